@@ -1,0 +1,33 @@
+#pragma once
+// The engine's debug log: plain, warning and error lines.
+//
+// Output to stderr can be switched off for the whole app (the SDK does that at
+// start). Listeners are told about every line whether or not the output is on,
+// so tests and the developer log console keep seeing what the app logs.
+// Safe to call from any thread.
+#include <functional>
+#include <string>
+
+namespace Platform {
+
+enum class LogType { Log, Warning, Error };
+
+class Debug {
+public:
+    using Listener = std::function<void(LogType, const std::string&)>;
+
+    static void Log(const std::string& message);
+    static void LogWarning(const std::string& message);
+    static void LogError(const std::string& message);
+    static void Write(LogType type, const std::string& message);
+
+    // Whether lines reach stderr. On by default.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+
+    // Returns an id for RemoveListener. Listeners run on the logging thread.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+};
+
+} // namespace Platform
