@@ -1,0 +1,43 @@
+#pragma once
+// Makes components by class name, for templates and scenes described as data.
+//
+// Each component class that can appear in a template registers a loader that adds
+// the component to an object and applies the template's property values to it.
+// Registration happens once, at start-up, through a static Registrar in the
+// class's .cpp file (see FIAR_REGISTER_COMPONENT).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+class Component;
+class GameObject;
+
+class ComponentRegistry {
+public:
+    // Adds the component to `object`, applies `properties`, returns it.
+    using Loader = std::function<Component*(GameObject& object, const nlohmann::json& properties)>;
+
+    static void Register(const std::string& className, Loader loader);
+    static bool Has(const std::string& className);
+    // nullptr when the class is unknown.
+    static Component* Create(const std::string& className, GameObject& object, const nlohmann::json& properties);
+    static std::vector<std::string> Names();
+};
+
+struct ComponentRegistrar {
+    ComponentRegistrar(const std::string& className, ComponentRegistry::Loader loader) {
+        ComponentRegistry::Register(className, std::move(loader));
+    }
+};
+
+} // namespace Platform
+
+// Static libraries drop object files nobody references; registrars therefore live in
+// files that the layer's own code references, or the app calls the layer's
+// Register...Components() function at start. Keep both in mind when adding one.
+#define FIAR_REGISTER_COMPONENT(ClassName, LoaderFn) \
+    static const ::Platform::ComponentRegistrar fiarRegistrar_##ClassName{#ClassName, LoaderFn}
