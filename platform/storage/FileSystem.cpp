@@ -1,0 +1,171 @@
+#include "platform/storage/FileSystem.h"
+
+#include "platform/core/Debug.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Closes on every path out of a function, so no early return leaks a descriptor.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // close() can report a delayed write error, so the writer checks it instead of the destructor.
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+template <typename Buffer>
+std::optional<Buffer> ReadWhole(const std::string& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.Valid()) return std::nullopt;
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    Buffer buffer;
+    // The size is a hint only: the file may grow or shrink while it is read.
+    buffer.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t used = 0;
+    for (;;) {
+        if (used == buffer.size()) buffer.resize(buffer.size() < 4096 ? 4096 : buffer.size() * 2);
+        ssize_t got = ::read(file.Get(), buffer.data() + used, buffer.size() - used);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+    }
+    buffer.resize(used);
+    return buffer;
+}
+
+bool WriteFully(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t wrote = ::write(fd, data, size);
+        if (wrote < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += wrote;
+        size -= static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+bool SyncFolder(const fs::path& folder) {
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.Valid() && ::fsync(dir.Get()) == 0;
+}
+
+void LogWriteFailure(const std::string& path, const char* step, int error) {
+    Debug::LogError("FileSystem: writing " + path + " failed at " + step + ": " + std::strerror(error));
+}
+
+bool WriteAtomic(const std::string& path, const char* data, std::size_t size) {
+    const fs::path target(path);
+    if (target.filename().empty()) {
+        LogWriteFailure(path, "naming", EISDIR);
+        return false;
+    }
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!FileSystem::CreateDirectory(folder.string())) {
+        Debug::LogError("FileSystem: writing " + path + " failed: cannot create its folder");
+        return false;
+    }
+
+    // Unique per process and per call, so concurrent writers of one target never share a temporary.
+    static std::atomic<unsigned> counter{0};
+    // Hidden and marked, so a file left by a crash mid-write is recognisable and never read as data.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += ".tmp-";
+    prefix += std::to_string(::getpid());
+    prefix += '-';
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder / (prefix + std::to_string(counter.fetch_add(1)));
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        LogWriteFailure(path, "creating the temporary file", errno);
+        return false;
+    }
+
+    FileDescriptor file(fd);
+    const char* step = nullptr;
+    if (!WriteFully(file.Get(), data, size)) step = "writing";
+    else if (::fsync(file.Get()) != 0) step = "flushing";
+    else if (!file.Close()) step = "closing";
+    else if (::rename(temporary.c_str(), target.c_str()) != 0) step = "renaming";
+    if (step != nullptr) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        LogWriteFailure(path, step, error);
+        return false;
+    }
+    // The new contents are already on disk; this makes the rename itself survive a power cut.
+    // A folder that refuses fsync (some network file systems) does not undo a finished write.
+    if (!SyncFolder(folder)) Debug::LogWarning("FileSystem: could not flush the folder of " + path);
+    return true;
+}
+
+} // namespace
+
+bool FileSystem::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool FileSystem::CreateDirectory(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+std::optional<std::string> FileSystem::ReadAllText(const std::string& path) { return ReadWhole<std::string>(path); }
+
+std::optional<std::vector<std::uint8_t>> FileSystem::ReadAllBytes(const std::string& path) {
+    return ReadWhole<std::vector<std::uint8_t>>(path);
+}
+
+bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view data) {
+    return WriteAtomic(path, data.data(), data.size());
+}
+
+bool FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> data) {
+    return WriteAtomic(path, reinterpret_cast<const char*>(data.data()), data.size());
+}
+
+bool FileSystem::Delete(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !Exists(path);
+}
+
+} // namespace Platform

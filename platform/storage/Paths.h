@@ -1,0 +1,27 @@
+#pragma once
+// Where the app keeps its files: a persistent data folder and a temporary cache folder.
+//
+// Each folder is chosen, highest priority first, by
+//   1. the setter (the app calls it for --data-dir DIR / --cache-dir DIR),
+//   2. the environment (FOURINROW_DATA_DIR / FOURINROW_CACHE_DIR),
+//   3. the XDG base folders: $XDG_DATA_HOME/fourinrow or ~/.local/share/fourinrow, and
+//      $XDG_CACHE_HOME/fourinrow or ~/.cache/fourinrow; a temporary folder when there is no home.
+// The choice is made on every call, so a later setter or environment change takes effect.
+// Returned paths are absolute, without a trailing slash, and the folder exists (it is created
+// when needed; a failure to create it is logged and the path is returned anyway, so callers
+// see ordinary file errors instead of a crash). Safe to call from any thread.
+#include <string>
+
+namespace Platform {
+
+class Paths {
+public:
+    static std::string PersistentDataPath();
+    static std::string TemporaryCachePath();
+
+    // An empty string removes the override.
+    static void SetPersistentDataPath(const std::string& dir);
+    static void SetTemporaryCachePath(const std::string& dir);
+};
+
+} // namespace Platform

@@ -1,0 +1,121 @@
+#include "platform/storage/FileSystem.h"
+
+#include "platform/storage/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+using Platform::FileSystem;
+
+namespace {
+
+std::set<std::string> Entries(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(FileSystem, WriteCreatesFoldersAndReadsBackEveryByte) {
+    TempFolder temp;
+    const std::string path = temp / "a/b/c.bin";
+    const std::vector<std::uint8_t> bytes = {0, 1, 2, 0xff, 0, '\n', '\r', 0x80};
+    ASSERT_TRUE(FileSystem::WriteAllBytesAtomic(path, bytes));
+    EXPECT_EQ(FileSystem::ReadAllBytes(path), bytes);
+
+    // A shorter replacement leaves nothing of the longer old contents.
+    const std::string text("x\0y", 3);
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(path, text));
+    EXPECT_EQ(FileSystem::ReadAllText(path), text);
+    EXPECT_EQ(Entries(temp / "a/b"), std::set<std::string>{"c.bin"});
+}
+
+TEST(FileSystem, ReadsDistinguishMissingFromEmpty) {
+    TempFolder temp;
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(temp / "empty", ""));
+    EXPECT_EQ(FileSystem::ReadAllText(temp / "empty"), std::string());
+    EXPECT_EQ(FileSystem::ReadAllText(temp / "missing"), std::nullopt);
+    EXPECT_EQ(FileSystem::ReadAllText(temp.Path()), std::nullopt) << "a folder is not a file";
+    EXPECT_EQ(FileSystem::ReadAllBytes(temp / "missing"), std::nullopt);
+}
+
+// The write runs out of room half-way (a file size limit stands in for a full disk), in a child
+// process so the limit stays there.
+TEST(FileSystem, FailedWriteKeepsTheOldFileWholeAndLeavesNoTemporary) {
+    TempFolder temp;
+    const std::string path = temp / "config.json";
+    const std::string old = "{\"old\": true}";
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(path, old));
+
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        bool wrote = FileSystem::WriteAllTextAtomic(path, std::string(1024 * 1024, 'n'));
+        ::_exit(wrote ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have reported failure";
+    EXPECT_EQ(FileSystem::ReadAllText(path), old);
+    EXPECT_EQ(Entries(temp.Path()), std::set<std::string>{"config.json"});
+}
+
+TEST(FileSystem, RenameOntoAFolderFailsCleanly) {
+    TempFolder temp;
+    ASSERT_TRUE(FileSystem::CreateDirectory(temp / "target/inside"));
+    EXPECT_FALSE(FileSystem::WriteAllTextAtomic(temp / "target", "data"));
+    EXPECT_TRUE(std::filesystem::is_directory(temp / "target/inside"));
+    EXPECT_EQ(Entries(temp.Path()), std::set<std::string>{"target"});
+}
+
+// Readers racing a writer must only ever see one complete version or the other.
+TEST(FileSystem, ReadersNeverSeeAHalfWrittenFile) {
+    TempFolder temp;
+    const std::string path = temp / "shared.txt";
+    const std::string first(200 * 1024, 'a');
+    const std::string second(100 * 1024, 'b');
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(path, first));
+
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            auto text = FileSystem::ReadAllText(path);
+            if (!text || (*text != first && *text != second)) torn.fetch_add(1);
+        }
+    });
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(FileSystem::WriteAllTextAtomic(path, i % 2 ? first : second));
+    done.store(true);
+    reader.join();
+    EXPECT_EQ(torn.load(), 0);
+}
+
+TEST(FileSystem, CreateDirectoryAndDelete) {
+    TempFolder temp;
+    const std::string folder = temp / "x/y";
+    EXPECT_TRUE(FileSystem::CreateDirectory(folder));
+    EXPECT_TRUE(FileSystem::CreateDirectory(folder)) << "an existing folder is fine";
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(folder + "/f", "1"));
+    EXPECT_FALSE(FileSystem::CreateDirectory(folder + "/f")) << "a file is in the way";
+
+    EXPECT_FALSE(FileSystem::Delete(folder)) << "a folder with contents stays";
+    EXPECT_TRUE(FileSystem::Delete(folder + "/f"));
+    EXPECT_FALSE(FileSystem::Exists(folder + "/f"));
+    EXPECT_TRUE(FileSystem::Delete(folder + "/f")) << "already gone counts as deleted";
+    EXPECT_TRUE(FileSystem::Delete(folder));
+    EXPECT_FALSE(FileSystem::Exists(folder));
+}
+
+} // namespace

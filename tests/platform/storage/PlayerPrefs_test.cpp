@@ -1,0 +1,270 @@
+#include "platform/storage/PlayerPrefs.h"
+
+#include "platform/core/Debug.h"
+#include "platform/storage/ChildProcess.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <thread>
+#include <vector>
+
+using Platform::PlayerPrefs;
+
+namespace {
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerPrefs::SetDurability(PlayerPrefs::Durability::SurvivesProcessKill);
+        PlayerPrefs::Open(temp.Path());
+        listener = Platform::Debug::AddListener([this](Platform::LogType type, const std::string& message) {
+            if (type == Platform::LogType::Error) errors.push_back(message);
+        });
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        Platform::Debug::RemoveListener(listener);
+    }
+
+    TempFolder temp;
+    std::vector<std::string> errors;
+    int listener = 0;
+};
+
+TEST_F(PlayerPrefsTest, MissingKeysGiveTheCallersDefault) {
+    EXPECT_FALSE(PlayerPrefs::HasKey("NONE"));
+    EXPECT_EQ(PlayerPrefs::GetInt("NONE"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("NONE", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("NONE"), 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("NONE", 2.5f), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("NONE"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("NONE", "dflt"), "dflt");
+}
+
+// Values that a careless store bends: extremes, NaN (SQLite turns a NaN REAL into NULL),
+// negative zero, NUL bytes and long texts. Each must come back exactly, from memory and from disk.
+TEST_F(PlayerPrefsTest, ValuesComeBackExactlyAfterReopen) {
+    const std::vector<int> ints = {0, -1, 1, INT_MIN, INT_MAX};
+    const std::vector<float> floats = {0.0f,
+                                       -0.0f,
+                                       3.14159f,
+                                       std::numeric_limits<float>::quiet_NaN(),
+                                       std::numeric_limits<float>::infinity(),
+                                       -std::numeric_limits<float>::infinity(),
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::max()};
+    const std::vector<std::string> strings = {"", "plain", std::string("nul\0inside", 10), "Việt Nam ✓",
+                                              std::string(100000, 'z'), "\xff\xfe not utf-8"};
+    auto writeAll = [&] {
+        for (std::size_t i = 0; i < ints.size(); ++i) PlayerPrefs::SetInt("I" + std::to_string(i), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat("F" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < strings.size(); ++i) PlayerPrefs::SetString("S" + std::to_string(i), strings[i]);
+    };
+    auto checkAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt("I" + std::to_string(i), 42), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(PlayerPrefs::GetFloat("F" + std::to_string(i), 42.0f)),
+                      std::bit_cast<std::uint32_t>(floats[i]))
+                << "float #" << i;
+        }
+        for (std::size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(PlayerPrefs::GetString("S" + std::to_string(i)), strings[i]);
+    };
+    writeAll();
+    checkAll("before saving");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    checkAll("after reopening");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PlayerPrefsTest, AnotherTypeReplacesTheValueAndWrongTypeReadsGiveTheDefault) {
+    PlayerPrefs::SetInt("K", 5);
+    PlayerPrefs::SetString("K", "five");
+    EXPECT_EQ(PlayerPrefs::GetInt("K", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("K", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("K"), "five");
+    PlayerPrefs::Save();
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("K", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("K"), "five");
+
+    PlayerPrefs::SetFloat("K", 1.5f);
+    PlayerPrefs::Reopen();  // Close saves
+    EXPECT_EQ(PlayerPrefs::GetString("K", "gone"), "gone");
+    EXPECT_EQ(PlayerPrefs::GetFloat("K"), 1.5f);
+    // An int is not silently read as a float, nor the reverse.
+    PlayerPrefs::SetInt("N", 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("N", -2.0f), -2.0f);
+}
+
+TEST_F(PlayerPrefsTest, DeletionsReachTheDisk) {
+    for (const char* key : {"A", "B", "C"}) PlayerPrefs::SetInt(key, 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    PlayerPrefs::DeleteKey("A");
+    EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+    PlayerPrefs::Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("B"));
+
+    // A value set after DeleteAll survives it; everything before is gone.
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString("D", "kept");
+    EXPECT_FALSE(PlayerPrefs::HasKey("B"));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("B"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("C"));
+    EXPECT_EQ(PlayerPrefs::GetString("D"), "kept");
+}
+
+// Keys come from outside (configuration, the cheat console): they are data, never SQL.
+TEST_F(PlayerPrefsTest, KeysAreStoredAsDataWhateverTheyContain) {
+    const std::vector<std::string> keys = {"x'); DROP TABLE prefs; --", "\"quoted\"", "", std::string("a\0b", 3),
+                                           std::string("a\0c", 3), "%_*?"};
+    for (std::size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetInt(keys[i], static_cast<int>(i) + 10);
+    PlayerPrefs::SetInt("plain", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt(keys[i]), static_cast<int>(i) + 10) << i;
+    EXPECT_EQ(PlayerPrefs::GetInt("plain"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("a")) << "keys are not cut at a NUL";
+}
+
+// The contract of Save: once it returns, a SIGKILL loses nothing, and another process sees the
+// values, both while the writer still runs and after it was killed.
+TEST_F(PlayerPrefsTest, SavedValuesSurviveSigkillAndAreSeenByAnotherProcess) {
+    constexpr int kRounds = 200;
+    PlayerPrefs::Close();  // a connection must never cross a fork
+    ChildProcess child([&](ChildProcess& self) {
+        PlayerPrefs::Open(temp.Path());
+        for (int i = 0; i < kRounds; ++i) {
+            PlayerPrefs::SetInt("int" + std::to_string(i), i * 7);
+            PlayerPrefs::SetFloat("float" + std::to_string(i), static_cast<float>(i) / 3.0f);
+            PlayerPrefs::SetString("text" + std::to_string(i), std::string(static_cast<std::size_t>(i), 'q'));
+            if (!PlayerPrefs::Save()) return 1;
+        }
+        self.TellParent();
+        self.WaitForParent();  // never answered: the parent kills us here
+        return 2;
+    });
+    ASSERT_TRUE(child.WaitForChild()) << "the child failed before saving everything";
+
+    auto checkAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        int wrong = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            wrong += PlayerPrefs::GetInt("int" + std::to_string(i), -1) != i * 7;
+            wrong += PlayerPrefs::GetFloat("float" + std::to_string(i), -1.0f) != static_cast<float>(i) / 3.0f;
+            wrong += PlayerPrefs::GetString("text" + std::to_string(i), "-") != std::string(static_cast<std::size_t>(i), 'q');
+        }
+        EXPECT_EQ(wrong, 0);
+    };
+    PlayerPrefs::Open(temp.Path());
+    checkAll("while the writer runs");
+    PlayerPrefs::Close();
+
+    child.Kill();
+    int status = child.Wait();
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    PlayerPrefs::Open(temp.Path());
+    checkAll("after the writer was killed");
+}
+
+// Save writes only what this process changed, so it does not undo another process's saves.
+TEST_F(PlayerPrefsTest, SaveKeepsKeysAnotherProcessSavedMeanwhile) {
+    PlayerPrefs::SetInt("SHARED", 1);
+    PlayerPrefs::Close();
+    ChildProcess child([&](ChildProcess& self) {
+        if (!self.WaitForParent()) return 1;
+        PlayerPrefs::Open(temp.Path());
+        PlayerPrefs::SetInt("CHILD", 2);
+        PlayerPrefs::SetInt("SHARED", 3);
+        bool saved = PlayerPrefs::Save();
+        PlayerPrefs::Close();
+        self.TellParent();
+        return saved ? 0 : 1;
+    });
+    PlayerPrefs::Open(temp.Path());
+    EXPECT_EQ(PlayerPrefs::GetInt("SHARED"), 1);
+    child.TellChild();
+    ASSERT_TRUE(child.WaitForChild());
+    PlayerPrefs::SetInt("PARENT", 4);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    int status = child.Wait();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("CHILD"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("SHARED"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("PARENT"), 4);
+}
+
+TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsAfresh) {
+    PlayerPrefs::Close();
+    const std::string garbage(8192, '#');
+    ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(temp / "prefs.sqlite", garbage));
+
+    PlayerPrefs::Open(temp.Path());
+    EXPECT_FALSE(errors.empty()) << "the damage is reported";
+    PlayerPrefs::SetInt("AFTER", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("AFTER"), 1);
+    EXPECT_EQ(Platform::FileSystem::ReadAllText(temp / "prefs.sqlite.corrupt"), garbage);
+}
+
+// A folder that cannot be used (here a file sits where it should be) must not stop the game:
+// values stay in memory, Save reports failure and keeps them, and succeeds once the folder is usable.
+TEST_F(PlayerPrefsTest, UnusableFolderKeepsValuesInMemoryUntilASaveSucceeds) {
+    PlayerPrefs::Close();
+    const std::string folder = temp / "blocked";
+    ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(folder, "not a folder"));
+    PlayerPrefs::Open(folder);
+    PlayerPrefs::SetInt("LEVEL", 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("LEVEL"), 3);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_FALSE(errors.empty());
+
+    ASSERT_TRUE(Platform::FileSystem::Delete(folder));
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("LEVEL"), 3);
+}
+
+TEST_F(PlayerPrefsTest, PowerLossDurabilityKeepsTheSameContract) {
+    PlayerPrefs::SetDurability(PlayerPrefs::Durability::SurvivesPowerLoss);
+    PlayerPrefs::SetString("MODE", "full");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("MODE"), "full");
+}
+
+// Main-thread only by contract; a stray second thread must still not corrupt or crash.
+TEST_F(PlayerPrefsTest, TwoThreadsDoNotCorruptTheStore) {
+    auto work = [](const std::string& prefix) {
+        for (int i = 0; i < 300; ++i) {
+            PlayerPrefs::SetInt(prefix + std::to_string(i % 10), i);
+            (void)PlayerPrefs::GetInt(prefix + "0");
+            if (i % 50 == 0) PlayerPrefs::Save();
+        }
+    };
+    std::thread other(work, "other");
+    work("main");
+    other.join();
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(PlayerPrefs::GetInt("main" + std::to_string(k)), 290 + k);
+        EXPECT_EQ(PlayerPrefs::GetInt("other" + std::to_string(k)), 290 + k);
+    }
+}
+
+} // namespace
