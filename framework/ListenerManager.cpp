@@ -1,0 +1,3 @@
+#include "framework/ListenerManager.h"
+
+void ListenerManager::OnInited() { SSingleton::OnInited(); }
