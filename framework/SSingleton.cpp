@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "framework/SLogger.h"
+
 namespace InHouseSDK {
 namespace {
 
@@ -19,9 +21,8 @@ void SingletonRegistry::ResetAll() {
 }
 
 void LogSingletonUsingExisting(const std::string& holderName) {
-    // Sent on the logger's channel-only overload, which writes nothing; kept so the
-    // notice has its place once that overload is given a sink.
-    (void)holderName;
+    // The channel-only overload writes nothing: the notice is kept for a sink that may want it.
+    SLogger::Log(SLogger::Channel::InHouseSDK, "[Singleton] Using instance already created: " + holderName);
 }
 
 } // namespace InHouseSDK
