@@ -1,0 +1,122 @@
+#include "platform/render/Display.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+
+namespace Platform {
+
+Display::OpenResult Display::Open(const DisplayOptions& options) {
+    if (options.width <= 0 || options.height <= 0)
+        return {nullptr, "display size must be positive, got " + std::to_string(options.width) + " x " +
+                             std::to_string(options.height)};
+    std::unique_ptr<Display> display(new Display());
+    if (options.headless) {
+        // Software rendering into memory needs neither SDL_Init nor a video driver.
+        display->surface =
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!display->surface) return {nullptr, std::string("cannot make an offscreen surface: ") + SDL_GetError()};
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(display->surface);
+        if (!sdl) return {nullptr, std::string("cannot make the software renderer: ") + SDL_GetError()};
+        display->renderer = std::make_unique<Renderer>(sdl);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return {nullptr, std::string("no display to open a window on: ") + SDL_GetError()};
+        display->videoStarted = true;
+        // Without any display SDL falls back to its invisible drivers; a window nobody
+        // can see is a failure unless the caller chose such a driver on purpose.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy") && (!requested || !*requested))
+            return {nullptr, "no display to open a window on (only SDL's invisible \"" + driver + "\" video driver works)"};
+        display->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           options.width, options.height, SDL_WINDOW_RESIZABLE);
+        if (!display->window) return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
+        SDL_Renderer* sdl = SDL_CreateRenderer(display->window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!sdl) sdl = SDL_CreateRenderer(display->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdl) return {nullptr, std::string("cannot make a renderer for the window: ") + SDL_GetError()};
+        display->renderer = std::make_unique<Renderer>(sdl);
+        SDL_StartTextInput();
+    }
+    Screen::SetSize(display->Width(), display->Height());
+    return {std::move(display), {}};
+}
+
+std::unique_ptr<Display> Display::OpenHeadless(int width, int height) {
+    return Open({width, height, true, ""}).display;
+}
+
+Display::~Display() {
+    renderer.reset();  // before the window or surface it draws into
+    if (window) SDL_DestroyWindow(window);
+    if (surface) SDL_FreeSurface(surface);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Display::Width() const { return renderer ? renderer->Width() : 0; }
+int Display::Height() const { return renderer ? renderer->Height() : 0; }
+Vector2 Display::Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+
+Vector2 Display::FromWindow(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    // Scale in case the renderer's output differs from the window's logical size.
+    const float sx = w > 0 ? static_cast<float>(Width()) / static_cast<float>(w) : 1.0f;
+    const float sy = h > 0 ? static_cast<float>(Height()) / static_cast<float>(h) : 1.0f;
+    return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(Height()) - (static_cast<float>(y) + 0.5f) * sy};
+}
+
+bool Display::PumpEvents() {
+    if (!window) return !quitRequested;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            quitRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(Width(), Height());
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                InputQueue::Push(PointerEvent{PointerEvent::Down, FromWindow(event.button.x, event.button.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                InputQueue::Push(PointerEvent{PointerEvent::Up, FromWindow(event.button.x, event.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0 && InputQueue::PointerIsDown())
+                InputQueue::Push(PointerEvent{PointerEvent::Move, FromWindow(event.motion.x, event.motion.y)});
+            break;
+        case SDL_TEXTINPUT:
+            InputQueue::Push(TextEvent{event.text.text});
+            break;
+        case SDL_KEYDOWN:
+            switch (event.key.keysym.sym) {
+            case SDLK_BACKSPACE: InputQueue::Push(KeyEvent{KeyEvent::Backspace}); break;
+            case SDLK_DELETE: InputQueue::Push(KeyEvent{KeyEvent::Delete}); break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: InputQueue::Push(KeyEvent{KeyEvent::Enter}); break;
+            case SDLK_LEFT: InputQueue::Push(KeyEvent{KeyEvent::Left}); break;
+            case SDLK_RIGHT: InputQueue::Push(KeyEvent{KeyEvent::Right}); break;
+            case SDLK_HOME: InputQueue::Push(KeyEvent{KeyEvent::Home}); break;
+            case SDLK_END: InputQueue::Push(KeyEvent{KeyEvent::End}); break;
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: InputQueue::Push(KeyEvent{KeyEvent::Escape}); break;
+            default: break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return !quitRequested;
+}
+
+void Display::InjectPointer(PointerEvent::Type type, Vector2 position) { InputQueue::Push(PointerEvent{type, position}); }
+
+} // namespace Platform

@@ -1,0 +1,75 @@
+#pragma once
+// Where the game is drawn: a resizable window, or an offscreen surface for headless
+// runs, tests and screenshots.
+//
+// A headless display needs no video driver and no X server: it draws with SDL's
+// software renderer into a memory surface and never starts SDL's video subsystem.
+// A window display starts the video subsystem and fails with a message when there is
+// no display to open it on. Either way the Display owns its Renderer, and sets the
+// Screen size. Input from the window reaches InputQueue through PumpEvents().
+// Main thread only; one display at a time.
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/InputQueue.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace Platform {
+
+class Renderer;
+
+struct DisplayOptions {
+    int width = 540;  // portrait phone proportions
+    int height = 960;
+    bool headless = false;
+    std::string title = "Four in a Row";
+};
+
+class Display {
+public:
+    struct OpenResult {
+        std::unique_ptr<Display> display;
+        std::string error;  // why no display was made; empty on success
+        explicit operator bool() const { return display != nullptr; }
+    };
+    static OpenResult Open(const DisplayOptions& options);
+    // Shorthand for a headless display of the given size.
+    static std::unique_ptr<Display> OpenHeadless(int width, int height);
+
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    bool IsHeadless() const { return window == nullptr; }
+    int Width() const;
+    int Height() const;
+    Vector2 Size() const;
+    Renderer& GetRenderer() { return *renderer; }
+
+    // Turns the window's pending events into input (mouse = finger, typed text,
+    // editing keys), follows resizes, and notes quit requests. Returns false once a
+    // quit was requested. Headless displays have no events: it only reports quit.
+    bool PumpEvents();
+    bool QuitRequested() const { return quitRequested; }
+    void RequestQuit() { quitRequested = true; }
+
+    // Feeds a pointer event as if the finger did it (tests, automation scripts).
+    // Position in screen pixels, origin at the bottom-left.
+    void InjectPointer(PointerEvent::Type type, Vector2 position);
+
+private:
+    Display() = default;
+    // SDL's window coordinates (top-left, pixel rows) to ours (bottom-left, pixel centres).
+    Vector2 FromWindow(int x, int y) const;
+
+    SDL_Window* window = nullptr;    // owned; null when headless
+    SDL_Surface* surface = nullptr;  // owned; the headless target
+    std::unique_ptr<Renderer> renderer;
+    bool videoStarted = false;
+    bool quitRequested = false;
+};
+
+} // namespace Platform

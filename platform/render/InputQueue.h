@@ -1,0 +1,54 @@
+#pragma once
+// Raw input from the window (or from tests and automation), waiting for the UI's
+// event system and the focused text field to take it.
+//
+// Positions are in screen pixels with the origin at the bottom-left, like world
+// units on an overlay canvas. The mouse stands for the single finger of a phone:
+// the left button is the touch, and moves are reported only while it is down (a
+// finger cannot hover). Each kind of event has its own first-in first-out list, so
+// the pointer consumer and the text consumer never take each other's events.
+// Main thread only.
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace Platform {
+
+struct PointerEvent {
+    enum Type { Down, Move, Up };
+    Type type = Down;
+    Vector2 position;
+};
+
+// Typed text, UTF-8 (one or more characters).
+struct TextEvent {
+    std::string text;
+};
+
+// Editing keys for text fields; Escape is the device's back key.
+struct KeyEvent {
+    enum Key { Backspace, Delete, Enter, Left, Right, Home, End, Escape };
+    Key key = Enter;
+};
+
+class InputQueue {
+public:
+    static void Push(const PointerEvent& event);
+    static void Push(const TextEvent& event);
+    static void Push(const KeyEvent& event);
+
+    // Everything queued since the last take, oldest first; the list is emptied.
+    static std::vector<PointerEvent> TakePointerEvents();
+    static std::vector<TextEvent> TakeTextEvents();
+    static std::vector<KeyEvent> TakeKeyEvents();
+
+    // The finger as of the last pushed pointer event (not the last taken one).
+    static bool PointerIsDown();
+    static Vector2 PointerPosition();
+
+    // Drops every queued event and lifts the finger (tests, scene resets).
+    static void Clear();
+};
+
+} // namespace Platform

@@ -1,0 +1,24 @@
+#include "platform/ui/CanvasScaler.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+
+namespace Platform {
+
+float CanvasScaler::ScaleFor(Vector2 screen) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    const float m = Clamp01(matchWidthOrHeight);
+    const float logWidth = std::log2(screen.x / referenceResolution.x);
+    const float logHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * m);
+}
+
+void CanvasScaler::Apply() {
+    if (Canvas* canvas = gameObject().GetComponent<Canvas>()) canvas->Fit(Screen::Size(), ScaleFor(Screen::Size()));
+}
+
+} // namespace Platform

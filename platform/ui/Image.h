@@ -1,0 +1,52 @@
+#pragma once
+// A picture, or a plain coloured rectangle when it has no sprite.
+//
+// Simple stretches the sprite over the rectangle (or fits it, keeping its aspect,
+// with preserveAspect); Sliced keeps the sprite's 9-slice borders at their size in
+// UI units (a border pixel is one UI unit); Filled shows part of it, by fillMethod,
+// fillOrigin, fillClockwise and fillAmount (clamped to 0..1). The radial default
+// starts at the bottom and runs clockwise. A sprite without borders draws Sliced
+// as Simple.
+#include <memory>
+#include <string>
+
+#include "platform/render/FillSpec.h"
+#include "platform/ui/Graphic.h"
+
+namespace Platform {
+
+class Sprite;
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    using FillMethod = Platform::FillMethod;
+    // Values for fillOrigin.
+    enum OriginHorizontal { Left = 0, Right = 1 };
+    enum OriginVertical { Bottom = 0, Top = 1 };
+    enum Origin360 { Origin360Bottom = 0, Origin360Right = 1, Origin360Top = 2, Origin360Left = 3 };
+
+    std::shared_ptr<const Sprite> sprite;  // none = plain colour
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+    bool fillCenter = true;  // Sliced: draw the middle part
+
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
+
+    // Loads the sprite by resource path; a missing one leaves no sprite (plain colour).
+    // Returns whether a sprite was found.
+    bool SetSprite(const std::string& resourcePath);
+    // Sizes the rectangle to the sprite's pixel size in UI units.
+    void SetNativeSize();
+
+    void Draw(Renderer& renderer, float alpha) override;
+
+private:
+    float fillAmount = 1;
+};
+
+} // namespace Platform

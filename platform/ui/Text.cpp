@@ -1,0 +1,53 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/FontCache.h"
+#include "platform/render/Renderer.h"
+
+namespace Platform {
+
+Text::Text() {
+    raycastTarget = false;
+    color = {0.196f, 0.196f, 0.196f, 1};  // dark grey, readable on the default white images
+}
+
+float Text::UnitScale() const {
+    const float scale = std::abs(Rect().LossyScale().y);
+    return scale > 0 ? scale : 1.0f;
+}
+
+int Text::PixelSize() const { return static_cast<int>(std::lround(fontSize * UnitScale())); }
+
+Vector2 Text::PreferredSize() const {
+    const float scale = UnitScale();
+    const int pixels = PixelSize();
+    const Vector2 line = FontCache::Measure(text, pixels, bold, 0);
+    if (!wrap) return line / scale;
+    const int wrapWidth = std::max(1, static_cast<int>(std::lround(Rect().WorldRect().width)));
+    const Vector2 wrapped = FontCache::Measure(text, pixels, bold, wrapWidth);
+    return Vector2{line.x, wrapped.y} / scale;
+}
+
+void Text::Draw(Renderer& renderer, float alpha) {
+    if (text.empty()) return;
+    TextStyle style;
+    style.pixelSize = PixelSize();
+    style.bold = bold;
+    style.alignment = alignment;
+    style.wrap = wrap;
+    style.color = color;
+    style.color.a *= alpha;
+    if (style.color.a <= 0) return;
+    const float scale = UnitScale();
+    style.outlineWidth = outlineWidth * scale;
+    style.outlineColor = outlineColor;
+    style.outlineColor.a *= alpha;
+    style.shadowOffset = shadowOffset * scale;
+    style.shadowColor = shadowColor;
+    style.shadowColor.a *= alpha;
+    renderer.DrawText(text, Rect().WorldRect(), style);
+}
+
+} // namespace Platform

@@ -1,0 +1,43 @@
+#pragma once
+// A text label.
+//
+// fontSize is in UI units; the glyphs are rasterised at fontSize x the canvas scale in
+// screen pixels, so they stay sharp on any screen. Text is UTF-8 (Vietnamese included),
+// aligned in the rectangle by `alignment`, broken at the rectangle's width when `wrap`
+// is on (and always at '\n'); it may overflow the rectangle, which does not clip.
+// Texts let touches through by default (raycastTarget false).
+#include <string>
+
+#include "platform/render/TextStyle.h"
+#include "platform/ui/Graphic.h"
+
+namespace Platform {
+
+class Text : public Graphic {
+public:
+    Text();
+
+    std::string text;
+    float fontSize = 14;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    float outlineWidth = 0;  // UI units; 0 = none
+    Color outlineColor = Color::Black();
+    Vector2 shadowOffset{0, 0};  // UI units, y up; (0,0) = none
+    Color shadowColor{0, 0, 0, 0.5f};
+
+    // Size of the laid-out text in UI units: the width it takes on one line (or its
+    // widest line), and the height it takes wrapped at the current rectangle width
+    // (when wrap is on).
+    Vector2 PreferredSize() const;
+    // Font size in screen pixels at the current canvas scale.
+    int PixelSize() const;
+
+    void Draw(Renderer& renderer, float alpha) override;
+
+private:
+    float UnitScale() const;
+};
+
+} // namespace Platform

@@ -1,0 +1,86 @@
+#include "platform/ui/UIRenderSystem.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/Display.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+
+namespace Platform {
+namespace {
+
+struct State {
+    Display* display = nullptr;
+    int inputHook = 0;
+    int renderHook = 0;
+    Color clearColor = Color::Black();
+};
+
+State& System() {
+    static State state;
+    return state;
+}
+
+// The display is the authority on the screen size (several may open one after another).
+void FollowDisplay() {
+    if (Display* d = System().display) Screen::SetSize(d->Width(), d->Height());
+}
+
+void RenderFrame() {
+    State& s = System();
+    if (!s.display) return;
+    UIRenderSystem::DrawFrame();
+    if (!s.display->IsHeadless()) s.display->GetRenderer().Present();
+}
+
+} // namespace
+
+void UIRenderSystem::Install(Display& display) {
+    Uninstall();
+    State& s = System();
+    s.display = &display;
+    s.inputHook = Engine::Instance().AddHook(FramePhase::Input, [] {
+        FollowDisplay();
+        Canvas::FitAll();
+    });
+    s.renderHook = Engine::Instance().AddHook(FramePhase::Render, [] { RenderFrame(); });
+}
+
+void UIRenderSystem::Uninstall() {
+    State& s = System();
+    if (!s.display) return;
+    Engine::Instance().RemoveHook(s.inputHook);
+    Engine::Instance().RemoveHook(s.renderHook);
+    s.display = nullptr;
+    s.inputHook = s.renderHook = 0;
+}
+
+bool UIRenderSystem::IsInstalled() { return System().display != nullptr; }
+
+void UIRenderSystem::DrawFrame() {
+    State& s = System();
+    if (!s.display) return;
+    Renderer& renderer = s.display->GetRenderer();
+    FollowDisplay();
+    Canvas::FitAll();
+    renderer.Clear(s.clearColor);
+    Canvas::ForEachGraphic([&](Graphic& graphic, float alpha) {
+        if (alpha > 0) graphic.Draw(renderer, alpha);
+    });
+    renderer.EndFrame();
+}
+
+bool UIRenderSystem::Screenshot(const std::string& path) {
+    Renderer* renderer = ActiveRenderer();
+    return renderer && renderer->SavePNG(path);
+}
+
+void UIRenderSystem::SetClearColor(Color color) { System().clearColor = color; }
+
+Renderer* UIRenderSystem::ActiveRenderer() {
+    State& s = System();
+    return s.display ? &s.display->GetRenderer() : nullptr;
+}
+
+} // namespace Platform

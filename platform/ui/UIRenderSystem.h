@@ -1,0 +1,39 @@
+#pragma once
+// Draws the UI of the loaded scenes once per frame.
+//
+// Install() adds two Engine hooks: in the Input phase it fits every root canvas to
+// the screen (so hit tests after a resize see the new layout); in the Render phase
+// it fits them again, draws a frame and presents it (window) or leaves it in the
+// offscreen surface for screenshots and pixel checks (headless). Hooks installed
+// before this one in the Render phase (layout) run before the drawing.
+//
+// A frame: clear to the clear colour; for each root canvas in drawing order, each
+// active, enabled graphic in hierarchy order (a later sibling on top) is drawn with
+// alpha = the effective alpha of its groups; elements whose group alpha is 0 are
+// skipped. The display must stay open until Uninstall(). Main thread only.
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace Platform {
+
+class Display;
+class Renderer;
+
+class UIRenderSystem {
+public:
+    static void Install(Display& display);
+    static void Uninstall();
+    static bool IsInstalled();
+
+    // Draws one frame now without presenting it; does nothing when not installed.
+    static void DrawFrame();
+    // Saves what the screen shows now (the last drawn frame) as PNG.
+    static bool Screenshot(const std::string& path);
+
+    static void SetClearColor(Color color);
+    // The installed display's renderer, or nullptr.
+    static Renderer* ActiveRenderer();
+};
+
+} // namespace Platform

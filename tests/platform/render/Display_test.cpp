@@ -1,0 +1,91 @@
+#include "platform/render/Display.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/render/InputQueue.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/storage/ScopedEnv.h"
+
+using namespace Platform;
+
+namespace {
+
+TEST(DisplayTest, HeadlessNeedsNoVideoDriverAndSetsTheScreenSize) {
+    ScopedEnv noDriver("SDL_VIDEODRIVER", std::nullopt);
+    ScopedEnv noServer("DISPLAY", std::nullopt);
+    auto opened = Display::Open({320, 480, true, ""});
+    ASSERT_TRUE(opened) << opened.error;
+    Display& display = *opened.display;
+    EXPECT_TRUE(display.IsHeadless());
+    EXPECT_EQ(display.Size(), (Vector2{320, 480}));
+    EXPECT_EQ(Screen::Size(), (Vector2{320, 480}));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_EQ(display.GetRenderer().Width(), 320);
+
+    EXPECT_TRUE(display.PumpEvents());
+    display.RequestQuit();
+    EXPECT_FALSE(display.PumpEvents());
+    Screen::SetSize(540, 960);
+}
+
+TEST(DisplayTest, WindowWithoutADisplayIsAnErrorWithAMessage) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
+    auto opened = Display::Open({});
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.display, nullptr);
+    EXPECT_NE(opened.error.find("display"), std::string::npos) << opened.error;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+
+    EXPECT_FALSE(Display::Open({0, 100, true, ""}));
+}
+
+TEST(DisplayTest, WindowDoesNotFallBackToAnInvisibleDriverByItself) {
+    ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+    ScopedEnv x11("DISPLAY", std::nullopt);
+    ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
+    auto opened = Display::Open({});
+    if (opened) {  // a console display may still be reachable; then it must be a real one
+        const std::string used = SDL_GetCurrentVideoDriver();
+        EXPECT_NE(used, "offscreen");
+        EXPECT_NE(used, "dummy");
+    } else {
+        EXPECT_NE(opened.error.find("no display"), std::string::npos) << opened.error;
+    }
+}
+
+TEST(DisplayTest, WindowOnAChosenDummyDriverWorksLikeAScreen) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    auto opened = Display::Open({});
+    ASSERT_TRUE(opened) << opened.error;
+    EXPECT_FALSE(opened.display->IsHeadless());
+    EXPECT_EQ(opened.display->Size(), (Vector2{540, 960}));
+    EXPECT_TRUE(opened.display->PumpEvents());
+    opened.display.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    Screen::SetSize(540, 960);
+}
+
+TEST(DisplayTest, InjectedPointerEventsReachTheInputQueueInOrder) {
+    InputQueue::Clear();
+    auto display = Display::OpenHeadless(100, 100);
+    display->InjectPointer(PointerEvent::Down, {10, 20});
+    EXPECT_TRUE(InputQueue::PointerIsDown());
+    display->InjectPointer(PointerEvent::Move, {15, 25});
+    display->InjectPointer(PointerEvent::Up, {15, 25});
+    EXPECT_FALSE(InputQueue::PointerIsDown());
+    const auto events = InputQueue::TakePointerEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, PointerEvent::Down);
+    EXPECT_EQ(events[0].position, (Vector2{10, 20}));
+    EXPECT_EQ(events[1].type, PointerEvent::Move);
+    EXPECT_EQ(events[2].type, PointerEvent::Up);
+    EXPECT_EQ(InputQueue::PointerPosition(), (Vector2{15, 25}));
+    EXPECT_TRUE(InputQueue::TakePointerEvents().empty());
+    Screen::SetSize(540, 960);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "platform/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/render/Display.h"
+#include "platform/render/Sprite.h"
+
+using namespace Platform;
+
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display = Display::OpenHeadless(100, 100);
+        ASSERT_TRUE(display);
+        r().Clear(Color::Black());
+    }
+    Renderer& r() { return display->GetRenderer(); }
+    std::unique_ptr<Display> display;
+};
+
+// A picture whose SDL rows 0..top-1 are green, the last `bottom` rows red, the rest blue.
+std::shared_ptr<const Sprite> BandedSprite(int size, int top, int bottom, Sprite::Border border) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF0000FF);
+    SDL_Rect topBand{0, 0, size, top}, bottomBand{0, size - bottom, size, bottom};
+    SDL_FillRect(s, &topBand, 0xFF00FF00);
+    SDL_FillRect(s, &bottomBand, 0xFFFF0000);
+    return Sprite::FromSurface(s, "banded", border);
+}
+
+TEST_F(RendererTest, RectanglesUseBottomLeftCoordinates) {
+    r().FillRect({0, 0, 10, 20}, {1, 0, 0, 1});
+    EXPECT_EQ(r().ReadPixel(5, 5), kRed);
+    EXPECT_EQ(r().ReadPixel(5, 19), kRed);
+    EXPECT_EQ(r().ReadPixel(5, 20), kBlack);
+    EXPECT_EQ(r().ReadPixelTopLeft(5, 99 - 5), kRed);
+    EXPECT_EQ(r().ReadPixelTopLeft(5, 5), kBlack);
+
+    r().FillRect({50, 50, 10, 10}, {0, 0, 1, 0.5f});
+    EXPECT_NEAR(r().ReadPixel(55, 55).b, 128, 1);
+}
+
+struct FillCase {
+    const char* name;  // also the test's name
+    FillSpec fill;
+    std::vector<std::pair<Vector2, bool>> probes;  // point, covered
+};
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
+class RendererFillTest : public RendererTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(RendererFillTest, FillsTheExpectedPart) {
+    const FillCase& c = GetParam();
+    r().DrawFilled(nullptr, {0, 0, 100, 100}, c.fill, {1, 0, 0, 1});
+    for (auto [point, covered] : c.probes)
+        EXPECT_EQ(r().ReadPixel(static_cast<int>(point.x), static_cast<int>(point.y)), covered ? kRed : kBlack)
+            << c.name << " at " << point.x << "," << point.y;
+}
+
+using M = FillMethod;
+INSTANTIATE_TEST_SUITE_P(
+    Methods, RendererFillTest,
+    ::testing::Values(
+        FillCase{"RadialQuarterFromBottomClockwise", {M::Radial360, 0, true, 0.25f},
+                 {{{25, 25}, true}, {{75, 25}, false}, {{25, 75}, false}, {{75, 75}, false}}},
+        FillCase{"RadialQuarterFromBottomCounterClockwise", {M::Radial360, 0, false, 0.25f},
+                 {{{25, 25}, false}, {{75, 25}, true}, {{25, 75}, false}}},
+        FillCase{"RadialQuarterFromTopClockwise", {M::Radial360, 2, true, 0.25f},
+                 {{{75, 75}, true}, {{25, 75}, false}, {{75, 25}, false}}},
+        FillCase{"RadialEighthReachesTheCorner", {M::Radial360, 0, true, 0.125f},
+                 {{{40, 10}, true}, {{10, 40}, false}, {{60, 10}, false}}},
+        FillCase{"RadialThreeQuarters", {M::Radial360, 0, true, 0.75f},
+                 {{{25, 25}, true}, {{25, 75}, true}, {{75, 75}, true}, {{75, 25}, false}}},
+        FillCase{"RadialFull", {M::Radial360, 0, true, 1},
+                 {{{2, 2}, true}, {{97, 2}, true}, {{50, 97}, true}, {{55, 20}, true}}},
+        FillCase{"HorizontalFromTheRight", {M::Horizontal, 1, true, 0.3f},
+                 {{{75, 50}, true}, {{65, 50}, false}, {{25, 50}, false}}},
+        FillCase{"VerticalFromTheBottom", {M::Vertical, 0, true, 0.4f},
+                 {{{50, 35}, true}, {{50, 45}, false}}},
+        FillCase{"VerticalFromTheTop", {M::Vertical, 1, true, 0.4f},
+                 {{{50, 65}, true}, {{50, 55}, false}, {{50, 20}, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RendererTest, TexturedFillsAndSpritesCarryTheTint) {
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(white, nullptr, 0xFFFFFFFF);
+    auto sprite = Sprite::FromSurface(white, "white");
+    r().DrawFilled(sprite.get(), {0, 0, 50, 50}, {M::Horizontal, 0, true, 0.5f}, {0, 1, 0, 1});
+    EXPECT_EQ(r().ReadPixel(10, 25), kGreen);
+    EXPECT_EQ(r().ReadPixel(40, 25), kBlack);
+    r().DrawSprite(*sprite, {60, 60, 20, 20}, {0, 0, 1, 0.5f});
+    EXPECT_NEAR(r().ReadPixel(70, 70).b, 128, 1);
+    EXPECT_EQ(r().ReadPixel(70, 70).r, 0);
+}
+
+TEST_F(RendererTest, SlicedKeepsBordersAtTheirSizeAndTheTopOfThePictureOnTop) {
+    // 30 x 30: top 10 rows green, bottom 4 rows red; borders say the same.
+    auto sprite = BandedSprite(30, 10, 4, {0, 4, 0, 10});
+    r().DrawSliced(*sprite, {0, 0, 100, 100}, 1, Color::White());
+    EXPECT_EQ(r().ReadPixel(50, 1), kRed);
+    EXPECT_EQ(r().ReadPixel(50, 3), kRed);
+    EXPECT_EQ(r().ReadPixel(50, 5), kBlue);
+    EXPECT_EQ(r().ReadPixel(50, 88), kBlue);
+    EXPECT_EQ(r().ReadPixel(50, 91), kGreen);
+    EXPECT_EQ(r().ReadPixel(50, 99), kGreen);
+
+    // Twice the scale doubles the bands; a rect smaller than the borders shrinks them evenly.
+    r().Clear(Color::Black());
+    r().DrawSliced(*sprite, {0, 0, 100, 100}, 2, Color::White());
+    EXPECT_EQ(r().ReadPixel(50, 7), kRed);
+    EXPECT_EQ(r().ReadPixel(50, 81), kGreen);
+    r().Clear(Color::Black());
+    r().DrawSliced(*sprite, {0, 0, 50, 7}, 1, Color::White());
+    EXPECT_EQ(r().ReadPixel(25, 1), kRed);
+    EXPECT_EQ(r().ReadPixel(25, 5), kGreen);
+}
+
+TEST_F(RendererTest, PolylineHasThicknessAndRoundCaps) {
+    r().DrawPolyline({{20, 50}, {80, 50}, {80, 90}}, 6, {1, 0, 0, 1});
+    EXPECT_EQ(r().ReadPixel(50, 50), kRed);
+    EXPECT_EQ(r().ReadPixel(50, 52), kRed);
+    EXPECT_EQ(r().ReadPixel(50, 55), kBlack);
+    EXPECT_EQ(r().ReadPixel(18, 50), kRed);  // cap beyond the first point
+    EXPECT_EQ(r().ReadPixel(15, 50), kBlack);
+    EXPECT_EQ(r().ReadPixel(80, 70), kRed);  // second segment
+    EXPECT_EQ(r().ReadPixel(81, 49), kRed);  // join around the corner
+    EXPECT_EQ(r().ReadPixel(60, 70), kBlack);
+}
+
+} // namespace

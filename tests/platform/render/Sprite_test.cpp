@@ -1,0 +1,74 @@
+#include "platform/render/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/storage/Resources.h"
+#include "platform/storage/TempFolder.h"
+
+using namespace Platform;
+
+namespace {
+
+class SpriteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(assets / "Sprites");
+        Resources::SetAssetsRoot(assets.Path());
+        Sprite::ClearCache();
+    }
+    void TearDown() override {
+        Sprite::ClearCache();
+        Resources::SetAssetsRoot("");
+    }
+    void WritePng(const std::string& relative, int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xFF336699);
+        ASSERT_EQ(IMG_SavePNG(s, (assets / relative).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    void WriteText(const std::string& relative, const std::string& text) { std::ofstream(assets / relative) << text; }
+
+    TempFolder assets;
+};
+
+TEST_F(SpriteTest, LoadsByPathWithoutExtensionWithItsBordersAndCachesIt) {
+    WritePng("Sprites/panel.png", 24, 16);
+    WriteText("Sprites/panel.json", R"({"border": [3, 4, 5, 6]})");
+    auto sprite = Sprite::Load("Sprites/panel");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Width(), 24);
+    EXPECT_EQ(sprite->Height(), 16);
+    EXPECT_TRUE(sprite->HasBorder());
+    EXPECT_EQ(sprite->Borders().left, 3);
+    EXPECT_EQ(sprite->Borders().bottom, 4);
+    EXPECT_EQ(sprite->Borders().right, 5);
+    EXPECT_EQ(sprite->Borders().top, 6);
+    EXPECT_EQ(Sprite::Load("Sprites/panel"), sprite);
+}
+
+TEST_F(SpriteTest, MissingOrBrokenPicturesAreNoneAndABrokenSideFileOnlyLosesTheBorders) {
+    EXPECT_EQ(Sprite::Load("Sprites/absent"), nullptr);
+    EXPECT_EQ(Sprite::Load("../outside"), nullptr);
+    EXPECT_EQ(Sprite::LoadFile(assets / "absent.png"), nullptr);
+
+    WriteText("Sprites/broken.png", "not a picture");
+    EXPECT_EQ(Sprite::Load("Sprites/broken"), nullptr);
+
+    WritePng("Sprites/plain.png", 4, 4);
+    WriteText("Sprites/plain.json", R"({"border": [1, 2]})");
+    auto plain = Sprite::Load("Sprites/plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->HasBorder());
+
+    // A picture added after a miss is found on the next load.
+    WritePng("Sprites/absent.png", 2, 2);
+    EXPECT_NE(Sprite::Load("Sprites/absent"), nullptr);
+}
+
+} // namespace

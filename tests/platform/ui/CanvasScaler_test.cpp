@@ -1,0 +1,93 @@
+#include "platform/ui/CanvasScaler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "support/EngineFixture.h"
+
+using namespace Platform;
+
+namespace {
+
+struct ScaleCase {
+    Vector2 screen;
+    float match;
+    float scale;
+};
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.screen.x << "x" << c.screen.y << " match " << c.match;
+}
+std::string CaseName(const ::testing::TestParamInfo<ScaleCase>& info) {
+    const ScaleCase& c = info.param;
+    return std::to_string(static_cast<int>(c.screen.x)) + "x" + std::to_string(static_cast<int>(c.screen.y)) +
+           "Match" + std::to_string(static_cast<int>(c.match * 100));
+}
+
+using CanvasScalerModeTest = EngineFixture;
+
+class CanvasScalerTest : public EngineFixture, public ::testing::WithParamInterface<ScaleCase> {
+protected:
+    void TearDown() override {
+        Screen::SetSize(540, 960);
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_P(CanvasScalerTest, ScalesFromTheReferenceAndCoversTheScreen) {
+    const ScaleCase c = GetParam();
+    Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+    GameObject* root = GameObject::Create("Canvas");
+    auto* canvas = root->AddComponent<Canvas>();
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->matchWidthOrHeight = c.match;
+    Canvas::FitAll();
+
+    EXPECT_NEAR(scaler->ScaleFor(c.screen), c.scale, 1e-4);
+    EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4);
+    EXPECT_NEAR(canvas->Size().x, c.screen.x / c.scale, 0.01);
+    EXPECT_NEAR(canvas->Size().y, c.screen.y / c.scale, 0.01);
+
+    // A child stretched over the canvas covers exactly the screen, origin bottom-left.
+    GameObject* child = GameObject::Create("Full", root);
+    child->Rect().Stretch();
+    const Rect world = child->Rect().WorldRect();
+    EXPECT_NEAR(world.x, 0, 0.01);
+    EXPECT_NEAR(world.y, 0, 0.01);
+    EXPECT_NEAR(world.width, c.screen.x, 0.01);
+    EXPECT_NEAR(world.height, c.screen.y, 0.01);
+}
+
+// 1080 x 2340 against 1080 x 1920: width ratio 1, height ratio 1.21875.
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
+                         ::testing::Values(ScaleCase{{540, 960}, 0, 0.5f}, ScaleCase{{540, 960}, 0.5f, 0.5f},
+                                           ScaleCase{{540, 960}, 1, 0.5f}, ScaleCase{{1080, 1920}, 0, 1},
+                                           ScaleCase{{1080, 1920}, 0.5f, 1}, ScaleCase{{1080, 1920}, 1, 1},
+                                           ScaleCase{{1080, 2340}, 0, 1}, ScaleCase{{1080, 2340}, 0.5f, 1.1039701f},
+                                           ScaleCase{{1080, 2340}, 1, 1.21875f}),
+                         CaseName);
+
+TEST_F(CanvasScalerModeTest, ConstantPixelSizeUsesItsScaleFactorAndFollowsResizes) {
+    Screen::SetSize(400, 800);
+    GameObject* root = GameObject::Create("Canvas");
+    auto* canvas = root->AddComponent<Canvas>();
+    EXPECT_EQ(canvas->Size(), (Vector2{400, 800}));  // no scaler: one unit per pixel
+
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->scaleFactor = 2;
+    scaler->Apply();
+    EXPECT_EQ(canvas->Size(), (Vector2{200, 400}));
+
+    Screen::SetSize(600, 300);
+    Canvas::FitAll();
+    EXPECT_EQ(canvas->Size(), (Vector2{300, 150}));
+    EXPECT_EQ(root->Rect().WorldRect().width, 600);
+    Screen::SetSize(540, 960);
+}
+
+} // namespace
