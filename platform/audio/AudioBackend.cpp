@@ -1,0 +1,59 @@
+#include "platform/audio/AudioBackend.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/core/Time.h"
+
+namespace Platform {
+namespace {
+
+struct State {
+    std::unique_ptr<AudioBackend> backend;
+    std::deque<AudioPlayRecord> history;
+    VoiceId nextVoice = 1;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+} // namespace
+
+void AudioBackend::Init(bool allowDevice) {
+    State& s = S();
+    s.backend.reset();  // the device, if any, closes before a new one opens
+    if (allowDevice) s.backend = MixerAudioBackend::Open();
+    if (!s.backend) s.backend = std::make_unique<SilentAudioBackend>();
+}
+
+void AudioBackend::Shutdown() {
+    S().backend.reset();
+    S().backend = std::make_unique<SilentAudioBackend>();
+}
+
+AudioBackend& AudioBackend::Current() {
+    State& s = S();
+    if (!s.backend) s.backend = std::make_unique<SilentAudioBackend>();
+    return *s.backend;
+}
+
+std::vector<AudioPlayRecord> AudioBackend::History() { return {S().history.begin(), S().history.end()}; }
+
+void AudioBackend::ClearHistory() { S().history.clear(); }
+
+VoiceId AudioBackend::Play(const AudioClip& clip, float volume, bool loop, bool oneShot, std::uint64_t sourceId) {
+    State& s = S();
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    VoiceId voice = s.nextVoice++;
+    if (!Start(voice, clip, volume, loop)) voice = 0;
+    s.history.push_back({clip.Path(), volume, oneShot, loop, sourceId, Time::FrameCount(), voice});
+    if (s.history.size() > kMaxHistory) s.history.pop_front();
+    return voice;
+}
+
+} // namespace Platform
