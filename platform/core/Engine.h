@@ -38,7 +38,8 @@ public:
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
 
-    // Destroys every scene object, routine and hook and resets the clock (tests).
+    // Destroys every scene object and routine and resets the clock (tests). Frame hooks
+    // stay installed: the systems that own them (tweens, input, drawing) live on.
     void Reset();
 
     // --- used by GameObject / Component ---
