@@ -1,0 +1,59 @@
+#pragma once
+// Interfaces a component implements to receive events from the EventSystem. They are
+// kept together as one small family, one method or three each.
+//
+// Pointer events go to the nearest ancestor-or-self of the touched graphic whose
+// object has a component implementing the interface; every such component on
+// that object receives the call. Selection, text and key events go to the
+// selected object (see EventSystem::SetSelectedGameObject).
+#include <string>
+
+#include "platform/render/InputQueue.h"
+#include "platform/ui/PointerEventData.h"
+
+namespace Platform {
+
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& event) = 0;
+};
+
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    // Sent to the element that took the press, wherever the pointer is released.
+    virtual void OnPointerUp(const PointerEventData& event) = 0;
+};
+
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    // A tap: release over the same element that took the press.
+    virtual void OnPointerClick(const PointerEventData& event) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData& event) = 0;
+    virtual void OnEndDrag(const PointerEventData&) {}
+};
+
+class ISelectHandler {
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() = 0;
+    virtual void OnDeselect() = 0;
+};
+
+class ITextInputHandler {
+public:
+    virtual ~ITextInputHandler() = default;
+    // `text` is UTF-8; one call may carry several characters.
+    virtual void OnTextInput(const std::string& text) = 0;
+    virtual void OnKeyDown(KeyEvent::Key key) = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,26 @@
+#pragma once
+// Applies the layout groups of the loaded scenes.
+//
+// Install() runs ApplyAll() every frame twice: in the engine's AfterUpdate phase,
+// which always comes before drawing, and in the Render phase, which catches objects
+// made by the frame's scene loads when it is installed before the UI drawing
+// (UIRenderSystem::Install). ApplyAll() is idempotent, so a renderer may also call it.
+// Code that reads children's positions right after building or changing a layout
+// calls ForceRebuild().
+namespace Platform {
+
+class GameObject;
+
+class LayoutSystem {
+public:
+    static void Install();
+    static void Uninstall();
+
+    // Every active, enabled layout group, parents before their children.
+    static void ApplyAll();
+    // The enabled layout groups on `root` and its descendants that are active themselves,
+    // parents first, even below an inactive ancestor.
+    static void ForceRebuild(GameObject& root);
+};
+
+} // namespace Platform

@@ -1,0 +1,122 @@
+#include "platform/ui/TemplateProperties.h"
+
+#include <cctype>
+
+namespace Platform {
+namespace {
+
+[[noreturn]] void Wrong(const char* key, const char* expected) {
+    throw TemplateError("\"" + std::string(key) + "\" must be " + expected);
+}
+
+float Number(const nlohmann::json& value, const char* key) {
+    if (!value.is_number()) Wrong(key, "a number");
+    return value.get<float>();
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+const nlohmann::json* TemplateProperties::Find(const nlohmann::json& properties, const char* key) {
+    if (!properties.is_object()) return nullptr;
+    auto it = properties.find(key);
+    return it == properties.end() ? nullptr : &*it;
+}
+
+bool TemplateProperties::Read(const nlohmann::json& properties, const char* key, float& out) {
+    const nlohmann::json* v = Find(properties, key);
+    if (!v) return false;
+    out = Number(*v, key);
+    return true;
+}
+
+bool TemplateProperties::Read(const nlohmann::json& properties, const char* key, int& out) {
+    const nlohmann::json* v = Find(properties, key);
+    if (!v) return false;
+    if (!v->is_number_integer()) Wrong(key, "a whole number");
+    out = v->get<int>();
+    return true;
+}
+
+bool TemplateProperties::Read(const nlohmann::json& properties, const char* key, bool& out) {
+    const nlohmann::json* v = Find(properties, key);
+    if (!v) return false;
+    if (!v->is_boolean()) Wrong(key, "true or false");
+    out = v->get<bool>();
+    return true;
+}
+
+bool TemplateProperties::Read(const nlohmann::json& properties, const char* key, std::string& out) {
+    const nlohmann::json* v = Find(properties, key);
+    if (!v) return false;
+    if (!v->is_string()) Wrong(key, "a string");
+    out = v->get<std::string>();
+    return true;
+}
+
+Vector2 TemplateProperties::ToVector2(const nlohmann::json& value, const char* key) {
+    if (!value.is_array() || value.size() != 2) Wrong(key, "[x, y]");
+    return {Number(value[0], key), Number(value[1], key)};
+}
+
+bool TemplateProperties::Read(const nlohmann::json& properties, const char* key, Vector2& out) {
+    const nlohmann::json* v = Find(properties, key);
+    if (!v) return false;
+    out = ToVector2(*v, key);
+    return true;
+}
+
+bool TemplateProperties::Read(const nlohmann::json& properties, const char* key, Vector3& out) {
+    const nlohmann::json* v = Find(properties, key);
+    if (!v) return false;
+    if (!v->is_array() || v->size() < 2 || v->size() > 3) Wrong(key, "[x, y, z] or [x, y]");
+    out = {Number((*v)[0], key), Number((*v)[1], key), v->size() == 3 ? Number((*v)[2], key) : 1.0f};
+    return true;
+}
+
+Color TemplateProperties::ToColor(const nlohmann::json& value, const char* key) {
+    if (value.is_string()) {
+        const std::string hex = value.get<std::string>();
+        const bool shaped = (hex.size() == 7 || hex.size() == 9) && hex[0] == '#';
+        float channels[4] = {1, 1, 1, 1};
+        for (std::size_t i = 1; shaped && i < hex.size(); i += 2) {
+            const int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
+            if (hi < 0 || lo < 0) Wrong(key, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+            channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+        }
+        if (!shaped) Wrong(key, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+        return {channels[0], channels[1], channels[2], channels[3]};
+    }
+    if (value.is_array() && (value.size() == 3 || value.size() == 4))
+        return {Number(value[0], key), Number(value[1], key), Number(value[2], key),
+                value.size() == 4 ? Number(value[3], key) : 1.0f};
+    Wrong(key, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+}
+
+bool TemplateProperties::Read(const nlohmann::json& properties, const char* key, Color& out) {
+    const nlohmann::json* v = Find(properties, key);
+    if (!v) return false;
+    out = ToColor(*v, key);
+    return true;
+}
+
+bool TemplateProperties::Read(const nlohmann::json& properties, const char* key, std::vector<std::string>& out) {
+    const nlohmann::json* v = Find(properties, key);
+    if (!v) return false;
+    if (!v->is_array()) Wrong(key, "a list of strings");
+    std::vector<std::string> items;
+    for (auto& item : *v) {
+        if (!item.is_string()) Wrong(key, "a list of strings");
+        items.push_back(item.get<std::string>());
+    }
+    out = std::move(items);
+    return true;
+}
+
+} // namespace Platform

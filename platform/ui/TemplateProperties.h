@@ -1,0 +1,56 @@
+#pragma once
+// Reading a component's property values in a template loader.
+//
+// Each Read sets `out` when the key is present and returns whether it was; an
+// absent key leaves `out` as it was. A value of the wrong kind throws TemplateError
+// naming the key; the template reports it with its path and goes on.
+// Value forms: numbers; true/false; strings; vectors as [x, y] ([x, y, z] or [x, y]
+// for Vector3); colours as "#RRGGBB" / "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1;
+// enums as the value's name ("LeftToRight").
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Math.h"
+#include "platform/ui/TemplateError.h"
+
+namespace Platform {
+
+class TemplateProperties {
+public:
+    static bool Read(const nlohmann::json& properties, const char* key, float& out);
+    static bool Read(const nlohmann::json& properties, const char* key, int& out);
+    static bool Read(const nlohmann::json& properties, const char* key, bool& out);
+    static bool Read(const nlohmann::json& properties, const char* key, std::string& out);
+    static bool Read(const nlohmann::json& properties, const char* key, Vector2& out);
+    static bool Read(const nlohmann::json& properties, const char* key, Vector3& out);
+    static bool Read(const nlohmann::json& properties, const char* key, Color& out);
+    static bool Read(const nlohmann::json& properties, const char* key, std::vector<std::string>& out);
+
+    template <class E>
+    static bool ReadEnum(const nlohmann::json& properties, const char* key, E& out,
+                         std::initializer_list<std::pair<std::string_view, E>> names) {
+        std::string name;
+        if (!Read(properties, key, name)) return false;
+        for (auto& [candidate, value] : names)
+            if (candidate == name) {
+                out = value;
+                return true;
+            }
+        std::string known;
+        for (auto& entry : names) known += (known.empty() ? "" : ", ") + std::string(entry.first);
+        throw TemplateError("\"" + std::string(key) + "\" must be one of " + known + ", not \"" + name + "\"");
+    }
+
+    static Vector2 ToVector2(const nlohmann::json& value, const char* key);
+    static Color ToColor(const nlohmann::json& value, const char* key);
+
+    // The value under `key`, or nullptr when absent.
+    static const nlohmann::json* Find(const nlohmann::json& properties, const char* key);
+};
+
+} // namespace Platform

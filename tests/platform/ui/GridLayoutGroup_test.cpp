@@ -1,0 +1,86 @@
+#include "platform/ui/GridLayoutGroup.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/LayoutSystem.h"
+#include "platform/ui/UIFixture.h"
+
+using namespace Platform;
+
+namespace {
+
+class GridLayoutGroupTest : public UIFixture {
+protected:
+    // A board-like grid: 7 columns of 60 x 60 cells, 4 apart, padding 10, in a 500 x 420 panel.
+    void SetUp() override {
+        UIFixture::SetUp();
+        panel = Box("Board", 20, 100, 500, 420);
+        grid = panel->AddComponent<GridLayoutGroup>();
+        grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = 7;
+        grid->cellSize = {60, 60};
+        grid->spacing = {4, 4};
+        grid->padding = {10, 10, 10, 10};
+    }
+    void AddCells(int count) {
+        for (int i = 0; i < count; ++i) cells.push_back(Box("Cell" + std::to_string(i), panel, 0, 0, 10, 10));
+    }
+    // The centre of cell (column, row) counted from the panel's upper-left, after `leftOffset` / `topOffset`.
+    Vector2 ExpectedCenter(int column, int row, float leftOffset = 10, float topOffset = 10) const {
+        const Platform::Rect r = panel->Rect().WorldRect();
+        return {r.x + leftOffset + 64.0f * static_cast<float>(column) + 30,
+                r.yMax() - topOffset - 64.0f * static_cast<float>(row) - 30};
+    }
+
+    GameObject* panel = nullptr;
+    GridLayoutGroup* grid = nullptr;
+    std::vector<GameObject*> cells;
+};
+
+TEST_F(GridLayoutGroupTest, SevenColumnsFromTheUpperLeftInSiblingOrder) {
+    AddCells(42);
+    LayoutSystem::ForceRebuild(*panel);
+    for (int k = 0; k < 42; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(CenterOf(*cells[static_cast<std::size_t>(k)]), ExpectedCenter(k % 7, k / 7));
+        EXPECT_EQ(cells[static_cast<std::size_t>(k)]->Rect().Size(), (Vector2{60, 60}));
+    }
+}
+
+TEST_F(GridLayoutGroupTest, InactiveChildrenAreSkipped) {
+    AddCells(9);
+    cells[1]->SetActive(false);
+    LayoutSystem::ForceRebuild(*panel);
+    EXPECT_EQ(CenterOf(*cells[2]), ExpectedCenter(1, 0));
+    EXPECT_EQ(CenterOf(*cells[8]), ExpectedCenter(0, 1));
+}
+
+TEST_F(GridLayoutGroupTest, AlignmentPlacesTheUsedBlock) {
+    // Three cells take 3 * 60 + 2 * 4 = 188 of the 480 inner width; one row of 60 of the 400 inner height.
+    AddCells(3);
+    grid->childAlignment = TextAnchor::MiddleCenter;
+    LayoutSystem::ForceRebuild(*panel);
+    EXPECT_EQ(CenterOf(*cells[0]), ExpectedCenter(0, 0, 10 + (480 - 188) / 2.0f, 10 + (400 - 60) / 2.0f));
+    grid->startCorner = GridLayoutGroup::Corner::UpperRight;
+    LayoutSystem::ForceRebuild(*panel);
+    EXPECT_EQ(CenterOf(*cells[0]), ExpectedCenter(2, 0, 10 + (480 - 188) / 2.0f, 10 + (400 - 60) / 2.0f));
+}
+
+TEST_F(GridLayoutGroupTest, AppliedEveryFrameOnceInstalledAndOnRequestWhileHidden) {
+    AddCells(8);
+    LayoutSystem::Install();
+    Step();
+    EXPECT_EQ(CenterOf(*cells[7]), ExpectedCenter(0, 1));
+    cells[0]->SetAsLastSibling();
+    Step();
+    EXPECT_EQ(CenterOf(*cells[0]), ExpectedCenter(0, 1));
+    LayoutSystem::Uninstall();
+
+    // A board built under an inactive screen can still be measured on request.
+    canvas->SetActive(false);
+    cells[0]->SetAsFirstSibling();
+    LayoutSystem::ForceRebuild(*panel);
+    EXPECT_EQ(CenterOf(*cells[7]), ExpectedCenter(0, 1));
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "platform/ui/Template.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ComponentRegistry.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/ITemplateReferences.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TemplateFixture.h"
+#include "platform/ui/TemplateInstance.h"
+#include "platform/ui/TemplateProperties.h"
+#include "platform/ui/TemplateScope.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UILineRenderer.h"
+
+using namespace Platform;
+
+namespace {
+
+// Stands for a game element class: a plain value, a reference field, and a creation
+// hook that must see the reference already bound.
+class TemplateProbe : public Component, public ITemplateReferences {
+public:
+    ObjectRef<Button> btnPlay;
+    std::string label;
+    bool boundAtAwake = false;
+
+    void ResolveReferences(const nlohmann::json& properties, const TemplateScope& scope) override {
+        scope.Resolve(properties, "btnPlay", btnPlay);
+    }
+
+protected:
+    void Awake() override { boundAtAwake = static_cast<bool>(btnPlay); }
+};
+
+const ComponentRegistrar probeRegistrar{"TemplateProbe", [](GameObject& o, const nlohmann::json& p) {
+                                            auto* probe = o.AddComponent<TemplateProbe>();
+                                            TemplateProperties::Read(p, "label", probe->label);
+                                            return probe;
+                                        }};
+
+constexpr const char* kCell = R"({
+  "name": "Cell", "rect": {"sizeDelta": [60, 60]},
+  "components": [{"type": "Image"}, {"type": "Button", "targetGraphic": "Icon"}],
+  "children": [{"name": "Icon", "components": [{"type": "Image", "raycastTarget": false}]}]
+})";
+
+constexpr const char* kPanel = R"({
+  "name": "Panel",
+  "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -40]},
+  "components": [{"type": "TemplateProbe", "btnPlay": "Buttons/Play", "label": "menu"}],
+  "children": [
+    {"name": "Buttons", "children": [
+      {"name": "Play", "components": [{"type": "Image"}, {"type": "Button", "transition": "None"}]}]},
+    {"template": "Cells/Cell", "name": "CellA", "rect": {"anchoredPosition": [-100, 0]}},
+    {"template": "Cells/Cell", "name": "CellB", "active": false},
+    {"name": "Volume", "rect": {"sizeDelta": [400, 40]},
+     "components": [{"type": "Slider", "maxValue": 10, "value": 12, "fillRect": "Fill"}],
+     "children": [{"name": "Fill", "rect": {"stretch": true}}]},
+    {"name": "Music", "rect": {"sizeDelta": [400, 40]},
+     "components": [{"type": "Slider", "value": 0.5, "fillRect": "Fill"}],
+     "children": [{"name": "Fill", "rect": {"stretch": true}}]}
+  ]
+})";
+
+class TemplateTest : public TemplateFixture {
+protected:
+    void SetUp() override {
+        TemplateFixture::SetUp();
+        Write("Cells/Cell", kCell);
+        Write("UI/Panel", kPanel);
+    }
+    static Slider& VolumeOf(GameObject& panel) { return *panel.FindChild("Volume")->GetComponent<Slider>(); }
+};
+
+TEST_F(TemplateTest, EachInstanceIsAnIndependentCopy) {
+    auto panel = Template::Load("UI/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Template::Load("UI/Panel"), panel) << "parsed once, then cached";
+    EXPECT_EQ(panel->RootType(), "TemplateProbe");
+
+    GameObject* a = panel->Instantiate(canvas);
+    GameObject* b = panel->Instantiate(canvas);
+    ASSERT_NE(a, b);
+    EXPECT_EQ(a->Parent(), canvas);
+    EXPECT_EQ(a->Rect().Size(), (Vector2{500, 920}));
+    VolumeOf(*a).SetValue(3);
+    a->FindChild("Buttons")->SetName("Renamed");
+    EXPECT_EQ(VolumeOf(*b).Value(), 10);
+    EXPECT_NE(b->FindChild("Buttons"), nullptr);
+
+    EXPECT_EQ(TemplateInstance::PathOf(*a), "UI/Panel");
+    EXPECT_EQ(TemplateInstance::PathOf(*a->FindChild("CellA")), "Cells/Cell");
+    EXPECT_EQ(TemplateInstance::PathOf(*a->FindChild("Play")), "UI/Panel");
+}
+
+TEST_F(TemplateTest, ReferencesAreBoundWithinTheirOwnCopyBeforeCreationHooks) {
+    auto panel = Template::Load("UI/Panel");
+    GameObject* a = panel->Instantiate(canvas);
+    GameObject* b = panel->Instantiate(canvas);
+
+    auto* probe = a->GetComponent<TemplateProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->label, "menu");
+    EXPECT_TRUE(probe->boundAtAwake);
+    EXPECT_EQ(probe->btnPlay.Get(), a->FindChild("Play")->GetComponent<Button>());
+    EXPECT_EQ(b->GetComponent<TemplateProbe>()->btnPlay.Get(), b->FindChild("Play")->GetComponent<Button>());
+
+    // The slider's range applies before its value, and the fill follows it.
+    EXPECT_EQ(VolumeOf(*a).Value(), 10);
+    EXPECT_EQ(VolumeOf(*a).fillRect.Get(), a->FindChild("Volume")->FindChild("Fill"));
+    EXPECT_EQ(a->FindChild("Fill")->Rect().anchorMax, (Vector2{1, 1}));
+    // A name is looked up below the component's own object first: each slider gets its own fill.
+    GameObject* music = a->FindChild("Music");
+    EXPECT_EQ(music->GetComponent<Slider>()->fillRect.Get(), music->FindChild("Fill"));
+    EXPECT_EQ(music->FindChild("Fill")->Rect().anchorMax, (Vector2{0.5f, 1}));
+
+    // A nested template's references stay inside that nested copy.
+    for (const char* name : {"CellA", "CellB"}) {
+        SCOPED_TRACE(name);
+        GameObject* cell = a->FindChild(name);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->GetComponent<Button>()->targetGraphic.Get(), cell->FindChild("Icon")->GetComponent<Image>());
+    }
+    EXPECT_FALSE(a->FindChild("CellB")->ActiveSelf());
+    EXPECT_EQ(a->FindChild("CellA")->Rect().anchoredPosition, (Vector2{-100, 0}));
+    EXPECT_EQ(a->FindChild("CellA")->Rect().sizeDelta, (Vector2{60, 60}));
+}
+
+TEST_F(TemplateTest, MalformedTemplatesAreReportedWithTheirPath) {
+    Write("Bad/Loop", R"({"children": [{"template": "Bad/Loop"}]})");
+    struct Case {
+        const char* path;
+        const char* json;  // nullptr: the file is written in SetUp
+        const char* detail;
+    };
+    for (const Case& c : {
+             Case{"Bad/Syntax", R"({"name": "Oops", "children": [)", "parse"},
+             Case{"Bad/Children", R"({"children": {"name": "x"}})", "\"children\" must be a list"},
+             Case{"Bad/Component", R"({"components": [{"color": "#FF0000"}]})", "\"type\""},
+             Case{"Bad/Rect", R"({"rect": {"pivot": [0.5]}})", "pivot"},
+             Case{"Bad/Nested", R"({"children": [{"template": "Nowhere/Gone"}]})", "Nowhere/Gone"},
+             Case{"Bad/Loop", nullptr, "includes itself"},
+         }) {
+        SCOPED_TRACE(c.path);
+        if (c.json) Write(c.path, c.json);
+        LogCapture log;
+        EXPECT_EQ(Template::Load(c.path), nullptr);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(c.path), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find(c.detail), std::string::npos) << log.errors[0];
+    }
+
+    // A missing template is no error here: the caller decides what it means.
+    LogCapture log;
+    EXPECT_EQ(Template::Load("Nowhere/Gone"), nullptr);
+    EXPECT_TRUE(log.errors.empty());
+
+    // Failures are not cached: a repaired file loads on the next try.
+    Write("Bad/Syntax", R"({"name": "Fixed"})");
+    EXPECT_NE(Template::Load("Bad/Syntax"), nullptr);
+}
+
+TEST_F(TemplateTest, ComponentProblemsAreReportedAndTheRestIsBuilt) {
+    auto t = Template::Parse(R"({
+      "name": "Screen",
+      "components": [{"type": "NoSuchThing"}, {"type": "Slider", "maxValue": "ten"}],
+      "children": [{"name": "Play", "components": [{"type": "Button", "targetGraphic": "Missing"}]}]
+    })", "UI/Screen");
+    ASSERT_NE(t, nullptr);
+    LogCapture log;
+    GameObject* screen = t->Instantiate(canvas);
+    ASSERT_NE(screen->FindChild("Play"), nullptr);
+    EXPECT_NE(screen->FindChild("Play")->GetComponent<Button>(), nullptr);
+    ASSERT_EQ(log.errors.size(), 3u);
+    for (const std::string& e : log.errors) EXPECT_NE(e.find("UI/Screen"), std::string::npos) << e;
+    EXPECT_NE(log.errors[0].find("NoSuchThing"), std::string::npos);
+    EXPECT_NE(log.errors[1].find("maxValue"), std::string::npos);
+    EXPECT_NE(log.errors[2].find("Missing"), std::string::npos);
+}
+
+TEST_F(TemplateTest, DemoScreenBuildsCleanlyFromTheShippedAssets) {
+    Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
+    LogCapture log;
+    auto demo = Template::Load("Prefabs/UI/Screen/DemoScreen");
+    ASSERT_NE(demo, nullptr);
+    GameObject* screen = demo->Instantiate(canvas);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
+
+    EXPECT_NE(screen->GetComponentInChildren<Button>(), nullptr);
+    EXPECT_NE(screen->GetComponentInChildren<Toggle>(), nullptr);
+    EXPECT_NE(screen->GetComponentInChildren<UILineRenderer>(), nullptr);
+    auto* slider = screen->GetComponentInChildren<Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->fillRect && slider->handleRect);
+    auto* dropdown = screen->GetComponentInChildren<Dropdown>();
+    ASSERT_NE(dropdown, nullptr);
+    ASSERT_TRUE(dropdown->captionText);
+    EXPECT_EQ(dropdown->captionText->text, dropdown->options.at(static_cast<std::size_t>(dropdown->Value())));
+    auto* input = screen->GetComponentInChildren<InputField>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(input->textComponent && input->placeholder);
+    bool filled = false;
+    for (Image* image : screen->GetComponentsInChildren<Image>())
+        filled = filled || (image->type == Image::Type::Filled && image->sprite);
+    EXPECT_TRUE(filled);
+
+    // Every widget answers a tap where it is drawn.
+    for (Component* widget : std::initializer_list<Component*>{screen->GetComponentInChildren<Button>(), slider,
+                                                               screen->GetComponentInChildren<Toggle>(), dropdown, input}) {
+        SCOPED_TRACE(widget->TypeName());
+        Events().InjectPointerDown(CenterOf(widget->gameObject()));
+        EXPECT_EQ(Events().PressedObject(), &widget->gameObject());
+        Events().InjectPointerUp({0, 0});
+    }
+}
+
+} // namespace
