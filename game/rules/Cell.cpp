@@ -1,0 +1,64 @@
+#include "game/rules/Cell.h"
+
+#include <string>
+
+#include "framework/ListenerManager.h"
+#include "game/rules/Board.h"
+#include "game/rules/Constant.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TemplateBinding.h"
+
+void Cell::Awake() {
+    img = &Platform::Bind<Platform::Image>(gameObject(), "img");
+    img->SetEnabled(false);
+}
+
+void Cell::InitCell(std::int32_t valueX, std::int32_t valueY, CellState state) {
+    row = valueX;
+    col = valueY;
+    myState = state;
+    SetClicked();
+    gameObject().SetName(std::string(Constant::NAME_CELL) + "_" + std::to_string(row) + "x" + std::to_string(col));
+}
+
+void Cell::SetClicked() {
+    auto* button = gameObject().GetComponent<Platform::Button>();
+    if (!button) {
+        button = gameObject().AddComponent<Platform::Button>();
+        button->transition = Platform::SelectableTransition::None;
+    }
+    // InitCell runs again for a view that was cleared and reassigned; one handler is enough.
+    if (hasTapHandler) return;
+    hasTapHandler = true;
+    button->onClick.AddListener([this] { OnButtonClicked(); });
+}
+
+void Cell::OnButtonClicked() {
+    Board* owner = board.Get();
+    if (!owner || owner->MyState() != GameState::Ready) return;
+    if (ListenerManager* bus = ListenerManager::Instance()) bus->Broadcast(ListenType::CELL_CLICKED, col);
+}
+
+void Cell::SetActiveState() {
+    if (!img) return;
+    img->color = myState == CellState::User1 ? clUser1 : clUser2;
+    img->SetEnabled(true);
+}
+
+void Cell::ResetCell() {
+    if (img) {
+        img->SetEnabled(false);
+        img->color = Platform::Color::White();
+    }
+    myState = CellState::None;
+}
+
+void Cell::Clear() {
+    ResetCell();
+    col = -1;
+    row = -1;
+}
+
+bool Cell::IsDiscShown() const { return img && img->Enabled(); }

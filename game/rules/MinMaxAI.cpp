@@ -1,0 +1,17 @@
+#include "game/rules/MinMaxAI.h"
+
+#include "game/rules/Board.h"
+#include "game/rules/MoveSearch.h"
+
+MinMaxAI::MinMaxAI(Board& board) : myBoard(board), myChecker(board.GetChecker()), random(shared) {}
+
+MinMaxAI::MinMaxAI(Board& board, IRandomSource& source)
+    : myBoard(board), myChecker(board.GetChecker()), random(source) {}
+
+std::int32_t MinMaxAI::FindMove(CellState cel, LevelAI level) {
+    return MoveSearch::FindMove(myBoard.Grid(), cel, level, random);
+}
+
+std::int32_t MinMaxAI::RandomMove() { return MoveSearch::RandomMove(myBoard.Grid(), random); }
+
+std::int32_t MinMaxAI::FindBestMove(CellState state) { return MoveSearch::FindBestMove(myBoard.Grid(), state, random); }

@@ -1,0 +1,366 @@
+#include "game/screens/GameScreen.h"
+
+#include <string>
+
+#include "framework/Listener.h"
+#include "framework/ListenerManager.h"
+#include "framework/ui/UIManager.h"
+#include "game/rules/AddCommand.h"
+#include "game/rules/Board.h"
+#include "game/rules/CommandManager.h"
+#include "game/screens/ButtonSound.h"
+#include "game/screens/ChatButton.h"
+#include "game/screens/DataManager.h"
+#include "game/screens/EmojiBoard.h"
+#include "game/screens/EmojiBubble.h"
+#include "game/screens/GameManager.h"
+#include "game/screens/HowPopup.h"
+#include "game/screens/PausePopup.h"
+#include "game/screens/Player.h"
+#include "game/screens/SdkHooks.h"
+#include "game/screens/WinPopup.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TemplateBinding.h"
+#include "platform/ui/TemplateScope.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+GameMode CurrentMode() {
+    GameManager* game = GameManager::Instance();
+    return game ? game->MyMode : GameMode::One;
+}
+
+CommandManager* History() { return CommandManager::Instance(); }
+
+void SetShown(Platform::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+void SetShown(Platform::Component* component, bool shown) {
+    if (component) component->gameObject().SetActive(shown);
+}
+
+} // namespace
+
+// --- element hooks ----------------------------------------------------------------------------
+
+void GameScreen::Awake() {
+    Platform::GameObject& root = gameObject();
+    const std::string path = Platform::TemplateInstance::PathOf(root);
+    auto optional = [&root](const char* name) { return Platform::TemplateScope::Find(root, name); };
+    auto optionalButton = [&](const char* name, void (GameScreen::*handler)()) -> Platform::Button* {
+        Platform::GameObject* object = optional(name);
+        auto* button = object ? object->GetComponent<Platform::Button>() : nullptr;
+        if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
+        return button;
+    };
+
+    board = &Platform::BindObject(root, "board", path);
+    boardScr = &Platform::Bind<Board>(root, "board", path);
+    pPlayer1 = &Platform::BindObject(root, "pPlayer1", path);
+    player1Scr = &Platform::Bind<Player>(root, "pPlayer1", path);
+    pPlayer2 = &Platform::BindObject(root, "pPlayer2", path);
+    player2Scr = &Platform::Bind<Player>(root, "pPlayer2", path);
+    pButtons = &Platform::BindObject(root, "pButtons", path);
+    lblScore = &Platform::Bind<Platform::Text>(root, "lblScore", path);
+    lblNumUndo = &Platform::Bind<Platform::Text>(root, "lblNumUndo", path);
+    btnReset = &Platform::BindButton(root, "btnReset", path, [this] { OnResetButton(); });
+    btnUndo = &Platform::BindButton(root, "btnUndo", path, [this] { OnUndoButton(); });
+    btnPause = &Platform::BindButton(root, "btnPause", path, [this] { OnPauseButton(); });
+    pChat = optional("pChat");
+    pEmojiBoard = optional("pEmojiBoard");
+    if (pEmojiBoard) emojiBoard = pEmojiBoard->GetComponent<::EmojiBoard>();
+    btnYouChat = optionalButton("btnYouChat", &GameScreen::OnYouChatButton);
+    btnOppChat = optionalButton("btnOppChat", &GameScreen::OnOppChatButton);
+    YouEmoji = optional("YouEmoji");
+    OppEmoji = optional("OppEmoji");
+
+    boardScr->BindState(MyState);
+}
+
+void GameScreen::OnDestroy() {
+    CancelComputerMove();
+    UnregisterListeners();
+    if (boardScr) boardScr->UnbindState();
+}
+
+Board* GameScreen::BoardScr() { return boardScr; }
+::EmojiBoard* GameScreen::EmojiBoard() { return emojiBoard; }
+Player* GameScreen::Player1Scr() { return player1Scr; }
+Player* GameScreen::Player2Scr() { return player2Scr; }
+
+void GameScreen::Init() {
+    BaseScreen::Init();
+    if (emojiBoard) emojiBoard->Init();
+}
+
+void GameScreen::Show(const Payload& data) {
+    BaseScreen::Show(data);
+    GameManager* game = GameManager::Instance();
+    if (game && !game->IsInited()) {
+        // Opened without the app's normal start (a test, a tool): a default match against a
+        // hard computer, the person first.
+        game->Init(false);
+        game->OnePlayer.isPlayFirst = true;
+        game->OnePlayer.lvAI = LevelAI::Hard;
+    }
+    OnInitGame();
+    // After OnInitGame, so the board's own REST_GAME listener runs before this screen's.
+    RegisterListeners();
+    HandleShowTutorial();
+    OnStartGame();
+    HandleRateGame();
+}
+
+void GameScreen::Hide() {
+    BaseScreen::Hide();
+    if (boardScr && boardScr->HasAwoken()) boardScr->Clean();
+    UnregisterListeners();
+    CancelComputerMove();
+}
+
+void GameScreen::RegisterListeners() {
+    ListenerManager* bus = ListenerManager::Instance();
+    if (!bus) return;
+    bus->Register(ListenType::CELL_CLICKED, Listener::Bind(this, &GameScreen::OnCellClicked));
+    bus->Register(ListenType::SWITCH_TURN, Listener::Bind(this, &GameScreen::OnSwitchTurn));
+    bus->Register(ListenType::FINISHED_GAME, Listener::Bind(this, &GameScreen::OnFinishGame));
+    bus->Register(ListenType::REST_GAME, Listener::Bind(this, &GameScreen::OnResetGame));
+    bus->Register(ListenType::REQ_EMOJI, Listener::Bind(this, &GameScreen::OnRequestEmoji));
+}
+
+void GameScreen::UnregisterListeners() {
+    ListenerManager* bus = ListenerManager::Instance();
+    if (!bus) return;
+    bus->Unregister(ListenType::CELL_CLICKED, Listener::Bind(this, &GameScreen::OnCellClicked));
+    bus->Unregister(ListenType::SWITCH_TURN, Listener::Bind(this, &GameScreen::OnSwitchTurn));
+    bus->Unregister(ListenType::FINISHED_GAME, Listener::Bind(this, &GameScreen::OnFinishGame));
+    bus->Unregister(ListenType::REST_GAME, Listener::Bind(this, &GameScreen::OnResetGame));
+    bus->Unregister(ListenType::REQ_EMOJI, Listener::Bind(this, &GameScreen::OnRequestEmoji));
+}
+
+// --- button handlers --------------------------------------------------------------------------
+
+void GameScreen::OnResetButton() {
+    PlayButtonSound();
+    if (MyState != GameState::Ready) return;
+    if (ListenerManager* bus = ListenerManager::Instance()) bus->Broadcast(ListenType::REST_GAME);
+}
+
+void GameScreen::OnUndoButton() {
+    PlayButtonSound();
+    CommandManager* history = History();
+    if (MyState != GameState::Ready || !history || history->HistoryCount() == 0) return;
+    switch (CurrentMode()) {
+    case GameMode::Two:
+        // The turn goes back to the side whose disc is about to rise.
+        OnSwitchTurn({});
+        history->Count = 0;
+        history->Undo();
+        break;
+    case GameMode::One:
+        if (curTurn != CellState::User1) return;
+        history->Count = 1;
+        history->Undo();
+        break;
+    default: break;
+    }
+}
+
+void GameScreen::OnPauseButton() {
+    PlayButtonSound();
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<PausePopup>();
+}
+
+void GameScreen::OnYouChatButton() {
+    PlayButtonSound();
+    if (emojiBoard) emojiBoard->Show({});
+}
+
+void GameScreen::OnOppChatButton() { PlayButtonSound(); }
+
+// --- game bus listeners -----------------------------------------------------------------------
+
+void GameScreen::OnCellClicked(const Payload& data) {
+    const std::optional<std::int32_t> col = data.Get<std::int32_t>();
+    if (!col) return;
+    if (CommandManager* history = History()) history->DoCommand(std::make_unique<AddCommand>(*col, boardScr, curTurn));
+}
+
+void GameScreen::OnSwitchTurn(const Payload&) {
+    curTurn = curTurn == CellState::User1 ? CellState::User2 : CellState::User1;
+    SetStateOnTurn(curTurn == CellState::User1);
+    if (curTurn == CellState::User2) OnPlayer2Do();
+    else MyState = GameState::Ready;
+}
+
+void GameScreen::OnFinishGame(const Payload& data) {
+    if (!data.HasValue()) return;
+    HandleShowAd();
+    const CellState state = data.Field("state").Get<CellState>().value_or(CellState::User1);
+    ShowHideButtons(false);
+    SdkHooks& sdk = SdkHooks::Current();
+    if (state == CellState::User1 && CurrentMode() == GameMode::One && sdk.HasLeaderboard()) {
+        DataManager* store = DataManager::Instance();
+        store->SetNumWinAI(store->GetNumWinAI() + 1);
+        sdk.ReportScore(store->GetNumWinAI());
+    }
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<WinPopup>(data);
+}
+
+void GameScreen::OnResetGame(const Payload&) {
+    // The board's own listener, registered first, has emptied the board already.
+    Platform::TweenManager::KillAll(false);
+    CancelComputerMove();
+    if (player1Scr) player1Scr->Clear();
+    if (player2Scr) player2Scr->Clear();
+    ShowHideButtons(true);
+    SetTextScore();
+    if (CommandManager* history = History()) history->Reset();
+    SetShown(lblNumUndo, false);
+    OnSwitchTurn({});
+    HideEmojiBubbles();
+}
+
+void GameScreen::OnRequestEmoji(const Payload& data) {
+    if (const std::string* id = data.As<std::string>()) ShowEmoji(true, *id);
+}
+
+// --- match steps ------------------------------------------------------------------------------
+
+void GameScreen::OnInitGame() {
+    Clean();
+    boardScr->Init();
+    if (player1Scr) player1Scr->numWin = 0;
+    if (player2Scr) player2Scr->numWin = 0;
+    if (CurrentMode() == GameMode::One) minAI = std::make_unique<MinMaxAI>(*boardScr);
+}
+
+void GameScreen::Clean() {
+    Platform::TweenManager::KillAll(false);
+    CancelComputerMove();
+    if (player1Scr) player1Scr->Clear();
+    if (player2Scr) player2Scr->Clear();
+    ShowHideButtons(false);
+    SetTextScore();
+    if (CommandManager* history = History()) history->Reset();
+    SetShown(lblNumUndo, false);
+    minAI.reset();
+    SetShown(pChat, false);
+    MyState = GameState::None;
+    curTurn = CellState::None;
+    SetShown(pButtons, false);
+    if (emojiBoard) emojiBoard->Hide();
+    HideEmojiBubbles();
+}
+
+void GameScreen::OnStartGame() {
+    GameManager* game = GameManager::Instance();
+    const GameMode mode = CurrentMode();
+    if (mode == GameMode::One) {
+        SetShown(pButtons, true);
+        ShowHideButtons(true);
+        if (game && game->OnePlayer.isPlayFirst) {
+            curTurn = CellState::User1;
+            MyState = GameState::Ready;
+        } else {
+            OnPlayer2Do();
+        }
+        if (lblNumUndo) lblNumUndo->text = std::to_string(game ? game->NumUndo : 0);
+    } else if (mode == GameMode::Two) {
+        SetShown(pButtons, true);
+        ShowHideButtons(true);
+        curTurn = CellState::User1;
+        MyState = GameState::Ready;
+    }
+    SetStateOnTurn(curTurn == CellState::User1);
+    if (player1Scr) player1Scr->Show(CellState::User1);
+    if (player2Scr) player2Scr->Show(CellState::User2);
+}
+
+void GameScreen::OnPlayer2Do() {
+    curTurn = CellState::User2;
+    const GameMode mode = CurrentMode();
+    if (mode == GameMode::Two) MyState = GameState::Ready;
+    else if (mode == GameMode::One) OnAIHandle();
+}
+
+void GameScreen::OnAIHandle() {
+    if (curTurn != CellState::User2) return;
+    if (!minAI) minAI = std::make_unique<MinMaxAI>(*boardScr);
+    GameManager* game = GameManager::Instance();
+    const LevelAI level = game ? game->OnePlayer.lvAI : LevelAI::Hard;
+    const std::int32_t col = minAI->FindMove(curTurn, level);
+    // A reset while Ready hands the opening to the computer with the match still Ready: without
+    // this a tap during the pause would drop a disc for the computer.
+    if (MyState == GameState::Ready) MyState = GameState::Freezing;
+    const int steps = Platform::Random::Range(1, AI_DELAY_MAX_STEPS + 1);
+    CancelComputerMove();
+    pendingComputerMove = DelayToHandle(static_cast<float>(steps) * AI_DELAY_STEP, [this, col] {
+        pendingComputerMove = 0;
+        MyState = GameState::Ready;
+        if (CommandManager* history = History())
+            history->DoCommand(std::make_unique<AddCommand>(col, boardScr, curTurn));
+    });
+}
+
+Platform::RoutineHandle GameScreen::DelayToHandle(float dt, std::function<void()> onComplete) {
+    return Invoke(dt, std::move(onComplete));
+}
+
+void GameScreen::CancelComputerMove() {
+    if (pendingComputerMove != 0) StopRoutine(pendingComputerMove);
+    pendingComputerMove = 0;
+}
+
+void GameScreen::SetStateOnTurn(bool isUser1) {
+    if (player1Scr) player1Scr->SetOnTurn(isUser1);
+    if (player2Scr) player2Scr->SetOnTurn(!isUser1);
+}
+
+void GameScreen::SetTextScore() {
+    if (!lblScore) return;
+    const int first = player1Scr ? player1Scr->numWin : 0;
+    const int second = player2Scr ? player2Scr->numWin : 0;
+    lblScore->text = std::to_string(first) + " : " + std::to_string(second);
+}
+
+void GameScreen::ShowHideButtons(bool isShow) {
+    SetShown(btnUndo, isShow);
+    SetShown(btnReset, isShow);
+    SetShown(btnPause, isShow);
+}
+
+void GameScreen::HandleShowTutorial() {
+    if (CurrentMode() == GameMode::Online || !DataManager::HasInstance()) return;
+    DataManager* store = DataManager::Instance();
+    if (store->IsDoneTutorial()) return;
+    store->DoneTutorial();
+    SdkHooks::Current().Record("tutorial");
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<HowPopup>();
+}
+
+void GameScreen::HandleRateGame() {
+    if (CurrentMode() == GameMode::Online || !DataManager::HasInstance()) return;
+    if (DataManager::Instance()->GetNumMatch() >= 3) SdkHooks::Current().RateUs(false);
+}
+
+// --- emoji ------------------------------------------------------------------------------------
+
+void GameScreen::ShowEmoji(bool isYou, const std::string& id) {
+    if (!isYou || !YouEmoji) return;
+    auto* bubble = YouEmoji->GetComponent<EmojiBubble>();
+    ChatButton* cooldown = btnYouChat ? btnYouChat->gameObject().GetComponent<ChatButton>() : nullptr;
+    if (bubble) bubble->ShowEmoji(id, cooldown);
+}
+
+void GameScreen::HideEmojiBubbles() {
+    for (Platform::GameObject* bubble : {YouEmoji, OppEmoji}) {
+        if (!bubble) continue;
+        if (auto* pop = bubble->GetComponent<EmojiBubble>()) pop->Hide();
+        else bubble->SetActive(false);
+    }
+}

@@ -1,0 +1,74 @@
+#include "game/screens/Player.h"
+
+#include "game/screens/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TemplateBinding.h"
+#include "platform/ui/TemplateScope.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr const char* kIconPerson = "Sprites/Icons/icon_person";
+constexpr const char* kIconRobot = "Sprites/Icons/icon_robot";
+
+void CollectNamed(Platform::GameObject& object, const std::string& name, std::vector<Platform::Image*>& out) {
+    for (const auto& child : object.Children()) {
+        if (child->Name() == name)
+            if (auto* image = child->GetComponent<Platform::Image>()) out.push_back(image);
+        CollectNamed(*child, name, out);
+    }
+}
+
+} // namespace
+
+void Player::Awake() {
+    imgCircle = &Platform::Bind<Platform::Image>(gameObject(), "imgCircle");
+    lblName = &Platform::Bind<Platform::Text>(gameObject(), "lblName");
+    pOnTurn = Platform::TemplateScope::Find(gameObject(), "pOnTurn");
+    if (Platform::GameObject* icon = Platform::TemplateScope::Find(gameObject(), "imgIcon"))
+        imgIcon = icon->GetComponent<Platform::Image>();
+    imgLine.clear();
+    CollectNamed(gameObject(), "imgLine", imgLine);
+    numWin = 0;
+    if (pOnTurn) pOnTurn->SetActive(false);
+}
+
+std::string Player::NameOf(GameMode mode, CellState state) {
+    const bool first = state == CellState::User1;
+    switch (mode) {
+    case GameMode::One: return first ? "YOU" : "CPU";
+    case GameMode::Two: return first ? "PLAYER 1" : "PLAYER 2";
+    default: return "";
+    }
+}
+
+void Player::Show(CellState state) {
+    GameManager* game = GameManager::Instance();
+    const GameMode mode = game ? game->MyMode : GameMode::One;
+    if (mode != GameMode::One && mode != GameMode::Two) return;
+    const bool first = state == CellState::User1;
+    SetName(NameOf(mode, state));
+    SetColor(first ? clUser1 : clUser2);
+    if (imgIcon) imgIcon->SetSprite(mode == GameMode::One && !first ? kIconRobot : kIconPerson);
+}
+
+void Player::SetColor(Platform::Color cl) {
+    for (Platform::Image* image : imgLine) image->color = cl;
+    if (imgCircle) imgCircle->color = cl;
+}
+
+void Player::SetOnTurn(bool isOn) {
+    if (pOnTurn) pOnTurn->SetActive(isOn);
+}
+
+void Player::Clear() {
+    gameObject().SetActive(true);
+    SetOnTurn(false);
+}
+
+void Player::SetName(const std::string& txtName) {
+    if (lblName) lblName->text = txtName;
+}
+
+bool Player::IsOnTurn() const { return pOnTurn && pOnTurn->ActiveSelf(); }

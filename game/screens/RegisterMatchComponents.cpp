@@ -1,0 +1,64 @@
+#include "game/screens/RegisterMatchComponents.h"
+
+#include <initializer_list>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/rules/Board.h"
+#include "game/rules/Cell.h"
+#include "game/rules/Circle.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/Player.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/ComponentRegistry.h"
+#include "platform/ui/TemplateProperties.h"
+
+namespace {
+
+using nlohmann::json;
+using Platform::TemplateProperties;
+
+void WarnUnknown(const char* className, const json& properties, std::initializer_list<const char*> known) {
+    if (!properties.is_object()) return;
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        bool found = it.key() == "enabled";
+        for (const char* key : known) found = found || it.key() == key;
+        if (!found) Platform::Debug::LogWarning(std::string(className) + ": unknown property \"" + it.key() + "\"");
+    }
+}
+
+template <class T>
+void ReadColours(const json& properties, T& component) {
+    TemplateProperties::Read(properties, "clUser1", component.clUser1);
+    TemplateProperties::Read(properties, "clUser2", component.clUser2);
+}
+
+template <class T>
+void RegisterColoured(const char* name) {
+    Platform::ComponentRegistry::Register(name, [name](Platform::GameObject& object, const json& properties) {
+        WarnUnknown(name, properties, {"clUser1", "clUser2"});
+        T* component = object.AddComponent<T>();
+        ReadColours(properties, *component);
+        return static_cast<Platform::Component*>(component);
+    });
+}
+
+} // namespace
+
+void RegisterMatchComponents() {
+    Platform::ComponentRegistry::Register("GameScreen", [](Platform::GameObject& object, const json& properties) {
+        WarnUnknown("GameScreen", properties, {});
+        return static_cast<Platform::Component*>(object.AddComponent<GameScreen>());
+    });
+    Platform::ComponentRegistry::Register("Board", [](Platform::GameObject& object, const json& properties) {
+        WarnUnknown("Board", properties, {"cell"});
+        auto* board = object.AddComponent<Board>();
+        TemplateProperties::Read(properties, "cell", board->cell);
+        return static_cast<Platform::Component*>(board);
+    });
+    RegisterColoured<Cell>("Cell");
+    RegisterColoured<Circle>("Circle");
+    RegisterColoured<Player>("Player");
+}
