@@ -2,12 +2,26 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 
 namespace Platform {
+namespace {
+
+std::vector<const Display*>& OpenDisplays() {
+    static std::vector<const Display*> open;
+    return open;
+}
+
+} // namespace
+
+bool Display::IsOpen(const Display* display) {
+    return display && std::find(OpenDisplays().begin(), OpenDisplays().end(), display) != OpenDisplays().end();
+}
 
 Display::OpenResult Display::Open(const DisplayOptions& options) {
     if (options.width <= 0 || options.height <= 0)
@@ -42,6 +56,7 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         SDL_StartTextInput();
     }
     Screen::SetSize(display->Width(), display->Height());
+    OpenDisplays().push_back(display.get());
     return {std::move(display), {}};
 }
 
@@ -50,6 +65,7 @@ std::unique_ptr<Display> Display::OpenHeadless(int width, int height) {
 }
 
 Display::~Display() {
+    std::erase(OpenDisplays(), this);
     renderer.reset();  // before the window or surface it draws into
     if (window) SDL_DestroyWindow(window);
     if (surface) SDL_FreeSurface(surface);

@@ -41,6 +41,9 @@ public:
 
     ~Display();
     Display(const Display&) = delete;
+    // Whether `display` is a display that is still open, for observers that keep a
+    // pointer across frames (the UI render system).
+    static bool IsOpen(const Display* display);
     Display& operator=(const Display&) = delete;
 
     bool IsHeadless() const { return window == nullptr; }

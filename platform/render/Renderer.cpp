@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -68,6 +69,12 @@ int Renderer::Height() const {
     return h;
 }
 
+// Opaque shapes skip blending: the software renderer then fills instead of mixing
+// every pixel, which halves the cost of a full-screen background.
+void Renderer::UseBlending(Color color) {
+    SDL_SetRenderDrawBlendMode(renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::SetDrawColor(Color color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -83,7 +90,7 @@ void Renderer::Clear(Color color) {
 void Renderer::FillRect(const Rect& rect, Color color) {
     if (color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
     SetDrawColor(color);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    UseBlending(color);
     const SDL_FRect r{rect.x, FlipY(rect.y, rect.height), rect.width, rect.height};
     SDL_RenderFillRectF(renderer, &r);
 }
@@ -91,7 +98,9 @@ void Renderer::FillRect(const Rect& rect, Color color) {
 // ---------------------------------------------------------------- sprites
 
 SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
-    const std::string key = sprite.Name().empty() ? "#" + std::to_string(sprite.Serial()) : sprite.Name();
+    // Sprites made in memory may have no name; their serial keeps them apart.
+    std::string key = sprite.Name();
+    if (key.empty()) key.append("#").append(std::to_string(sprite.Serial()));
     SpriteTexture& entry = spriteTextures[key];
     if (entry.texture && entry.serial == sprite.Serial()) return entry.texture.get();
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer, sprite.Surface()));
@@ -164,6 +173,7 @@ void Renderer::DrawFilled(const Sprite* sprite, const Rect& rect, const FillSpec
     SDL_Texture* texture = sprite ? TextureFor(*sprite) : nullptr;
     if (sprite && !texture) return;
     if (texture) Tint(texture, Color::White());  // the vertices carry the tint
+    else UseBlending(tint);
 
     const SDL_Color colour = ToSdl(tint);
     // (nx, ny) in the rectangle's normalised square [-1, 1]^2, y up.
@@ -245,6 +255,7 @@ void Renderer::DrawPolyline(const std::vector<Vector2>& points, float thickness,
         for (int k = 0; k < kCapSegments; ++k)
             indices.insert(indices.end(), {centre, centre + 1 + k, centre + 1 + (k + 1) % kCapSegments});
     }
+    UseBlending(color);
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }

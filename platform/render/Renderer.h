@@ -86,6 +86,7 @@ public:
     // The same pixel addressed the way SDL and picture files do: (0, 0) is the
     // upper-left pixel and rows grow downwards. ReadPixelTopLeft(x, H-1-y) == ReadPixel(x, y).
     Pixel ReadPixelTopLeft(int column, int row) const;
+    // Both read all zeros (alpha 0 included) outside the screen.
     // The whole screen as a PNG file; false (with a logged reason) on failure.
     bool SavePNG(const std::string& path) const;
 
@@ -108,6 +109,7 @@ private:
     float FlipY(float y, float height) const { return static_cast<float>(Height()) - (y + height); }
     const TextTexture* TextTextureFor(const std::string& utf8, const TextStyle& style, int wrapWidth);
     void SetDrawColor(Color color);
+    void UseBlending(Color color);
 
     SDL_Renderer* renderer;  // owned
     std::map<std::string, SpriteTexture> spriteTextures;

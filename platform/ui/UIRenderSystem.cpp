@@ -22,16 +22,22 @@ State& System() {
     return state;
 }
 
+// The installed display, or nullptr; a display closed without Uninstall() counts as none.
+Display* Current() {
+    State& s = System();
+    return Display::IsOpen(s.display) ? s.display : nullptr;
+}
+
 // The display is the authority on the screen size (several may open one after another).
 void FollowDisplay() {
-    if (Display* d = System().display) Screen::SetSize(d->Width(), d->Height());
+    if (Display* d = Current()) Screen::SetSize(d->Width(), d->Height());
 }
 
 void RenderFrame() {
-    State& s = System();
-    if (!s.display) return;
+    Display* display = Current();
+    if (!display) return;
     UIRenderSystem::DrawFrame();
-    if (!s.display->IsHeadless()) s.display->GetRenderer().Present();
+    if (!display->IsHeadless()) display->GetRenderer().Present();
 }
 
 } // namespace
@@ -56,12 +62,13 @@ void UIRenderSystem::Uninstall() {
     s.inputHook = s.renderHook = 0;
 }
 
-bool UIRenderSystem::IsInstalled() { return System().display != nullptr; }
+bool UIRenderSystem::IsInstalled() { return Current() != nullptr; }
 
 void UIRenderSystem::DrawFrame() {
     State& s = System();
-    if (!s.display) return;
-    Renderer& renderer = s.display->GetRenderer();
+    Display* display = Current();
+    if (!display) return;
+    Renderer& renderer = display->GetRenderer();
     FollowDisplay();
     Canvas::FitAll();
     renderer.Clear(s.clearColor);
@@ -79,8 +86,8 @@ bool UIRenderSystem::Screenshot(const std::string& path) {
 void UIRenderSystem::SetClearColor(Color color) { System().clearColor = color; }
 
 Renderer* UIRenderSystem::ActiveRenderer() {
-    State& s = System();
-    return s.display ? &s.display->GetRenderer() : nullptr;
+    Display* display = Current();
+    return display ? &display->GetRenderer() : nullptr;
 }
 
 } // namespace Platform

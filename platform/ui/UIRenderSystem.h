@@ -10,7 +10,8 @@
 // A frame: clear to the clear colour; for each root canvas in drawing order, each
 // active, enabled graphic in hierarchy order (a later sibling on top) is drawn with
 // alpha = the effective alpha of its groups; elements whose group alpha is 0 are
-// skipped. The display must stay open until Uninstall(). Main thread only.
+// skipped. A display closed before Uninstall() simply stops the drawing (the system
+// checks that its display is still open). Main thread only.
 #include <string>
 
 #include "platform/core/Math.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/Display.h"
+#include "platform/render/PixelPrinter.h"
 #include "platform/render/Sprite.h"
 
 using namespace Platform;

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Display.h"
+#include "platform/render/PixelPrinter.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -62,10 +63,3 @@ protected:
     Platform::GameObject* root = nullptr;
     Platform::Canvas* canvas = nullptr;
 };
-
-// For readable failures.
-namespace Platform {
-inline std::ostream& operator<<(std::ostream& os, const Pixel& p) {
-    return os << "rgba(" << int(p.r) << "," << int(p.g) << "," << int(p.b) << "," << int(p.a) << ")";
-}
-} // namespace Platform

@@ -94,4 +94,13 @@ TEST_F(UIRenderSystemTest, FramesOfTheEngineDrawAndScreenshotsSaveTheLastOne) {
     EXPECT_FALSE(UIRenderSystem::Screenshot(path));
 }
 
+TEST_F(UIRenderSystemTest, ADisplayClosedWhileInstalledStopsTheDrawingSafely) {
+    AddImage(root, {0, 0}, {100, 100}, {1, 0, 0, 1});
+    display.reset();
+    EXPECT_FALSE(UIRenderSystem::IsInstalled());
+    EXPECT_EQ(UIRenderSystem::ActiveRenderer(), nullptr);
+    Step();  // the hooks find no display and do nothing
+    UIRenderSystem::DrawFrame();
+}
+
 } // namespace

@@ -1,0 +1,119 @@
+// Cost of one headless frame (update + draw) of a busy screen: about 60 images (plain,
+// sprite, 9-slice and radial-filled) and 10 texts on a 540 x 960 surface, as the match
+// screen has with its board, panels and labels. The budget is a 33 ms frame at 30 fps;
+// the software renderer is the slow path (a window uses the GPU renderer when there is one).
+// BM_FrameWithChangingText also rewrites one label every frame, like a running clock.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Display.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRenderSystem.h"
+
+using namespace Platform;
+
+namespace {
+
+std::shared_ptr<const Sprite> MakeSprite(int size, Sprite::Border border) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFFFFFFFF);
+    const SDL_Rect inner{size / 4, size / 4, size / 2, size / 2};
+    SDL_FillRect(s, &inner, 0xFF8080FF);
+    return Sprite::FromSurface(s, "bench/sprite" + std::to_string(size), border);
+}
+
+GameObject* Place(GameObject* parent, const char* name, Vector2 position, Vector2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->Rect().anchorMin = object->Rect().anchorMax = {0, 0};
+    object->Rect().pivot = {0, 0};
+    object->Rect().anchoredPosition = position;
+    object->Rect().sizeDelta = size;
+    return object;
+}
+
+struct Screen {
+    std::unique_ptr<Display> display;
+    Text* clock = nullptr;
+
+    Screen() {
+        Engine::Instance().Reset();
+        display = Display::OpenHeadless(540, 960);
+        UIRenderSystem::Install(*display);
+        GameObject* root = GameObject::Create("Canvas");
+        root->AddComponent<Canvas>();
+        auto* scaler = root->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1080, 1920};
+
+        const auto disc = MakeSprite(64, {});
+        const auto panel = MakeSprite(48, {12, 12, 12, 12});
+        Image* background = Place(root, "Background", {0, 0}, {1080, 1920})->AddComponent<Image>();
+        background->color = {0.1f, 0.2f, 0.3f, 1};
+        // A 7 x 6 board of discs.
+        for (int i = 0; i < 42; ++i) {
+            Image* cell = Place(root, "Cell", {90.0f + (i % 7) * 130, 500.0f + (i / 7) * 130}, {120, 120})
+                              ->AddComponent<Image>();
+            cell->sprite = disc;
+            cell->color = i % 3 == 0 ? Color{1, 0.3f, 0.3f, 1} : Color{1, 1, 0.3f, 1};
+        }
+        for (int i = 0; i < 9; ++i) {
+            Image* frame = Place(root, "Panel", {40.0f + (i % 3) * 340, 1400.0f + (i / 3) * 160}, {320, 140})
+                               ->AddComponent<Image>();
+            frame->sprite = panel;
+            frame->type = Image::Type::Sliced;
+        }
+        for (int i = 0; i < 8; ++i) {
+            Image* timer = Place(root, "Timer", {60.0f + i * 125, 300}, {110, 110})->AddComponent<Image>();
+            timer->type = Image::Type::Filled;
+            timer->SetFillAmount(0.1f + 0.1f * i);
+            timer->color = {0.3f, 1, 0.5f, 0.8f};
+        }
+        for (int i = 0; i < 10; ++i) {
+            Text* label = Place(root, "Label", {40.0f + (i % 2) * 520, 60.0f + (i / 2) * 45}, {500, 40})
+                              ->AddComponent<Text>();
+            label->text = i == 0 ? "00:00" : "Người chơi " + std::to_string(i) + " — WIN!";
+            label->fontSize = 30;
+            label->alignment = TextAnchor::MiddleCenter;
+            label->color = Color::White();
+            if (i == 0) clock = label;
+        }
+    }
+    ~Screen() {
+        UIRenderSystem::Uninstall();
+        Engine::Instance().Reset();
+    }
+};
+
+void BM_Frame(benchmark::State& state) {
+    Screen screen;
+    Engine::Instance().StepFrame();  // textures made once, as on the first shown frame
+    for (auto _ : state) Engine::Instance().StepFrame();
+    state.counters["graphics"] = 70;
+}
+BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWithChangingText(benchmark::State& state) {
+    Screen screen;
+    Engine::Instance().StepFrame();
+    int tick = 0;
+    for (auto _ : state) {
+        ++tick;
+        screen.clock->text = std::to_string(tick / 60) + ":" + std::to_string(tick % 60);
+        Engine::Instance().StepFrame();
+    }
+}
+BENCHMARK(BM_FrameWithChangingText)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
