@@ -1,0 +1,130 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/ScriptRunner.h"
+#include "framework/ui/RegisterFrameworkComponents.h"
+#include "game/screens/RegisterGameComponents.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/render/Display.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/Resources.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutSystem.h"
+#include "platform/ui/RegisterRenderComponents.h"
+#include "platform/ui/Template.h"
+#include "platform/ui/UIRenderSystem.h"
+#include "platform/ui/WidgetComponents.h"
+
+namespace {
+
+constexpr const char* kStartScene = "Start";
+constexpr const char* kStartSceneAsset = "Scenes/Start";
+
+void RegisterStartScene() {
+    Platform::SceneManager::RegisterScene(kStartScene, [](Platform::Scene&) {
+        auto scene = Platform::Template::Load(kStartSceneAsset);
+        if (!scene) {
+            Platform::Debug::LogError(std::string("The start scene ") + kStartSceneAsset + " is missing from the assets.");
+            return;
+        }
+        scene->Instantiate(nullptr);
+    });
+}
+
+// Ends the run the way the platform ends an app: every object is destroyed with its
+// hooks (the data manager saves the store there), then the store is closed.
+void Shutdown() {
+    Platform::Engine::Instance().Reset();
+    Platform::UIRenderSystem::Uninstall();
+    Platform::PlayerPrefs::Close();
+    Platform::AudioBackend::Shutdown();
+}
+
+int RunWindowLoop(Platform::Display& display) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (display.PumpEvents() && !display.QuitRequested()) {
+        const auto now = Clock::now();
+        double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // A stall (a dragged window, a debugger) must not turn into one giant step.
+        if (elapsed > 1.0 / 3) elapsed = 1.0 / 3;
+        Platform::Engine::Instance().Frame(elapsed);
+        const auto budget = std::chrono::duration<double>(1.0 / Platform::Time::TargetFrameRate());
+        const auto spent = Clock::now() - now;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunGame(const Options& options) {
+    if (!options.assetsDir.empty()) Platform::Resources::SetAssetsRoot(options.assetsDir);
+    if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
+    if (!options.cacheDir.empty()) Platform::Paths::SetTemporaryCachePath(options.cacheDir);
+    if (options.seed) Platform::Random::InitState(*options.seed);
+
+    std::unique_ptr<Platform::Display> display;
+    if (options.headless) {
+        display = Platform::Display::OpenHeadless(options.width, options.height);
+    } else {
+        Platform::DisplayOptions displayOptions;
+        displayOptions.width = options.width;
+        displayOptions.height = options.height;
+        auto opened = Platform::Display::Open(displayOptions);
+        if (!opened) {
+            std::cerr << "fourinrow: no display to open a window on (" << opened.error
+                      << "); run with --headless to play without one.\n";
+            return 1;
+        }
+        display = std::move(opened.display);
+    }
+    if (!display) {
+        std::cerr << "fourinrow: cannot make an offscreen surface of " << options.width << "x" << options.height << '\n';
+        return 1;
+    }
+
+    Platform::AudioBackend::Init(!options.headless);
+    Platform::RegisterRenderComponents();
+    Platform::RegisterWidgetComponents();
+    RegisterFrameworkComponents();
+    RegisterGameComponents();
+    Platform::TweenManager::Install();
+    Platform::EventSystem::Current().Install();
+    Platform::LayoutSystem::Install();
+    Platform::UIRenderSystem::Install(*display);
+
+    RegisterStartScene();
+    Platform::SceneManager::LoadScene(kStartScene);
+
+    int status = 0;
+    if (!options.script.empty()) {
+        Platform::Display& screen = *display;
+        ScriptRunner runner(
+            [&screen] {
+                if (!screen.IsHeadless()) screen.PumpEvents();
+                Platform::Engine::Instance().StepFrame();
+            },
+            display->Height(), std::cout, std::cerr);
+        status = runner.RunFile(options.script);
+    } else if (display->IsHeadless()) {
+        // Nothing to drive the game: run the opening seconds and stop.
+        Platform::Engine::Instance().Advance(1.0);
+        std::cout << "fourinrow: ran headless without a script; pass --script FILE to drive it.\n";
+    } else {
+        status = RunWindowLoop(*display);
+    }
+    Shutdown();
+    return status;
+}

@@ -1,0 +1,72 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto parse = [](const char* begin, const char* end, int& out) {
+        auto [ptr, ec] = std::from_chars(begin, end, out);
+        return ec == std::errc() && ptr == end && out >= 64 && out <= 8192;
+    };
+    return parse(text.data(), text.data() + x, width) && parse(text.data() + x + 1, text.data() + text.size(), height);
+}
+
+} // namespace
+
+const char* UsageText() {
+    return "usage: fourinrow [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--cache-dir DIR]\n"
+           "                 [--assets DIR] [--size WxH]\n"
+           "       fourinrow analyse [--first 1|2] MOVES\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                parsed.error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--script") {
+            if (!value(o.script)) break;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) break;
+        } else if (arg == "--cache-dir") {
+            if (!value(o.cacheDir)) break;
+        } else if (arg == "--assets") {
+            if (!value(o.assetsDir)) break;
+        } else if (arg == "--seed") {
+            if (!value(text)) break;
+            std::uint64_t seed = 0;
+            auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (ec != std::errc() || ptr != text.data() + text.size()) {
+                parsed.error = "--seed takes a whole number, not '" + text + "'";
+                break;
+            }
+            o.seed = seed;
+        } else if (arg == "--size") {
+            if (!value(text)) break;
+            if (!ParseSize(text, o.width, o.height)) {
+                parsed.error = "--size takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + text + "'";
+                break;
+            }
+        } else {
+            parsed.error = "unknown option '" + arg + "'";
+            break;
+        }
+    }
+    return parsed;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Command-line options of the game's executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::string script;            // automation script, headless or windowed
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    std::string cacheDir;
+    std::string assetsDir;
+    int width = 540;
+    int height = 960;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();

@@ -1,0 +1,141 @@
+#include "app/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRenderSystem.h"
+
+using Platform::GameObject;
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+float Number(const std::string& text, const char* what) {
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw std::runtime_error(std::string(what) + " must be a number, not '" + text + "'");
+    return value;
+}
+
+// Drawn and seen: active, not faded out by its groups, with an enabled graphic of some size.
+bool IsVisible(const GameObject& object) {
+    if (!object.ActiveInHierarchy() || Platform::CanvasGroup::EffectiveAlpha(object) <= 0.001f) return false;
+    const Platform::Rect rect = object.Rect().WorldRect();
+    if (rect.width <= 0 || rect.height <= 0) return false;
+    for (auto* graphic : object.GetComponents<Platform::Graphic>())
+        if (graphic->Enabled() && graphic->color.a > 0) return true;
+    return false;
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(std::function<void()> stepFrame, int screenHeight, std::ostream& out, std::ostream& err)
+    : stepFrame(std::move(stepFrame)), screenHeight(screenHeight), out(out), err(err) {}
+
+int ScriptRunner::RunFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        err << "fourinrow: cannot read the script " << path << '\n';
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return RunText(text.str(), path);
+}
+
+int ScriptRunner::RunText(const std::string& text, const std::string& sourceName) {
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        try {
+            RunLine(line);
+        } catch (const std::exception& e) {
+            err << sourceName << ':' << number << ": " << line << ": " << e.what() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void ScriptRunner::RunLine(const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty() || words[0][0] == '#') return;
+    const std::string& command = words[0];
+    if (command == "wait" && words.size() == 2) {
+        const float seconds = Number(words[1], "the wait");
+        if (seconds < 0) throw std::runtime_error("the wait must not be negative");
+        const int frames = static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
+        for (int i = 0; i < frames; ++i) stepFrame();
+    } else if (command == "tap" && words.size() == 2) {
+        GameObject* target = FindVisible(words[1]);
+        if (!target) throw std::runtime_error("no visible element is named '" + words[1] + "'");
+        const Platform::Vector2 centre = target->Rect().WorldRect().Center();
+        Tap(centre.x, static_cast<float>(screenHeight) - centre.y);
+    } else if (command == "tap" && words.size() == 3) {
+        Tap(Number(words[1], "x"), Number(words[2], "y"));
+    } else if (command == "shot" && words.size() == 2) {
+        Platform::UIRenderSystem::DrawFrame();
+        if (!Platform::UIRenderSystem::Screenshot(words[1]))
+            throw std::runtime_error("cannot write the screenshot " + words[1]);
+    } else if (command == "dump" && words.size() == 1) {
+        Dump();
+    } else {
+        throw std::runtime_error("unknown command; use wait SECONDS, tap NAME, tap X Y, shot FILE.png or dump");
+    }
+}
+
+GameObject* ScriptRunner::FindVisible(const std::string& name) {
+    GameObject* found = nullptr;
+    Platform::SceneManager::Walk([&](GameObject& object) {
+        if (object.Name() == name && IsVisible(object)) found = &object;  // the last drawn is on top
+        return true;
+    });
+    return found;
+}
+
+void ScriptRunner::Tap(float x, float yFromTop) {
+    const Platform::Vector2 point{x, static_cast<float>(screenHeight) - yFromTop};
+    auto& events = Platform::EventSystem::Current();
+    events.InjectPointerDown(point);
+    stepFrame();
+    events.InjectPointerUp(point);
+    stepFrame();
+}
+
+void ScriptRunner::Dump() {
+    Platform::SceneManager::Walk([&](GameObject& object) {
+        if (!IsVisible(object)) return true;
+        const Platform::Rect rect = object.Rect().WorldRect();
+        nlohmann::json line = {{"name", object.Name()},
+                               {"rect",
+                                {std::lround(rect.x), std::lround(screenHeight - rect.yMax()), std::lround(rect.width),
+                                 std::lround(rect.height)}}};
+        if (auto* text = object.GetComponent<Platform::Text>()) line["text"] = text->text;
+        out << line.dump() << '\n';
+        return true;
+    });
+    out.flush();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Automation: runs a script of one command per line against the running game.
+//
+//   wait SECONDS   advance game time frame by frame at 30 frames per second
+//   tap NAME       press and release at the centre of the visible element of that object name
+//   tap X Y        press and release at a point, in screen pixels
+//   shot FILE.png  save a screenshot of the current frame
+//   dump           print every visible element as one JSON object per line
+//
+// Screen pixels in scripts and dumps count from the top-left corner, as in a screenshot.
+// Blank lines and lines starting with '#' are skipped. The first failing line stops
+// the run; its text and error are printed and the run ends with status 1.
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace Platform {
+class GameObject;
+}
+
+class ScriptRunner {
+public:
+    // `stepFrame` advances one frame (and in a window, draws and presents it).
+    ScriptRunner(std::function<void()> stepFrame, int screenHeight, std::ostream& out, std::ostream& err);
+
+    // Runs the whole script; returns 0, or 1 at the first failing line.
+    int RunFile(const std::string& path);
+    int RunText(const std::string& text, const std::string& sourceName);
+
+    // One command; throws std::runtime_error with the reason when it fails.
+    void RunLine(const std::string& line);
+
+    // The visible object of that name whose centre a tap would hit, or nullptr.
+    static Platform::GameObject* FindVisible(const std::string& name);
+
+private:
+    void Tap(float x, float yFromTop);
+    void Dump();
+
+    std::function<void()> stepFrame;
+    int screenHeight;
+    std::ostream& out;
+    std::ostream& err;
+};

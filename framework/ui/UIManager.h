@@ -1,0 +1,145 @@
+#pragma once
+// Creates the game's screens, popups and notices from their templates on first use,
+// caches them, and afterwards only shows and hides them.
+//
+// Each kind has a layer object of its own (set in the start scene); within a layer
+// the element shown last moves to the last sibling position and draws on top.
+// An element is keyed by its class's full name; its template is the kind's folder
+// followed by that name. Missing templates and elements never created raise
+// MissingReferenceException with the fixed messages below.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/SSingleton.h"
+#include "framework/ui/BaseElement.h"
+#include "framework/ui/BasePopup.h"
+#include "framework/ui/MissingReferenceException.h"
+#include "platform/core/TypeName.h"
+#include "platform/ui/ITemplateReferences.h"
+
+namespace Platform {
+class Canvas;
+}
+
+class UIManager : public InHouseSDK::SSingleton<UIManager>, public Platform::ITemplateReferences {
+public:
+    static constexpr const char* SCREEN_RESOURCES_PATH = "Prefabs/UI/Screen/";
+    static constexpr const char* POPUP_RESOURCES_PATH = "Prefabs/UI/Popup/";
+    static constexpr const char* NOTIFY_RESOURCES_PATH = "Prefabs/UI/Notify/";
+    static constexpr const char* NAME_UI_CONTAINER = "UI_CONTAINER";
+    static constexpr const char* NAME_SCREEN_CONTAINER = "CONTAINER_SCREEN";
+    static constexpr const char* NAME_POPUP_CONTAINER = "CONTAINER_POPUP";
+    static constexpr const char* NAME_NOTIFY_CONTAINER = "CONTAINER_NOTIFY";
+    static constexpr const char* NAME_OVERLAP_CONTAINER = "CONTAINER_OVERLAP";
+
+    // Set in the scene.
+    Platform::GameObject* cScreen = nullptr;
+    Platform::GameObject* cPopup = nullptr;
+    Platform::GameObject* cNotify = nullptr;
+    Platform::GameObject* cOverlap = nullptr;
+    Platform::GameObject* container = nullptr;
+    Platform::Canvas* MyCanvas = nullptr;
+
+    template <class T>
+    void ShowScreen(const Payload& data = {}) {
+        Show<T>(screens, data);
+    }
+    template <class T>
+    void ShowPopup(const Payload& data = {}) {
+        Show<T>(popups, data);
+    }
+    template <class T>
+    void ShowNotify(const Payload& data = {}) {
+        Show<T>(notifies, data);
+    }
+
+    template <class T>
+    T* GetExistScreen() {
+        return GetExist<T>(screens);
+    }
+    template <class T>
+    T* GetExistPopup() {
+        return GetExist<T>(popups);
+    }
+    template <class T>
+    T* GetExistNotify() {
+        return GetExist<T>(notifies);
+    }
+
+    template <class T>
+    void HideNotify() {
+        if (BaseElement* element = notifies.Find(Platform::QualifiedNameOf<T>())) element->Hide();
+    }
+
+    void HideAllScreens() { HideAll(screens); }
+    void ClearPopup() { HideAll(popups); }
+    void HideAllNotifys() { HideAll(notifies); }
+
+    // Empties the three caches and destroys every element (at the end of the frame).
+    void Release();
+
+    // The element of each kind that was shown last, or nullptr.
+    BaseElement* CurScreen() const { return screens.current.Get(); }
+    BaseElement* CurPopup() const { return popups.current.Get(); }
+    BaseElement* CurNotify() const { return notifies.current.Get(); }
+
+    // The scene names the layers, the root and the canvas by object name.
+    void ResolveReferences(const nlohmann::json& properties, const Platform::TemplateScope& scope) override;
+
+protected:
+    void OnInited() override;
+
+private:
+    enum class Kind { Screen, Popup, Notify };
+
+    // One cache: class name -> element, in order of creation.
+    struct Layer {
+        Kind kind;
+        std::vector<std::pair<std::string, Platform::ObjectRef<BaseElement>>> list;
+        Platform::ObjectRef<BaseElement> current;
+        BaseElement* Find(const std::string& key) const;
+    };
+
+    template <class T>
+    void Show(Layer& layer, const Payload& data) {
+        const std::string& key = Platform::QualifiedNameOf<T>();
+        BaseElement* element = layer.current.Get();
+        if (!element || element->TypeName() != key) {
+            if (!layer.Find(key)) {
+                if (BaseElement* made = GetNew(layer.kind, key)) layer.list.emplace_back(key, made);
+            }
+            element = layer.Find(key);
+        }
+        if (!element || !element->IsHide()) return;
+        layer.current = element;
+        if (layer.kind == Kind::Screen) {
+            HideAllNotifys();
+            ClearPopup();
+            HideAllScreens();
+        } else if (layer.kind == Kind::Popup) {
+            ClearPopup();
+        }
+        element->gameObject().SetAsLastSibling();
+        element->Show(data);
+    }
+
+    template <class T>
+    T* GetExist(const Layer& layer) {
+        const std::string& key = Platform::QualifiedNameOf<T>();
+        BaseElement* element = layer.Find(key);
+        if (!element) throw MissingReferenceException(key + NotExistSuffix(layer.kind));
+        return dynamic_cast<T*>(element);
+    }
+
+    // Loads the template of `key` for the kind, instantiates it under the kind's layer
+    // and initialises its element; raises the "Cant found" error when that fails.
+    BaseElement* GetNew(Kind kind, const std::string& key);
+    void HideAll(Layer& layer);
+    void ReleaseLayer(Layer& layer, Platform::GameObject* layerObject);
+    static const char* NotExistSuffix(Kind kind);
+
+    Layer screens{Kind::Screen, {}, {}};
+    Layer popups{Kind::Popup, {}, {}};
+    Layer notifies{Kind::Notify, {}, {}};
+};

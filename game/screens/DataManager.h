@@ -1,0 +1,44 @@
+#pragma once
+// The game's typed layer over the preference store. Every stored setting and counter
+// of the game goes through one of these accessors; each reads or writes the store at
+// the moment of the call and caches nothing. A flag reads as set only when its
+// stored integer is exactly 1.
+#include <cstdint>
+#include <string>
+
+#include "framework/SSingleton.h"
+
+class DataManager : public InHouseSDK::SSingleton<DataManager> {
+public:
+    bool IsDoneNewUser() const;
+    void SetDoneNewUser();
+    bool IsDoneTutorial() const;
+    void DoneTutorial();
+
+    int GetUndo() const;
+    void AddUndo(int value);
+    void SetUndo(int value);
+    int GetDifficulty() const;
+    void SetDifficulty(int value);
+    int GetPlayFirst() const;
+    void SetPlayFirst(int value);
+    int GetNumWinAI() const;
+    void SetNumWinAI(int value);
+    void IncreaseWinAI();
+    int GetNumMatch() const;
+    void SetNumMatch(int value);
+    void IncreaseNumMatch();
+
+    // Stamps the current local time under "time_button_" + name; -1 when never stamped.
+    void SetTimeButton(const std::string& name);
+    std::int64_t GetTimeButton(const std::string& name) const;
+
+    void SetRememberEmail(const std::string& email);
+    std::string GetRememberEmail() const;
+    bool IsMutedOppChat() const;
+    void SetMutedOppChat(bool isMute);
+
+protected:
+    void OnInited() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,47 @@
+#include "game/screens/GameManager.h"
+
+#include "framework/Listener.h"
+#include "framework/ListenerManager.h"
+#include "framework/AudioManager.h"
+#include "framework/ui/UIManager.h"
+#include "game/rules/CommandManager.h"
+#include "game/screens/DataManager.h"
+#include "game/screens/ScreenLoading.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Input.h"
+#include "sdk/core/SListenerManager.h"
+
+namespace {
+
+// To bring up a singleton: take its instance, then initialise it without forcing.
+template <class T>
+void BringUp() {
+    if (T* manager = T::Instance()) manager->Init(false);
+}
+
+} // namespace
+
+void GameManager::OnInited() {
+    SSingleton::OnInited();
+    Platform::Input::multiTouchEnabled = false;
+    Platform::Time::SetTargetFrameRate(30);
+    BringUp<DataManager>();
+    BringUp<AudioManager>();
+    BringUp<CommandManager>();
+    BringUp<ListenerManager>();
+    NumUndo = DataManager::Instance()->GetUndo();
+    if (InHouseSDK::SListenerManager::HasInstance())
+        InHouseSDK::SListenerManager::Instance()->Register(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,
+                                                           Listener::Bind(this, &GameManager::OnFinishedRewardVideo));
+}
+
+void GameManager::Start() { UIManager::Instance()->ShowScreen<ScreenLoading>(); }
+
+void GameManager::OnFinishedRewardVideo(const Payload&) {}
+
+void GameManager::OnDestroy() {
+    SSingleton::OnDestroy();
+    if (InHouseSDK::SListenerManager::HasInstance())
+        InHouseSDK::SListenerManager::Instance()->Unregister(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,
+                                                             Listener::Bind(this, &GameManager::OnFinishedRewardVideo));
+}

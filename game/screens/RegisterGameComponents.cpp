@@ -1,0 +1,28 @@
+#include "game/screens/RegisterGameComponents.h"
+
+#include "game/screens/ConfigGame.h"
+#include "game/screens/GameManager.h"
+#include "game/screens/RegisterEmojiComponents.h"
+#include "game/screens/RegisterMatchComponents.h"
+#include "game/screens/RegisterMenuComponents.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/ComponentRegistry.h"
+#include "platform/ui/TemplateProperties.h"
+
+// Properties of "GameManager": AlreadyCreated (bool), Config (resource path of the game
+// configuration asset).
+void RegisterGameComponents() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Platform::ComponentRegistry::Register("GameManager", [](Platform::GameObject& object, const nlohmann::json& properties) {
+        auto* manager = object.AddComponent<GameManager>();
+        Platform::TemplateProperties::Read(properties, "AlreadyCreated", manager->AlreadyCreated);
+        std::string config;
+        if (Platform::TemplateProperties::Read(properties, "Config", config)) manager->Config = ConfigGame::Load(config).get();
+        return manager;
+    });
+    RegisterMatchComponents();
+    RegisterMenuComponents();
+    RegisterEmojiComponents();
+}

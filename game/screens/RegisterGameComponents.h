@@ -1,0 +1,3 @@
+#pragma once
+// Registers every game component that templates and the start scene can name.
+void RegisterGameComponents();
