@@ -1,0 +1,67 @@
+#include "game/screens/EmojiBoard.h"
+
+#include "framework/AudioManager.h"
+#include "framework/Listener.h"
+#include "framework/ListenerManager.h"
+#include "game/screens/ConfigGame.h"
+#include "game/screens/EmojiItem.h"
+#include "game/screens/GameManager.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Template.h"
+#include "platform/ui/TemplateBinding.h"
+
+void EmojiBoard::Awake() {
+    const std::string path = Platform::TemplateInstance::PathOf(gameObject());
+    btnClose = &Platform::BindButton(gameObject(), "btnClose", path, [this] { OnCloseButton(); });
+    goContent = gameObject().FindChild("goContent");
+    if (!goContent) goContent = &gameObject();
+}
+
+// Unlike the managed elements the picker keeps its own size instead of filling the
+// screen, so it skips the base set-up, which stretches the element over its parent.
+void EmojiBoard::Init() {
+    canvasGroup = gameObject().GetComponent<Platform::CanvasGroup>();
+    if (!canvasGroup) canvasGroup = gameObject().AddComponent<Platform::CanvasGroup>();
+    Rect().SetSize({WIDTH, HEIGHT});
+    Rect().anchoredPosition = {0, 0};
+
+    GameManager* game = GameManager::Instance();
+    const ConfigGame* config = game ? game->Config : nullptr;
+    if (!config) Platform::Debug::LogWarning("EmojiBoard: GameManager has no Config; the picker stays empty");
+    else if (!pfEmoji) Platform::Debug::LogError("EmojiBoard: no item template (pfEmoji); the picker stays empty");
+    else MakeItems(*config);
+    // Starts hidden, like every element, until the chat button shows it.
+    Hide();
+}
+
+void EmojiBoard::MakeItems(const ConfigGame& config) {
+    for (const EmojiItemSO& emoji : config.Emoji.Emojis) {
+        Platform::GameObject* made = pfEmoji->Instantiate(goContent);
+        if (!made) continue;
+        made->Rect().localScale = {1, 1, 1};
+        made->Rect().SetLocalPosition({0, 0, 0});
+        if (auto* item = made->GetComponent<EmojiItem>()) item->Init(emoji, true);
+    }
+}
+
+void EmojiBoard::Show(const Payload& data) {
+    BaseElement::Show(data);
+    if (ListenerManager::HasInstance())
+        ListenerManager::Instance()->Register(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiBoard::OnListenEmoji));
+}
+
+void EmojiBoard::Hide() {
+    BaseElement::Hide();
+    if (ListenerManager::HasInstance())
+        ListenerManager::Instance()->Unregister(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiBoard::OnListenEmoji));
+}
+
+void EmojiBoard::OnListenEmoji(const Payload&) { Hide(); }
+
+void EmojiBoard::OnCloseButton() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundGame::Sound_Button);
+    Hide();
+}

@@ -1,0 +1,100 @@
+#include "game/screens/TimeButton.h"
+
+#include <cstdio>
+
+#include "game/screens/DataManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LocalClock.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TemplateBinding.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// The current local date and time in the encoding of DataManager::SetTimeButton:
+// local wall-clock seconds counted as if they were UTC.
+std::int64_t LocalStampNow() {
+    const std::tm local = Platform::LocalClock::LocalNow();
+    const auto days = std::chrono::sys_days{std::chrono::year{local.tm_year + 1900} /
+                                            std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
+                                            std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    return std::chrono::duration_cast<std::chrono::seconds>(days.time_since_epoch()).count() +
+           local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
+} // namespace
+
+void TimeButton::Awake() {
+    const std::string path = Platform::TemplateInstance::PathOf(gameObject());
+    imgVideo = &Platform::Bind<Platform::Image>(gameObject(), "imgVideo", path);
+    lblTime = &Platform::Bind<Platform::Text>(gameObject(), "lblTime", path);
+    myButton = gameObject().GetComponent<Platform::Button>();
+    if (!myButton) myButton = gameObject().AddComponent<Platform::Button>();
+    myButton->onClick.AddListener([this] { OnClickedButton.Invoke(); });
+    myButton->SetInteractable(true);
+    IsCounter = false;
+}
+
+void TimeButton::OnEnable() { SetState(); }
+
+void TimeButton::OnDisable() { IsCounter = false; }
+
+void TimeButton::ActiveWait() {
+    if (DataManager* data = DataManager::Instance()) data->SetTimeButton(CacheName);
+    SetState();
+}
+
+void TimeButton::SetState() {
+    DataManager* data = DataManager::Instance();
+    const std::int64_t stamp = data ? data->GetTimeButton(CacheName) : -1;
+    if (stamp == -1) {
+        SetAvailable();
+        return;
+    }
+    const std::chrono::seconds elapsed{LocalStampNow() - stamp};
+    const std::chrono::seconds wait = std::chrono::minutes{BackTime};
+    if (elapsed < wait) {
+        cacheTime = wait - elapsed;
+        // The next step comes a whole second after this fresh reading.
+        counter = 0;
+        if (imgVideo) imgVideo->gameObject().SetActive(false);
+        if (lblTime) {
+            lblTime->gameObject().SetActive(true);
+            lblTime->text = ConvertTime(cacheTime);
+        }
+        IsCounter = true;
+        if (myButton) myButton->SetInteractable(false);
+    } else {
+        SetAvailable();
+    }
+}
+
+void TimeButton::Update() {
+    if (!IsCounter) return;
+    counter += Platform::Time::DeltaTime();
+    if (counter >= 1.0f) {
+        counter = 0;
+        cacheTime -= std::chrono::seconds{1};
+        if (lblTime) lblTime->text = ConvertTime(cacheTime);
+    }
+    if (cacheTime <= std::chrono::seconds{1}) SetAvailable();
+}
+
+void TimeButton::SetAvailable() {
+    IsCounter = false;
+    if (imgVideo) imgVideo->gameObject().SetActive(true);
+    if (lblTime) lblTime->gameObject().SetActive(false);
+    if (myButton) myButton->SetInteractable(true);
+}
+
+std::string TimeButton::ConvertTime(std::chrono::seconds time) {
+    const long long total = time.count();
+    const long long hours = (total / 3600) % 24;
+    const long long minutes = (total / 60) % 60;
+    const long long seconds = total % 60;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", hours, minutes, seconds);
+    return text;
+}
