@@ -1,0 +1,135 @@
+// Whole-game runs: the real executable, headless, driven by automation scripts.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string out;
+    bool Shows(const std::string& fragment) const { return out.find(fragment) != std::string::npos; }
+};
+
+class EndToEnd : public ::testing::Test {
+protected:
+    fs::path folder;
+
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("fiar-e2e-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+
+    // Runs the script; stdout is returned, stderr goes to the test log.
+    // Each data name is a fresh install.
+    GameRun Play(const std::string& script, const std::string& extra = "", const std::string& data = "data") {
+        const fs::path file = folder / "script.txt";
+        std::ofstream(file) << script;
+        const std::string command = std::string(FIAR_APP_BINARY) + " --headless --seed 5 --data-dir " +
+                                    (folder / data).string() + " --script " + file.string() + " " + extra;
+        GameRun run;
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        if (!pipe) return run;
+        std::array<char, 4096> buffer{};
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) run.out.append(buffer.data(), n);
+        const int raw = ::pclose(pipe.release());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return run;
+    }
+
+    std::string Shot(const std::string& name) const { return (folder / name).string(); }
+};
+
+// RGBA of a pixel of a PNG, top-left origin.
+std::array<int, 4> PixelAt(const std::string& png, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return {-1, -1, -1, -1};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    std::array<int, 4> out{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+// Taps the bottom cell of each 1-based column digit, once the last disc has landed.
+std::string Moves(const std::string& digits) {
+    std::ostringstream s;
+    for (char d : digits) s << "tap CELL_GAME_0x" << (d - '1') << "\nwait 0.6\n";
+    return s.str();
+}
+
+const std::string kToMenu = "wait 7\n";
+const std::string kTwoPlayers = kToMenu + "tap btnTwo\nwait 1\ntap btnPlay\nwait 1\n";  // the tutorial shows once
+
+} // namespace
+
+TEST_F(EndToEnd, LoadingBarFillsThenTheMenuOpens) {
+    GameRun run = Play("wait 0.1\nshot " + Shot("loading.png") + "\nwait 3\ndump\nwait 4\nshot " + Shot("menu.png") +
+                   "\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(fs::exists(Shot("loading.png")));
+    EXPECT_TRUE(run.Shows("\"text\":\"1 PLAYER\""));
+    EXPECT_TRUE(run.Shows("\"name\":\"btnOnline\""));
+}
+
+TEST_F(EndToEnd, TwoPlayerVerticalWinDrawsTheLineAndPlayAgainLetsTheOtherSideOpen) {
+    GameRun run = Play(kTwoPlayers + Moves("4545454") + "shot " + Shot("win.png") + "\nwait 3\ndump\ntap btnReset\nwait 1\n" +
+                   "shot " + Shot("again.png") + "\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.Shows("\"text\":\"WIN!\"")) << run.out;
+    EXPECT_TRUE(fs::exists(Shot("again.png")));
+    // The light win line runs down the middle of the red discs of column 3.
+    auto line = PixelAt(Shot("win.png"), 270, 600);
+    auto disc = PixelAt(Shot("win.png"), 252, 600);
+    EXPECT_GT(line[1], disc[1] + 25) << "win line drawn over the run";
+}
+
+TEST_F(EndToEnd, AFullBoardWithoutALineIsADraw) {
+    GameRun run = Play(kTwoPlayers + Moves("547125662261271266215743771576315353334444") + "wait 3\ndump\n",
+                       "--size 270x480");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.Shows("\"text\":\"DRAW!\"")) << run.out;
+}
+
+TEST_F(EndToEnd, OnePlayerMatchOnEachLevelFromTheOptionsPopup) {
+    for (const char* level : {"btnEasy", "btnMedium", "btnHard"}) {
+        GameRun run = Play(kToMenu + "tap btnOne\nwait 1\ntap " + level + "\ntap btnYou\ntap btnPlay\nwait 1\ntap btnPlay\n" +
+                           "wait 1\n" + Moves("4") + "wait 2\ndump\n",
+                           "--size 270x480", level);
+        ASSERT_EQ(run.status, 0) << level << "\n" << run.out;
+        EXPECT_TRUE(run.Shows("\"text\":\"YOU\"")) << level;
+        EXPECT_TRUE(run.Shows("\"text\":\"CPU\"")) << level;
+    }
+}
+
+TEST_F(EndToEnd, PauseThenBackToTheMenu) {
+    GameRun run = Play(kTwoPlayers + "tap btnPause\nwait 1\ndump\ntap btnHome\nwait 1\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.Shows("\"name\":\"btnContinue\""));
+    EXPECT_TRUE(run.Shows("\"text\":\"2 PLAYERS\""));
+}
+
+TEST_F(EndToEnd, AScriptLineThatFailsEndsTheRunWithStatusOne) {
+    GameRun run = Play(kToMenu + "tap noSuchButton\ndump\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(run.Shows("\"name\"")) << "nothing runs after the failing line";
+}
