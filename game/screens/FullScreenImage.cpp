@@ -1,0 +1,30 @@
+#include "game/screens/FullScreenImage.h"
+
+#include "framework/ui/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+
+void FullScreenImage::Start() {
+    // Compared in single precision, as the reference aspect is stored.
+    const float aspect = static_cast<float>(Platform::Screen::Height()) / static_cast<float>(Platform::Screen::Width());
+    if (aspect == 16.0f / 9.0f) return;
+    UIManager* ui = UIManager::Instance();
+    Platform::Canvas* canvas = ui ? ui->MyCanvas : nullptr;
+    if (!canvas) return;
+    const auto* scaler = canvas->gameObject().GetComponent<Platform::CanvasScaler>();
+    if (!scaler) return;
+
+    const Platform::Vector2 canvasSize = canvas->Size();
+    const Platform::Vector2 reference = scaler->referenceResolution;
+    Platform::Vector2 size{canvasSize.y * reference.x / reference.y, canvasSize.y};
+    if (size.x < canvasSize.x) size = {canvasSize.x, canvasSize.x / size.x * size.y};
+    Rect().SetSize(size);
+    if (ui->container) Rect().SetPosition(ui->container->Rect().Position());
+
+    if (OnChangedSize.ListenerCount() > 0) {
+        OnChangedSize.Invoke(Rect().Size());
+        OnChangedSize.RemoveAllListeners();
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The analytics event named after a one-player difficulty: "easy", "medium" or
+// "hard"; none for LevelAI::None. Sent when a match against the computer starts and
+// when any match ends.
+#include "game/rules/LevelAI.h"
+#include "game/screens/SdkHooks.h"
+
+inline void RecordLevelEvent(LevelAI level) {
+    switch (level) {
+    case LevelAI::Easy: SdkHooks::Current().Record("easy"); break;
+    case LevelAI::Medium: SdkHooks::Current().Record("medium"); break;
+    case LevelAI::Hard: SdkHooks::Current().Record("hard"); break;
+    default: break;
+    }
+}

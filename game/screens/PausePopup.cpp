@@ -1,0 +1,49 @@
+#include "game/screens/PausePopup.h"
+
+#include "framework/ui/UIManager.h"
+#include "game/screens/ButtonSound.h"
+#include "game/screens/MenuScreen.h"
+#include "platform/ui/TemplateBinding.h"
+#include "platform/ui/Text.h"
+
+void PausePopup::Awake() {
+    const std::string path = Platform::TemplateInstance::PathOf(gameObject());
+    lblSound = &Platform::Bind<Platform::Text>(gameObject(), "lblSound", path);
+    Platform::BindButton(gameObject(), "btnContinue", path, [this] { OnContinueButton(); });
+    Platform::BindButton(gameObject(), "btnHome", path, [this] { OnHomeButton(); });
+    Platform::BindButton(gameObject(), "btnSound", path, [this] { OnSoundButton(); });
+}
+
+void PausePopup::Show(const Payload& data) {
+    BasePopup::Show(data);
+    SetSoundState(!AudioManager::Instance()->IsMuted());
+}
+
+void PausePopup::OnContinueButton() {
+    PlayButtonSound();
+    Hide();
+}
+
+void PausePopup::OnHomeButton() {
+    PlayButtonSound();
+    UIManager::Instance()->ShowScreen<MenuScreen>();
+}
+
+void PausePopup::OnSoundButton() {
+    PlayButtonSound();
+    SetSoundState(!isOnSound);
+}
+
+void PausePopup::SetSoundState(bool isOn) {
+    isOnSound = isOn;
+    AudioManager* audio = AudioManager::Instance();
+    if (isOn) {
+        audio->UnmuteSound();
+        audio->UnmuteMusic();
+        lblSound->text = "SOUND: ON";
+    } else {
+        lblSound->text = "SOUND: OFF";
+        audio->MuteSound();
+        audio->MuteMusic();
+    }
+}

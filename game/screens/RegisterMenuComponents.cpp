@@ -1,0 +1,49 @@
+#include "game/screens/RegisterMenuComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/screens/FullScreenImage.h"
+#include "game/screens/HowPopup.h"
+#include "game/screens/MenuScreen.h"
+#include "game/screens/OneOptionPopup.h"
+#include "game/screens/PausePopup.h"
+#include "game/screens/ScreenLoading.h"
+#include "game/screens/SettingPopup.h"
+#include "game/screens/WinPopup.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/ComponentRegistry.h"
+#include "platform/ui/TemplateProperties.h"
+
+namespace {
+
+using Platform::TemplateProperties;
+
+template <class T>
+void RegisterPlain(const char* name) {
+    Platform::ComponentRegistry::Register(name, [](Platform::GameObject& object, const nlohmann::json&) {
+        return static_cast<Platform::Component*>(object.AddComponent<T>());
+    });
+}
+
+template <class T>
+void RegisterPopup(const char* name) {
+    Platform::ComponentRegistry::Register(name, [](Platform::GameObject& object, const nlohmann::json& properties) {
+        T* popup = object.AddComponent<T>();
+        TemplateProperties::Read(properties, "IgnoreBGColor", popup->IgnoreBGColor);
+        if constexpr (std::is_same_v<T, OneOptionPopup>) TemplateProperties::Read(properties, "clSelect", popup->clSelect);
+        return static_cast<Platform::Component*>(popup);
+    });
+}
+
+} // namespace
+
+void RegisterMenuComponents() {
+    RegisterPlain<ScreenLoading>("ScreenLoading");
+    RegisterPlain<MenuScreen>("MenuScreen");
+    RegisterPlain<FullScreenImage>("FullScreenImage");
+    RegisterPopup<PausePopup>("PausePopup");
+    RegisterPopup<HowPopup>("HowPopup");
+    RegisterPopup<SettingPopup>("SettingPopup");
+    RegisterPopup<OneOptionPopup>("OneOptionPopup");
+    RegisterPopup<WinPopup>("WinPopup");
+}

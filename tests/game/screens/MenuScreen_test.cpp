@@ -1,0 +1,70 @@
+#include "game/screens/MenuScreen.h"
+
+#include "game/screens/HowPopup.h"
+#include "game/screens/MenuScreensFixture.h"
+#include "game/screens/OneOptionPopup.h"
+#include "game/screens/SettingPopup.h"
+
+namespace {
+
+class MenuScreenTest : public MenuScreensFixture {
+protected:
+    void SetUp() override {
+        MenuScreensFixture::SetUp();
+        ui->ShowScreen<MenuScreen>();
+        menu = ui->GetExistScreen<MenuScreen>();
+        Platform::Engine::Instance().StepFrame();
+    }
+    MenuScreen* menu = nullptr;
+};
+
+TEST_F(MenuScreenTest, OnlineButtonPlaysNoSoundAndChangesNothing) {
+    Tap(*menu, "btnOnline");
+    EXPECT_TRUE(Played().empty());
+    EXPECT_EQ(ui->CurScreen(), menu);
+    EXPECT_FALSE(menu->IsHide());
+    EXPECT_EQ(ui->CurPopup(), nullptr);
+    EXPECT_TRUE(sdkCalls.empty());
+}
+
+TEST_F(MenuScreenTest, OneButtonSetsModeOneAndOpensTheOptionsPopupAfterTheClick) {
+    game->MyMode = GameMode::Two;
+    Tap(*menu, "btnOne");
+    EXPECT_EQ(game->MyMode, GameMode::One);
+    auto* options = dynamic_cast<OneOptionPopup*>(ui->CurPopup());
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->IsHide());
+    ASSERT_FALSE(Played().empty());
+    EXPECT_EQ(Played().front(), kClick);
+    EXPECT_FALSE(menu->IsHide()) << "a popup leaves the menu below it";
+}
+
+TEST_F(MenuScreenTest, SmallButtonsOpenTheirPopupsOrTheStoreWithAClickEach) {
+    Tap(*menu, "btnHow");
+    EXPECT_NE(dynamic_cast<HowPopup*>(ui->CurPopup()), nullptr);
+    Tap(*ui->CurPopup(), "btnPlay");
+    Tap(*menu, "btnSetting");
+    auto* settings = dynamic_cast<SettingPopup*>(ui->CurPopup());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->IsHide());
+
+    sdkCalls.clear();
+    menu->OnAboutButton();  // the popup's backdrop keeps taps off the menu
+    EXPECT_TRUE(settings->IsHide()) << "the store page opens over no popup";
+    Tap(*menu, "btnRate");
+    std::erase_if(sdkCalls, [](const std::string& call) { return call.starts_with("ShowInterstitial"); });
+    EXPECT_EQ(sdkCalls, (std::vector<std::string>{"Record:more", "GoToMyStore", "Record:rate", "GotoRateAppByUrl"}));
+    EXPECT_EQ(Played(), std::vector<std::string>(5, kClick));
+}
+
+TEST_F(MenuScreenTest, OneTwoAndHowAskForAnInterstitialOnceInFivePresses) {
+    // Pressing How again while its popup is open only repeats the draw and the click.
+    const int presses = 2000;
+    for (int i = 0; i < presses; ++i) menu->OnHowButton();
+    const auto asked = std::count(sdkCalls.begin(), sdkCalls.end(), "ShowInterstitial:0");
+    EXPECT_GT(asked, presses * 17 / 100);
+    EXPECT_LT(asked, presses * 23 / 100);
+    EXPECT_EQ(static_cast<int>(Played().size()), presses);
+}
+
+} // namespace
