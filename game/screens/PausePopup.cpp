@@ -3,12 +3,16 @@
 #include "framework/ui/UIManager.h"
 #include "game/screens/ButtonSound.h"
 #include "game/screens/MenuScreen.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TemplateBinding.h"
+#include "platform/ui/TemplateScope.h"
 #include "platform/ui/Text.h"
 
 void PausePopup::Awake() {
     const std::string path = Platform::TemplateInstance::PathOf(gameObject());
     lblSound = &Platform::Bind<Platform::Text>(gameObject(), "lblSound", path);
+    if (Platform::GameObject* icon = Platform::TemplateScope::Find(gameObject(), "imgSound"))
+        imgSound = icon->GetComponent<Platform::Image>();
     Platform::BindButton(gameObject(), "btnContinue", path, [this] { OnContinueButton(); });
     Platform::BindButton(gameObject(), "btnHome", path, [this] { OnHomeButton(); });
     Platform::BindButton(gameObject(), "btnSound", path, [this] { OnSoundButton(); });
@@ -41,8 +45,10 @@ void PausePopup::SetSoundState(bool isOn) {
         audio->UnmuteSound();
         audio->UnmuteMusic();
         lblSound->text = "SOUND: ON";
+        if (imgSound) imgSound->SetSprite("Sprites/Icons/icon_sound_on");
     } else {
         lblSound->text = "SOUND: OFF";
+        if (imgSound) imgSound->SetSprite("Sprites/Icons/icon_sound_off");
         audio->MuteSound();
         audio->MuteMusic();
     }

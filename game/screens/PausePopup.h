@@ -2,16 +2,19 @@
 // The pause popup of the match screen. The match is never stopped behind it: it
 // only offers to go on, to go back to the menu, and one switch for sound and music
 // together. Buttons: the children "btnContinue", "btnHome", "btnSound"; the label
-// of the switch: the child "lblSound".
+// of the switch: the child "lblSound"; optionally a speaker icon "imgSound" that
+// follows the switch.
 #include "framework/ui/BasePopup.h"
 
 namespace Platform {
+class Image;
 class Text;
 }
 
 class PausePopup : public BasePopup {
 public:
     Platform::Text* lblSound = nullptr;
+    Platform::Image* imgSound = nullptr;
     // The state the popup shows; recomputed at each opening.
     bool isOnSound = false;
 
