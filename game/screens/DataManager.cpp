@@ -47,16 +47,18 @@ int DataManager::GetNumMatch() const { return PlayerPrefs::GetInt(Constant::PLAY
 void DataManager::SetNumMatch(int value) { PlayerPrefs::SetInt(Constant::PLAY_PREF_NUM_MATCH, value); }
 void DataManager::IncreaseNumMatch() { SetNumMatch(GetNumMatch() + 1); }
 
-// The stamp is the local wall-clock time read as if it were UTC, in seconds since the
-// epoch: rebuilding it gives back the same local date and time, whatever the zone.
-void DataManager::SetTimeButton(const std::string& name) {
+std::int64_t DataManager::CurrentTimeStamp() {
     const std::tm local = Platform::LocalClock::LocalNow();
     const auto days = std::chrono::sys_days{std::chrono::year{local.tm_year + 1900} /
                                             std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
                                             std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
     const std::int64_t stamp = std::chrono::duration_cast<std::chrono::seconds>(days.time_since_epoch()).count() +
                                local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    PlayerPrefs::SetString(Constant::PLAY_PREF_TIME_BUTTON + name, std::to_string(stamp));
+    return stamp;
+}
+
+void DataManager::SetTimeButton(const std::string& name) {
+    PlayerPrefs::SetString(Constant::PLAY_PREF_TIME_BUTTON + name, std::to_string(CurrentTimeStamp()));
 }
 
 std::int64_t DataManager::GetTimeButton(const std::string& name) const {

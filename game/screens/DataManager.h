@@ -29,6 +29,9 @@ public:
     void SetNumMatch(int value);
     void IncreaseNumMatch();
 
+    // The current local date and time as a time-button stamp: local wall-clock seconds
+    // counted as if they were UTC, so the stamp rebuilds the same local moment.
+    static std::int64_t CurrentTimeStamp();
     // Stamps the current local time under "time_button_" + name; -1 when never stamped.
     void SetTimeButton(const std::string& name);
     std::int64_t GetTimeButton(const std::string& name) const;

@@ -11,20 +11,6 @@
 #include "platform/ui/TemplateBinding.h"
 #include "platform/ui/Text.h"
 
-namespace {
-
-// The current local date and time in the encoding of DataManager::SetTimeButton:
-// local wall-clock seconds counted as if they were UTC.
-std::int64_t LocalStampNow() {
-    const std::tm local = Platform::LocalClock::LocalNow();
-    const auto days = std::chrono::sys_days{std::chrono::year{local.tm_year + 1900} /
-                                            std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
-                                            std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
-    return std::chrono::duration_cast<std::chrono::seconds>(days.time_since_epoch()).count() +
-           local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-}
-
-} // namespace
 
 void TimeButton::Awake() {
     const std::string path = Platform::TemplateInstance::PathOf(gameObject());
@@ -53,7 +39,7 @@ void TimeButton::SetState() {
         SetAvailable();
         return;
     }
-    const std::chrono::seconds elapsed{LocalStampNow() - stamp};
+    const std::chrono::seconds elapsed{DataManager::CurrentTimeStamp() - stamp};
     const std::chrono::seconds wait = std::chrono::minutes{BackTime};
     if (elapsed < wait) {
         cacheTime = wait - elapsed;
