@@ -1,0 +1,406 @@
+#include "game/screens/GameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/MatchFixture.h"
+#include "game/screens/EmojiBoard.h"
+#include "game/screens/HowPopup.h"
+#include "game/screens/PausePopup.h"
+#include "game/screens/Player.h"
+#include "game/screens/WinPopup.h"
+#include "platform/core/Time.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UILineRenderer.h"
+
+namespace {
+
+using Platform::PlayerPrefs;
+
+class GameScreenTest : public MatchFixture {
+protected:
+    // Frames until the match is Ready again (or `seconds` have passed); false on a timeout.
+    bool WaitReady(GameScreen& screen, double seconds = 3.0) {
+        for (int frames = 0; frames < seconds * 30; ++frames) {
+            if (screen.MyState == GameState::Ready && !screen.IsComputerMovePending()) return true;
+            Step();
+        }
+        return screen.MyState == GameState::Ready;
+    }
+    // The person's (or a player's) move: a tap on the landing cell of `col`, then the wait.
+    void Move(GameScreen& screen, int col) {
+        Board& board = BoardOf(screen);
+        ASSERT_EQ(screen.MyState, GameState::Ready);
+        TapCell(screen, std::min(board.listCols[col].numMove, 5), col);
+        ASSERT_EQ(screen.MyState, GameState::Freezing) << "column " << col;
+        ASSERT_TRUE(WaitReady(screen)) << "column " << col;
+    }
+    // The column of the only User2 disc on the board, or -1.
+    static int ComputerColumn(Board& board) {
+        for (int c = 0; c < 7; ++c)
+            for (int r = 0; r < 6; ++r)
+                if (board.myCells[r][c]->myState == CellState::User2) return c;
+        return -1;
+    }
+    static bool Shown(const Platform::Component* c) { return c && c->gameObject().ActiveInHierarchy(); }
+};
+
+TEST_F(GameScreenTest, PersonFirstStartsReadyWithTheirMarkerAndThePlayButtons) {
+    GameScreen& screen = OpenMatch(GameMode::One, true);
+    EXPECT_FALSE(screen.IsHide());
+    EXPECT_EQ(screen.MyState, GameState::Ready);
+    EXPECT_EQ(screen.curTurn, CellState::User1);
+    EXPECT_TRUE(screen.Player1Scr()->IsOnTurn());
+    EXPECT_FALSE(screen.Player2Scr()->IsOnTurn());
+    EXPECT_EQ(screen.lblScore->text, "0 : 0");
+    EXPECT_EQ(screen.Player1Scr()->lblName->text, "YOU");
+    EXPECT_EQ(screen.Player2Scr()->lblName->text, "CPU");
+    EXPECT_TRUE(Shown(screen.btnUndo) && Shown(screen.btnReset) && Shown(screen.btnPause));
+    EXPECT_FALSE(screen.lblNumUndo->gameObject().ActiveSelf());
+    EXPECT_FALSE(screen.pChat->ActiveSelf());
+    ASSERT_NE(screen.minAI, nullptr);
+
+    Move(screen, 3);
+    Board& board = BoardOf(screen);
+    EXPECT_EQ(board.NumMove(), 2) << "the computer answered";
+    EXPECT_EQ(board.myCells[0][3]->myState, CellState::User1);
+    EXPECT_EQ(screen.curTurn, CellState::User1);
+    EXPECT_TRUE(screen.Player1Scr()->IsOnTurn());
+    EXPECT_EQ(History().HistoryCount(), 2u);
+}
+
+TEST_F(GameScreenTest, ComputerFirstIgnoresTapsUntilItsDiscFallsAfterAQuarterToOneAndAQuarterSeconds) {
+    GameScreen& screen = OpenMatch(GameMode::One, false);
+    Board& board = BoardOf(screen);
+    EXPECT_EQ(screen.MyState, GameState::None);
+    EXPECT_EQ(screen.curTurn, CellState::User2);
+    EXPECT_TRUE(screen.Player2Scr()->IsOnTurn());
+    EXPECT_FALSE(screen.Player1Scr()->IsOnTurn());
+
+    const double opened = Platform::Time::TimeSinceStart();
+    int frames = 0;
+    while (board.NumMove() == 0 && frames++ < 60) {
+        TapCell(screen, 0, 0);
+        Step();
+    }
+    const double waited = Platform::Time::TimeSinceStart() - opened;
+    EXPECT_EQ(CountEvents(ListenType::CELL_CLICKED), 0) << "no tap got through during the pause";
+    EXPECT_EQ(board.NumMove(), 1);
+    EXPECT_GE(waited, 0.25 - 1e-6);
+    EXPECT_LE(waited, 1.25 + 1.0 / 30 + 1e-6);
+    EXPECT_EQ(screen.MyState, GameState::Freezing);
+    const int col = ComputerColumn(board);
+    EXPECT_TRUE(col == 2 || col == 4) << "a hard computer opens in column 2 or 4, not " << col;
+
+    ASSERT_TRUE(WaitReady(screen));
+    EXPECT_EQ(screen.curTurn, CellState::User1);
+    EXPECT_TRUE(screen.Player1Scr()->IsOnTurn());
+}
+
+TEST_F(GameScreenTest, OneUndoAgainstTheComputerLiftsItsDiscThenThePersonsAndTheTurnStays) {
+    GameScreen& screen = OpenMatch(GameMode::One, true);
+    Board& board = BoardOf(screen);
+    Move(screen, 0);
+    const int computer = ComputerColumn(board);
+    ASSERT_GE(computer, 0);
+    Cell* computerCell = board.listCols[computer].GetTop();
+    Cell* personCell = board.myCells[0][0];
+    Platform::AudioBackend::ClearHistory();
+
+    Press(screen.btnUndo);
+    EXPECT_EQ(computerCell->myState, CellState::None) << "the computer's disc rises first";
+    EXPECT_EQ(personCell->myState, CellState::User1);
+    Advance(kMove);
+    EXPECT_EQ(personCell->myState, CellState::None) << "then the person's, each after a 0.5 s lift";
+    EXPECT_EQ(screen.MyState, GameState::Freezing);
+    Advance(kMove);
+    EXPECT_EQ(screen.MyState, GameState::Ready);
+    EXPECT_EQ(board.NumMove(), 0);
+    EXPECT_EQ(screen.curTurn, CellState::User1);
+    EXPECT_TRUE(screen.Player1Scr()->IsOnTurn());
+    EXPECT_EQ(History().HistoryCount(), 0u);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"Audios/sound_clickbutton", kBlow, kBlow}));
+}
+
+TEST_F(GameScreenTest, UndoOfTheComputersOpeningDiscLetsThePersonOpen) {
+    GameScreen& screen = OpenMatch(GameMode::One, false);
+    Board& board = BoardOf(screen);
+    ASSERT_TRUE(WaitReady(screen));
+    ASSERT_EQ(board.NumMove(), 1);
+
+    Press(screen.btnUndo);
+    Advance(2 * kMove);
+    EXPECT_EQ(board.NumMove(), 0);
+    EXPECT_EQ(screen.MyState, GameState::Ready);
+    EXPECT_EQ(screen.curTurn, CellState::User1);
+    EXPECT_EQ(History().Count, 0);
+
+    TapCell(screen, 0, 6);
+    EXPECT_EQ(board.myCells[0][6]->myState, CellState::User1) << "the person now moves first";
+}
+
+TEST_F(GameScreenTest, UndoOutsideReadyOrWithoutHistoryOnlyClicks) {
+    GameScreen& screen = OpenMatch(GameMode::One, true);
+    Press(screen.btnUndo);
+    TapCell(screen, 0, 1);
+    ASSERT_EQ(screen.MyState, GameState::Freezing);
+    Press(screen.btnUndo);
+    Press(screen.btnReset);
+    Advance(0.2);
+    EXPECT_EQ(BoardOf(screen).NumMove(), 1);
+    EXPECT_EQ(CountPlayed(kBlow), 0);
+    EXPECT_EQ(CountEvents(ListenType::REST_GAME), 0);
+    EXPECT_EQ(CountPlayed("Audios/sound_clickbutton"), 3);
+}
+
+TEST_F(GameScreenTest, TwoPlayerUndoLiftsOneDiscAndGivesTheTurnBackToItsOwner) {
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    Board& board = BoardOf(screen);
+    EXPECT_EQ(screen.Player1Scr()->lblName->text, "PLAYER 1");
+    EXPECT_EQ(screen.Player2Scr()->lblName->text, "PLAYER 2");
+    EXPECT_EQ(screen.minAI, nullptr);
+    Move(screen, 0);
+    Move(screen, 1);
+    EXPECT_EQ(board.myCells[0][1]->myState, CellState::User2);
+    EXPECT_EQ(screen.curTurn, CellState::User1);
+
+    Press(screen.btnUndo);
+    EXPECT_EQ(screen.curTurn, CellState::User2);
+    EXPECT_TRUE(screen.Player2Scr()->IsOnTurn());
+    EXPECT_EQ(board.myCells[0][1]->myState, CellState::None);
+    ASSERT_TRUE(WaitReady(screen));
+    EXPECT_EQ(board.NumMove(), 1);
+    Move(screen, 5);
+    EXPECT_EQ(board.myCells[0][5]->myState, CellState::User2);
+}
+
+TEST_F(GameScreenTest, ResetWhileReadyEmptiesTheBoardAndTheComputerOpensWithoutTapsGettingThrough) {
+    GameScreen& screen = OpenMatch(GameMode::One, true);
+    Board& board = BoardOf(screen);
+    Move(screen, 6);
+    ASSERT_EQ(board.NumMove(), 2);
+
+    Press(screen.btnReset);
+    EXPECT_EQ(board.NumMove(), 0);
+    EXPECT_EQ(History().HistoryCount(), 0u);
+    EXPECT_EQ(screen.curTurn, CellState::User2);
+    EXPECT_TRUE(screen.Player2Scr()->IsOnTurn());
+    EXPECT_TRUE(screen.IsComputerMovePending());
+    // The computer is thinking: a tap now must not drop a disc for it.
+    TapCell(screen, 0, 0);
+    EXPECT_EQ(board.myCells[0][0]->myState, CellState::None);
+    EXPECT_EQ(CountEvents(ListenType::CELL_CLICKED), 1) << "only the first move's tap";
+
+    ASSERT_TRUE(WaitReady(screen));
+    EXPECT_EQ(board.NumMove(), 1);
+    const int col = ComputerColumn(board);
+    EXPECT_TRUE(col == 2 || col == 4) << col;
+    EXPECT_EQ(screen.curTurn, CellState::User1);
+}
+
+TEST_F(GameScreenTest, ResetAfterAFullBoardDrawEmptiesTheBoardBeforeTheComputerChooses) {
+    GameScreen& screen = OpenMatch(GameMode::One, false);
+    Board& board = BoardOf(screen);
+    ASSERT_TRUE(WaitReady(screen));
+    const int opening = ComputerColumn(board);
+    ASSERT_TRUE(opening == 2 || opening == 4);
+    // A drawn match that opens in column 2 (mirrored when the computer opened in 4), played out by
+    // hand: the rest of the moves alternate without the computer.
+    const int draw[] = {2, 1, 1, 6, 1, 4, 5, 6, 5, 1, 0, 5, 0, 2, 6, 1, 5, 0, 2, 2, 0,
+                        4, 6, 3, 2, 4, 5, 0, 5, 0, 6, 2, 1, 3, 4, 4, 3, 6, 4, 3, 3, 3};
+    game->MyMode = GameMode::Two;
+    for (int i = 1; i < 41; ++i) Move(screen, opening == 2 ? draw[i] : 6 - draw[i]);
+    const int last = opening == 2 ? draw[41] : 6 - draw[41];
+    TapCell(screen, 5, last);
+    Advance(kMove);
+    ASSERT_EQ(board.NumMove(), 42);
+    const BusEvent* finished = LastEvent(ListenType::FINISHED_GAME);
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EQ(finished->data.Field("win").Get<bool>(), false);
+    EXPECT_EQ(screen.MyState, GameState::Finished);
+    EXPECT_FALSE(Shown(screen.btnUndo) || Shown(screen.btnReset) || Shown(screen.btnPause));
+    EXPECT_NE(dynamic_cast<WinPopup*>(ui->CurPopup()), nullptr);
+
+    game->MyMode = GameMode::One;
+    ListenerManager::Instance()->Broadcast(ListenType::REST_GAME);  // the result popup's play-again
+    EXPECT_EQ(board.NumMove(), 0);
+    EXPECT_EQ(screen.curTurn, CellState::User2) << "the side that did not make the last drop opens";
+    EXPECT_TRUE(Shown(screen.btnUndo));
+    ASSERT_TRUE(WaitReady(screen));
+    const int col = ComputerColumn(board);
+    EXPECT_TRUE(col == 2 || col == 4) << "chosen on the empty board, not the full one: " << col;
+}
+
+TEST_F(GameScreenTest, TheComputerStillMovesWhileThePausePopupIsOpen) {
+    GameScreen& screen = OpenMatch(GameMode::One, true);
+    TapCell(screen, 0, 3);
+    Press(screen.btnPause);
+    auto* pause = dynamic_cast<PausePopup*>(ui->CurPopup());
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->IsHide());
+    EXPECT_FALSE(screen.IsHide());
+    Advance(2.5);
+    EXPECT_EQ(BoardOf(screen).NumMove(), 2);
+    EXPECT_EQ(screen.MyState, GameState::Ready);
+}
+
+TEST_F(GameScreenTest, APendingComputerMoveIsCancelledWhenTheScreenHidesOrIsSetUpAgain) {
+    GameScreen& screen = OpenMatch(GameMode::One, false);
+    Board& board = BoardOf(screen);
+    ASSERT_TRUE(screen.IsComputerMovePending());
+    ui->HideAllScreens();
+    Advance(2.0);
+    EXPECT_EQ(board.NumMove(), 0) << "the move belonged to the match that was left";
+
+    ui->ShowScreen<GameScreen>();
+    Step(2);
+    screen.Show({});  // set up again while the computer is still thinking
+    Advance(3.0);
+    EXPECT_EQ(board.NumMove(), 1) << "one opening disc, from the latest set-up only";
+    EXPECT_EQ(History().HistoryCount(), 1u);
+}
+
+TEST_F(GameScreenTest, HidingStopsListeningSoTheBoardNoLongerResets) {
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    Move(screen, 2);
+    ui->HideAllScreens();
+    EXPECT_TRUE(screen.IsHide());
+    ListenerManager::Instance()->Broadcast(ListenType::REST_GAME);
+    ListenerManager::Instance()->Broadcast(ListenType::SWITCH_TURN);
+    EXPECT_EQ(BoardOf(screen).NumMove(), 1);
+    EXPECT_EQ(screen.curTurn, CellState::User2);
+}
+
+struct FinishCase {
+    const char* what;
+    GameMode mode;
+    CellState winner;
+    bool leaderboard;
+    int winAI;
+};
+
+TEST_F(GameScreenTest, OnlyAPersonsWinAgainstTheComputerWithALeaderboardCountsAndIsReported) {
+    const FinishCase cases[] = {
+        {"person beats the computer", GameMode::One, CellState::User1, true, 1},
+        {"computer wins", GameMode::One, CellState::User2, true, 0},
+        {"draw", GameMode::One, CellState::None, true, 0},
+        {"two players, first wins", GameMode::Two, CellState::User1, true, 0},
+        {"no leaderboard component", GameMode::One, CellState::User1, false, 0},
+    };
+    for (const FinishCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::SetInt("WIN_AI", 4);
+        sdkCalls.clear();
+        InstallSdk(c.leaderboard);
+        GameScreen& screen = OpenMatch(c.mode, true);
+        const bool win = c.winner != CellState::None;
+        ListenerManager::Instance()->Broadcast(ListenType::FINISHED_GAME,
+                                               Payload::Map{{"win", win}, {"state", c.winner}});
+        EXPECT_EQ(PlayerPrefs::GetInt("WIN_AI", 0), 4 + c.winAI);
+        const bool reported = std::find(sdkCalls.begin(), sdkCalls.end(), "ReportScore:5") != sdkCalls.end();
+        EXPECT_EQ(reported, c.winAI == 1);
+        EXPECT_FALSE(Shown(screen.btnUndo));
+        EXPECT_NE(dynamic_cast<WinPopup*>(ui->CurPopup()), nullptr);
+        ui->HideAllScreens();
+        ui->ClearPopup();
+    }
+}
+
+TEST_F(GameScreenTest, AFinishWithoutPayloadIsIgnored) {
+    GameScreen& screen = OpenMatch(GameMode::One, true);
+    ListenerManager::Instance()->Broadcast(ListenType::FINISHED_GAME);
+    ListenerManager::Instance()->Broadcast(ListenType::CELL_CLICKED);
+    EXPECT_TRUE(Shown(screen.btnUndo));
+    EXPECT_EQ(ui->CurPopup(), nullptr);
+    EXPECT_EQ(BoardOf(screen).NumMove(), 0);
+}
+
+TEST_F(GameScreenTest, TheRatingRequestComesAtEveryOpeningFromThreeFinishedMatches) {
+    PlayerPrefs::SetInt("NUM_MATCH", 2);
+    OpenMatch(GameMode::One);
+    EXPECT_TRUE(std::find(sdkCalls.begin(), sdkCalls.end(), "RateUs:0") == sdkCalls.end());
+    PlayerPrefs::SetInt("NUM_MATCH", 3);
+    for (int opening = 1; opening <= 2; ++opening) {
+        ui->HideAllScreens();
+        OpenMatch(GameMode::Two);
+        EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "RateUs:0"), opening);
+    }
+}
+
+TEST_F(GameScreenTest, TheTutorialOpensOnceOnAFreshInstallAndTheMatchStartsBehindIt) {
+    PlayerPrefs::DeleteKey("PLAY_PREF_DONE_TUTORIAL");
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    auto* how = dynamic_cast<HowPopup*>(ui->CurPopup());
+    ASSERT_NE(how, nullptr);
+    EXPECT_FALSE(how->IsHide());
+    EXPECT_TRUE(DataManager::Instance()->IsDoneTutorial());
+    EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "Record:tutorial"), 1);
+    EXPECT_EQ(screen.MyState, GameState::Ready);
+
+    ui->ClearPopup();
+    ui->HideAllScreens();
+    OpenMatch(GameMode::Two);
+    EXPECT_TRUE(how->IsHide());
+    EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "Record:tutorial"), 1);
+}
+
+TEST_F(GameScreenTest, TheChosenEmojiPopsInThePersonsBubbleAndTheOpponentsChatOnlyClicks) {
+    GameScreen& screen = OpenMatch(GameMode::One);
+    ASSERT_NE(screen.YouEmoji, nullptr);
+    ASSERT_NE(screen.btnYouChat, nullptr);
+    ASSERT_NE(screen.EmojiBoard(), nullptr);
+    EXPECT_FALSE(screen.YouEmoji->ActiveSelf());
+
+    Press(screen.btnYouChat);
+    EXPECT_FALSE(screen.EmojiBoard()->IsHide());
+    ListenerManager::Instance()->Broadcast(ListenType::REQ_EMOJI, std::string("laugh"));
+    EXPECT_TRUE(screen.YouEmoji->ActiveSelf());
+    EXPECT_FALSE(screen.btnYouChat->Interactable()) << "the chat button cools down";
+    EXPECT_TRUE(screen.EmojiBoard()->IsHide()) << "the picker closed after the pick";
+    EXPECT_FALSE(screen.OppEmoji->ActiveSelf());
+
+    ListenerManager::Instance()->Broadcast(ListenType::REQ_EMOJI);  // no payload: ignored
+    Platform::AudioBackend::ClearHistory();
+    screen.OnOppChatButton();
+    EXPECT_EQ(Played(), std::vector<std::string>{"Audios/sound_clickbutton"});
+    EXPECT_FALSE(screen.OppEmoji->ActiveSelf());
+
+    Press(screen.btnReset);
+    EXPECT_FALSE(screen.YouEmoji->ActiveSelf()) << "a reset hides the bubbles";
+    EXPECT_TRUE(screen.btnYouChat->Interactable()) << "and the stopped cooldown gives the button back";
+}
+
+TEST_F(GameScreenTest, DiscsShowInTheirHolesAndTheWinLineJoinsTheEndsOfTheRun) {
+    DrawEveryFrame();
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    Board& board = BoardOf(screen);
+    for (int col : {3, 4, 3, 4, 3, 4}) Move(screen, col);
+    const auto centre = [&board](int row, int col) { return Platform::Vector2(board.myCells[row][col]->Rect().Position()); };
+    const auto coral = [](Platform::Pixel p) { return p.r > 200 && p.g < 110 && p.b < 130; };
+    const auto gold = [](Platform::Pixel p) { return p.r > 200 && p.g > 150 && p.b < 110; };
+    const auto dark = [](Platform::Pixel p) { return p.r < 90 && p.g < 90 && p.b < 110; };
+    const auto white = [](Platform::Pixel p) { return p.r > 215 && p.g > 215 && p.b > 215; };
+    Screenshot("GameScreen_discs.png");
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_TRUE(coral(At(centre(row, 3)))) << "row " << row << ": " << int(At(centre(row, 3)).r) << ","
+                                               << int(At(centre(row, 3)).g) << "," << int(At(centre(row, 3)).b);
+        EXPECT_TRUE(gold(At(centre(row, 4)))) << "row " << row;
+    }
+    for (auto [row, col] : {std::pair{3, 3}, std::pair{0, 0}, std::pair{5, 6}}) EXPECT_TRUE(dark(At(centre(row, col)))) << row << "x" << col;
+
+    TapCell(screen, 3, 3);  // four in column 3
+    Advance(kMove);
+    ASSERT_EQ(screen.MyState, GameState::Finished);
+    ui->ClearPopup();  // the result popup dims the board
+    Screenshot("GameScreen_win.png");
+    const Platform::Vector2 from = centre(0, 3), to = centre(3, 3);
+    for (float t : {0.0f, 0.2f, 0.5f, 0.8f, 1.0f}) EXPECT_TRUE(white(At(Platform::Vector2::Lerp(from, to, t)))) << t;
+    EXPECT_TRUE(dark(At(centre(4, 3)))) << "the line stops at the end of the run";
+    EXPECT_TRUE(gold(At(centre(0, 4))));
+}
+
+} // namespace
