@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// Difficulty of the computer opponent. None plays like Hard.
+enum class LevelAI : std::int32_t {
+    None = 0,
+    Easy = 1,
+    Medium = 2,
+    Hard = 3,
+};

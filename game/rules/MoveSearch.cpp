@@ -1,0 +1,269 @@
+#include "game/rules/MoveSearch.h"
+
+#include <bit>
+
+#include "game/rules/SearchBoard.h"
+
+namespace {
+
+constexpr std::int32_t MAX_SCORE = MoveSearch::MAX_SCORE;
+constexpr std::int32_t MIN_SCORE = MoveSearch::MIN_SCORE;
+constexpr int DEPTH_LIMIT = MoveSearch::DEPTH_LIMIT;
+constexpr int COLS = SearchBoard::COLS;
+// No evaluation reaches this far from 0: a column's top disc scores at most 5 empty cells above,
+// a run of 5 below and 6 cells along each of its three lines.
+constexpr std::int32_t EVAL_BOUND = COLS * ((SearchBoard::ROWS - 1) * 2 + 3 * (COLS - 1));
+
+// Centre columns first: they take part in the most lines, so they tend to close windows early.
+constexpr int ORDER[COLS] = {3, 2, 4, 1, 5, 0, 6};
+
+template <CellState Side>
+constexpr bool IsMax = Side == CellState::User2;
+
+// Score of a line completed by `side`'s disc placed at `depth`.
+constexpr std::int32_t WinScore(CellState side, int depth) {
+    return side == CellState::User2 ? MAX_SCORE - depth : MIN_SCORE + depth;
+}
+
+// Start value of a node where `side` is to move; also its value when it has no column.
+constexpr std::int32_t StartValue(CellState side) {
+    return side == CellState::User2 ? MIN_SCORE : MAX_SCORE;
+}
+
+// Searches one SearchBoard. Every node is a fail-soft alpha-beta node: its value v and result r
+// satisfy r = v inside the window, r <= alpha when v <= alpha (and r >= v), r >= beta when
+// v >= beta (and r <= v). With the full window at a candidate, r is the exact minimax value, so the
+// order in which moves are tried below the root never shows. Two modes give the same values:
+//  - Fast, when at least six cells are empty at the root, so no node of the five-disc search can
+//    meet a full board and every value lies strictly between the start values. Then a node whose
+//    side can complete a line at once is worth exactly that win (nothing below can do better); a
+//    node whose opponent holds two completing cells is worth the opponent's win one disc later;
+//    one whose opponent holds one is worth the block. Other moves are tried best static score first
+//    near the root, and the move that last closed a window first near the leaves.
+//  - Plain, in the last five moves of a match (or on a board reported full): the rules' algorithm as
+//    it stands, columns 0 to 6, because nodes without a column keep their start values there.
+class Searcher {
+public:
+    Searcher(SearchBoard& board, bool drawAtStart)
+        : board_(board), drawAtStart_(drawAtStart), fast_(!drawAtStart && board.EmptyCells() >= DEPTH_LIMIT + 2) {}
+
+    // Root candidate scores in column order. With `exact` each is the exact value; otherwise a
+    // candidate worse than the best one before it (in column order) may get any score that is
+    // still worse than that best, which keeps FindBestMove's choices and coin tosses unchanged
+    // while such candidates are searched with a narrow window.
+    MoveSearch::ColumnScores Scores(CellState state, bool exact) {
+        MoveSearch::ColumnScores scores{};
+        const bool maximise = state == CellState::User2;
+        // A position that is its own mirror image has mirrored scores.
+        const bool mirrored = board_.IsMirrorSymmetric();
+        std::int32_t best = StartValue(state);
+        for (int col = 0; col < COLS; ++col) {
+            if ((board_.Playable() & SearchBoard::ColumnMask(col)) == 0) continue;
+            std::int32_t v;
+            if (mirrored && col > COLS / 2) {
+                // An exact mirror score is exact here; a bound was below an earlier best, and the
+                // best only grows along the columns.
+                v = *scores[COLS - 1 - col];
+            } else {
+                std::int32_t alpha = MIN_SCORE;
+                std::int32_t beta = MAX_SCORE;
+                if (!exact && maximise && best != MIN_SCORE) alpha = best - 1;
+                if (!exact && !maximise && best != MAX_SCORE) beta = best + 1;
+                v = Candidate(col, state, alpha, beta);
+            }
+            scores[col] = v;
+            if (maximise ? v > best : v < best) best = v;
+        }
+        return scores;
+    }
+
+private:
+    std::int32_t Candidate(int col, CellState state, std::int32_t alpha, std::int32_t beta) {
+        const std::uint64_t cell = board_.Playable() & SearchBoard::ColumnMask(col);
+        if (cell & SearchBoard::WinningCells(board_.Discs(state), board_.Occupied())) return WinScore(state, 0);
+        if (drawAtStart_) return 0;
+        board_.Play(col, state);
+        std::int32_t v;
+        if (state == CellState::User2) {
+            v = fast_ ? Fast<CellState::User1>(0, alpha, beta) : Plain<CellState::User1>(0, alpha, beta);
+        } else {
+            v = fast_ ? Fast<CellState::User2>(0, alpha, beta) : Plain<CellState::User2>(0, alpha, beta);
+        }
+        board_.Undo();
+        return v;
+    }
+
+    // Folds `child` into a node's running value and window; true when the window has closed.
+    template <CellState Side>
+    static bool Fold(std::int32_t child, std::int32_t& value, std::int32_t& alpha, std::int32_t& beta) {
+        if constexpr (IsMax<Side>) {
+            if (child > value) value = child;
+            if (value > alpha) alpha = value;
+        } else {
+            if (child < value) value = child;
+            if (value < beta) beta = value;
+        }
+        return alpha >= beta;
+    }
+
+    // Value of the node where `Side` is to move after the other side's disc at `depth`, which did
+    // not complete a line.
+    template <CellState Side>
+    std::int32_t Fast(int depth, std::int32_t alpha, std::int32_t beta) {
+        constexpr CellState Other = OtherSide(Side);
+        const std::uint64_t occupied = board_.Occupied();
+        const std::uint64_t playable = board_.Playable();
+        if (SearchBoard::WinningCells(board_.Discs(Side), occupied) & playable) return WinScore(Side, depth + 1);
+
+        std::int32_t value = StartValue(Side);
+        int& killer = killer_[depth];
+        if (depth + 1 == DEPTH_LIMIT) {
+            // The leaves, scored as they stand. With no line left to complete they cannot leave a
+            // window that lies beyond every evaluation: the bound itself is a valid answer.
+            if (IsMax<Side> ? alpha >= EVAL_BOUND : beta <= -EVAL_BOUND) return IsMax<Side> ? EVAL_BOUND : -EVAL_BOUND;
+            if (playable & SearchBoard::ColumnMask(killer)) {
+                if (Fold<Side>(board_.EvalAfter(killer, Side), value, alpha, beta)) return value;
+            }
+            for (const int col : ORDER) {
+                if (col == killer || (playable & SearchBoard::ColumnMask(col)) == 0) continue;
+                if (Fold<Side>(board_.EvalAfter(col, Side), value, alpha, beta)) {
+                    killer = col;
+                    break;
+                }
+            }
+            return value;
+        }
+
+        const std::uint64_t threats = SearchBoard::WinningCells(board_.Discs(Other), occupied) & playable;
+        if (threats != 0) {
+            if ((threats & (threats - 1)) != 0) return WinScore(Other, depth + 2);
+            board_.Play(SearchBoard::ColumnOfBit(threats), Side);
+            value = Fast<Other>(depth + 1, alpha, beta);
+            board_.Undo();
+            return value;
+        }
+
+        int cols[COLS];
+        int n = 0;
+        if (depth + 2 == DEPTH_LIMIT) {
+            // Above the leaves a static score per move would cost about as much as the leaves
+            // themselves: the last move that closed a window here first, then centre first.
+            if (playable & SearchBoard::ColumnMask(killer)) cols[n++] = killer;
+            for (const int col : ORDER) {
+                if (col != killer && (playable & SearchBoard::ColumnMask(col))) cols[n++] = col;
+            }
+        } else {
+            // Near the root: best static score for the side to move first, centre first among equals.
+            std::int32_t keys[COLS];
+            for (const int col : ORDER) {
+                if ((playable & SearchBoard::ColumnMask(col)) == 0) continue;
+                const std::int32_t key = IsMax<Side> ? board_.EvalAfter(col, Side) : -board_.EvalAfter(col, Side);
+                int i = n++;
+                for (; i > 0 && keys[i - 1] < key; --i) {
+                    keys[i] = keys[i - 1];
+                    cols[i] = cols[i - 1];
+                }
+                keys[i] = key;
+                cols[i] = col;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            board_.Play(cols[i], Side);
+            const std::int32_t child = Fast<Other>(depth + 1, alpha, beta);
+            board_.Undo();
+            if (Fold<Side>(child, value, alpha, beta)) {
+                killer = cols[i];
+                break;
+            }
+        }
+        return value;
+    }
+
+    template <CellState Side>
+    std::int32_t Plain(int depth, std::int32_t alpha, std::int32_t beta) {
+        constexpr CellState Other = OtherSide(Side);
+        const std::uint64_t playable = board_.Playable();
+        const std::uint64_t wins = SearchBoard::WinningCells(board_.Discs(Side), board_.Occupied());
+        std::int32_t value = StartValue(Side);
+        for (int col = 0; col < COLS; ++col) {
+            const std::uint64_t cell = playable & SearchBoard::ColumnMask(col);
+            if (cell == 0) continue;
+            std::int32_t child;
+            if (cell & wins) {
+                child = WinScore(Side, depth + 1);
+            } else if (drawAtStart_) {
+                child = 0;
+            } else if (depth + 1 == DEPTH_LIMIT) {
+                child = board_.EvalAfter(col, Side);
+            } else {
+                board_.Play(col, Side);
+                child = Plain<Other>(depth + 1, alpha, beta);
+                board_.Undo();
+            }
+            if (Fold<Side>(child, value, alpha, beta)) break;
+        }
+        return value;
+    }
+
+    SearchBoard& board_;
+    const bool drawAtStart_;
+    const bool fast_;
+    // Per depth, the move that last closed a window there.
+    int killer_[DEPTH_LIMIT] = {ORDER[0], ORDER[0], ORDER[0], ORDER[0]};
+};
+
+MoveSearch::ColumnScores Search(const BoardGrid& grid, CellState state, bool exact) {
+    if (state == CellState::None) return {};
+    SearchBoard board(grid);
+    return Searcher(board, grid.IsDrawGame()).Scores(state, exact);
+}
+
+}  // namespace
+
+MoveSearch::ColumnScores MoveSearch::ScoreColumns(const BoardGrid& grid, CellState state) {
+    return Search(grid, state, true);
+}
+
+std::int32_t MoveSearch::ChooseColumn(const ColumnScores& scores, CellState state, IRandomSource& random) {
+    const bool maximise = state == CellState::User2;
+    std::int32_t best = maximise ? MIN_SCORE : MAX_SCORE;
+    std::int32_t choice = NO_MOVE;
+    std::int32_t firstWithRoom = NO_MOVE;
+    for (std::int32_t col = 0; col < Constant::NUM_COL_BOARD; ++col) {
+        if (!scores[col]) continue;
+        if (firstWithRoom == NO_MOVE) firstWithRoom = col;
+        const std::int32_t v = *scores[col];
+        if (maximise ? v > best : v < best) {
+            choice = col;
+            best = v;
+            // The toss changes nothing here but is part of the sequence of draws.
+            if (random.Range(0, 2) == 1) choice = col;
+        } else if (v == best) {
+            if (random.Range(0, 2) == 1) choice = col;
+        }
+    }
+    // Every candidate tied the start value and no toss took one: still play a column with room.
+    return choice != NO_MOVE ? choice : firstWithRoom;
+}
+
+std::int32_t MoveSearch::FindBestMove(const BoardGrid& grid, CellState state, IRandomSource& random) {
+    // Candidates worse than an earlier best only need to be known as worse: same choice, same tosses.
+    return ChooseColumn(Search(grid, state, false), state, random);
+}
+
+std::int32_t MoveSearch::RandomMove(const BoardGrid& grid, IRandomSource& random) {
+    if (grid.IsFull()) return NO_MOVE;
+    for (;;) {
+        const std::int32_t col = random.Range(0, Constant::NUM_COL_BOARD);
+        if (!grid.IsColumnFull(col)) return col;
+    }
+}
+
+std::int32_t MoveSearch::FindMove(const BoardGrid& grid, CellState cel, LevelAI level, IRandomSource& random) {
+    if (grid.IsFull()) return NO_MOVE;
+    std::int32_t randomPercent = 0;
+    if (level == LevelAI::Easy) randomPercent = EASY_RANDOM_PERCENT;
+    if (level == LevelAI::Medium) randomPercent = MEDIUM_RANDOM_PERCENT;
+    if (randomPercent > 0 && random.Range(0, 100) < randomPercent) return RandomMove(grid, random);
+    return FindBestMove(grid, cel, random);
+}

@@ -1,0 +1,135 @@
+#include "game/rules/SearchBoard.h"
+
+namespace {
+
+constexpr int Pow3(int n) {
+    int p = 1;
+    for (int i = 0; i < n; ++i) p *= 3;
+    return p;
+}
+
+// The line of `family` (0 row, 1 rising diagonal, 2 falling diagonal) through (row, col).
+struct LineOf {
+    int line;
+    int firstCol;
+    int length;
+};
+
+constexpr LineOf FindLine(int family, int row, int col) {
+    constexpr int ROWS = SearchBoard::ROWS;
+    constexpr int COLS = SearchBoard::COLS;
+    if (family == 0) return {row, 0, COLS};
+    if (family == 1) {
+        const int d = row - col;  // -6..5
+        const int firstCol = d < 0 ? -d : 0;
+        const int firstRow = d < 0 ? 0 : d;
+        const int length = (ROWS - firstRow) < (COLS - firstCol) ? (ROWS - firstRow) : (COLS - firstCol);
+        return {ROWS + d + (COLS - 1), firstCol, length};
+    }
+    const int s = row + col;  // 0..11
+    const int firstCol = s < ROWS ? 0 : s - (ROWS - 1);
+    const int firstRow = s - firstCol;  // the line falls to the right from there
+    const int length = (firstRow + 1) < (COLS - firstCol) ? (firstRow + 1) : (COLS - firstCol);
+    return {ROWS + (ROWS + COLS - 1) + s, firstCol, length};
+}
+
+// Where the tables of lines of `length` start, the longest lines' first.
+constexpr std::uint32_t ValueOffset(int length) {
+    std::uint32_t offset = 0;
+    for (int n = SearchBoard::COLS; n > length; --n) offset += static_cast<std::uint32_t>(Pow3(n) * n);
+    return offset;
+}
+
+constexpr std::uint32_t SumOffset(int length) {
+    std::uint32_t offset = 0;
+    for (int n = SearchBoard::COLS; n > length; --n) offset += static_cast<std::uint32_t>(Pow3(n) << n);
+    return offset;
+}
+
+}  // namespace
+
+constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard::MakeCellLines() {
+    std::array<CellLines, NUM_BITS> cells{};
+    for (int col = 0; col < COLS; ++col) {
+        for (int row = 0; row < ROWS; ++row) {
+            for (int f = 0; f < 3; ++f) {
+                const LineOf l = FindLine(f, row, col);
+                const int pos = col - l.firstCol;
+                cells[Bit(row, col)].ref[f] = {ValueOffset(l.length), SumOffset(l.length),
+                                               static_cast<std::uint16_t>(Pow3(pos)), static_cast<std::uint8_t>(l.line),
+                                               static_cast<std::uint8_t>(pos), static_cast<std::uint8_t>(l.length),
+                                               static_cast<std::uint8_t>(l.firstCol)};
+            }
+        }
+    }
+    return cells;
+}
+
+constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard::CELL_LINES = MakeCellLines();
+
+void SearchBoard::BuildTables(LineTables& t) {
+        for (int n = COLS; n >= 1; --n) {
+            std::int8_t* value = &t.value[ValueOffset(n)];
+            std::int8_t* sum = &t.sum[SumOffset(n)];
+            for (int code = 0; code < Pow3(n); ++code) {
+                int states[COLS] = {};
+                for (int i = 0, c = code; i < n; ++i, c /= 3) states[i] = c % 3;
+                std::int8_t* v = value + code * n;
+                for (int pos = 0; pos < n; ++pos) {
+                    int total = 0;
+                    for (const int step : {-1, 1}) {
+                        const int q = pos + step;
+                        if (q < 0 || q >= n) continue;
+                        const int s = states[q];
+                        int run = 0;
+                        for (int i = q; i >= 0 && i < n && states[i] == s; i += step) ++run;
+                        total += s == static_cast<int>(CellState::User2) ? run : -run;
+                    }
+                    v[pos] = static_cast<std::int8_t>(total);
+                }
+                std::int8_t* s = sum + (code << n);
+                for (int set = 1; set < (1 << n); ++set) {
+                    // Built from the set without its lowest position.
+                    s[set] = static_cast<std::int8_t>(s[set & (set - 1)] + v[std::countr_zero(static_cast<unsigned>(set))]);
+                }
+            }
+        }
+}
+
+const SearchBoard::LineTables& SearchBoard::Tables() {
+    // Zero-initialised storage filled once; a thread-safe local static keeps the filling to the first use.
+    static LineTables tables;
+    static const bool built = (BuildTables(tables), true);
+    (void)built;
+    return tables;
+}
+
+SearchBoard::SearchBoard(const BoardGrid& grid) : tables_(Tables()) {
+    for (int col = 0; col < COLS; ++col) {
+        heights_[col] = grid.ColumnCount(col);
+        for (int row = 0; row < heights_[col]; ++row) {
+            const CellState s = grid.At(row, col);
+            const int x = Bit(row, col);
+            discs_[Index(s)] |= std::uint64_t{1} << x;
+            for (const LineRef& ref : CELL_LINES[x].ref) codes_[ref.line] += static_cast<unsigned>(s) * ref.pow;
+        }
+    }
+    for (int col = 0; col < COLS; ++col) {
+        const int h = heights_[col];
+        if (h >= 1 && h <= ROWS - 1) {
+            const int x = Bit(h - 1, col);
+            topTerm_[col] = TopTerm(x, h - 1);
+            total_ += topTerm_[col];
+            FlipTop(x);
+        }
+    }
+}
+
+bool SearchBoard::IsMirrorSymmetric() const {
+    for (int col = 0; col < COLS / 2; ++col) {
+        for (const std::uint64_t d : discs_) {
+            if (((d >> (col * COL_BITS)) & ColumnMask(0)) != ((d >> ((COLS - 1 - col) * COL_BITS)) & ColumnMask(0))) return false;
+        }
+    }
+    return true;
+}
