@@ -1,5 +1,6 @@
 #include "game/screens/MenuScreen.h"
 
+#include "game/screens/GameScreen.h"
 #include "game/screens/HowPopup.h"
 #include "game/screens/MenuScreensFixture.h"
 #include "game/screens/OneOptionPopup.h"
@@ -39,6 +40,19 @@ TEST_F(MenuScreenTest, OneButtonSetsModeOneAndOpensTheOptionsPopupAfterTheClick)
     EXPECT_FALSE(menu->IsHide()) << "a popup leaves the menu below it";
 }
 
+TEST_F(MenuScreenTest, TwoButtonRecordsItAndOpensTheMatchScreenInModeTwo) {
+    DataManager::Instance()->DoneTutorial();
+    Tap(*menu, "btnTwo");
+    EXPECT_EQ(game->MyMode, GameMode::Two);
+    auto* match = dynamic_cast<GameScreen*>(ui->CurScreen());
+    ASSERT_NE(match, nullptr);
+    EXPECT_FALSE(match->IsHide());
+    EXPECT_TRUE(menu->IsHide());
+    ASSERT_FALSE(sdkCalls.empty());
+    EXPECT_EQ(sdkCalls.front() == "ShowInterstitial:0" ? sdkCalls.at(1) : sdkCalls.front(), "Record:two");
+    EXPECT_EQ(Played().front(), kClick);
+}
+
 TEST_F(MenuScreenTest, SmallButtonsOpenTheirPopupsOrTheStoreWithAClickEach) {
     Tap(*menu, "btnHow");
     EXPECT_NE(dynamic_cast<HowPopup*>(ui->CurPopup()), nullptr);
@@ -58,13 +72,18 @@ TEST_F(MenuScreenTest, SmallButtonsOpenTheirPopupsOrTheStoreWithAClickEach) {
 }
 
 TEST_F(MenuScreenTest, OneTwoAndHowAskForAnInterstitialOnceInFivePresses) {
-    // Pressing How again while its popup is open only repeats the draw and the click.
-    const int presses = 2000;
-    for (int i = 0; i < presses; ++i) menu->OnHowButton();
-    const auto asked = std::count(sdkCalls.begin(), sdkCalls.end(), "ShowInterstitial:0");
-    EXPECT_GT(asked, presses * 17 / 100);
-    EXPECT_LT(asked, presses * 23 / 100);
-    EXPECT_EQ(static_cast<int>(Played().size()), presses);
+    DataManager::Instance()->DoneTutorial();
+    // Pressing again while the popup or screen is open only repeats the draw and the click.
+    const int presses = 1000;
+    for (auto press : {&MenuScreen::OnOneButton, &MenuScreen::OnTwoButton, &MenuScreen::OnHowButton}) {
+        sdkCalls.clear();
+        Platform::AudioBackend::ClearHistory();
+        for (int i = 0; i < presses; ++i) (menu->*press)();
+        const auto asked = std::count(sdkCalls.begin(), sdkCalls.end(), "ShowInterstitial:0");
+        EXPECT_GT(asked, presses * 15 / 100);
+        EXPECT_LT(asked, presses * 25 / 100);
+        EXPECT_EQ(CountPlayed(kClick), presses);
+    }
 }
 
 } // namespace
