@@ -7,7 +7,8 @@
 //
 // Lifecycle: at creation (Awake) the board binds its children "container" (lays out the cell
 // views in lines of 7 from the top-left), "circle" (the falling disc, with a Circle and an
-// Image) and "line" (the win line, a UILineRenderer), names itself "BOARD_GAME", makes the
+// Image) and "line" (the win line, a UILineRenderer), names itself "BOARD_GAME" (an enclosing
+// template binds it earlier, by the name it gives it), makes the
 // 42 cell views from the template at `cell` and wires the columns and rows over them. The
 // k-th view (creation order) becomes row 5 - k / 7, column k % 7, so the first line on
 // screen is row 5. The views live as long as the board.

@@ -83,8 +83,8 @@ void GameScreen::Awake() {
 
 void GameScreen::OnDestroy() {
     CancelComputerMove();
-    UnregisterListeners();
-    if (boardScr) boardScr->UnbindState();
+    // Only when registered: looking the bus up while the app closes could make a new one.
+    if (isListening) UnregisterListeners();
 }
 
 Board* GameScreen::BoardScr() { return boardScr; }
@@ -125,6 +125,7 @@ void GameScreen::Hide() {
 void GameScreen::RegisterListeners() {
     ListenerManager* bus = ListenerManager::Instance();
     if (!bus) return;
+    isListening = true;
     bus->Register(ListenType::CELL_CLICKED, Listener::Bind(this, &GameScreen::OnCellClicked));
     bus->Register(ListenType::SWITCH_TURN, Listener::Bind(this, &GameScreen::OnSwitchTurn));
     bus->Register(ListenType::FINISHED_GAME, Listener::Bind(this, &GameScreen::OnFinishGame));
@@ -135,6 +136,7 @@ void GameScreen::RegisterListeners() {
 void GameScreen::UnregisterListeners() {
     ListenerManager* bus = ListenerManager::Instance();
     if (!bus) return;
+    isListening = false;
     bus->Unregister(ListenType::CELL_CLICKED, Listener::Bind(this, &GameScreen::OnCellClicked));
     bus->Unregister(ListenType::SWITCH_TURN, Listener::Bind(this, &GameScreen::OnSwitchTurn));
     bus->Unregister(ListenType::FINISHED_GAME, Listener::Bind(this, &GameScreen::OnFinishGame));

@@ -134,4 +134,5 @@ private:
     Player* player1Scr = nullptr;
     Player* player2Scr = nullptr;
     Platform::RoutineHandle pendingComputerMove = 0;
+    bool isListening = false;
 };
