@@ -82,12 +82,13 @@ private:
         const std::uint64_t cell = board_.Playable() & SearchBoard::ColumnMask(col);
         if (cell & SearchBoard::WinningCells(board_.Discs(state), board_.Occupied())) return WinScore(state, 0);
         if (drawAtStart_) return 0;
+        const std::uint64_t replies = SearchBoard::WinningCells(board_.Discs(OtherSide(state)), board_.Occupied());
         board_.Play(col, state);
         std::int32_t v;
         if (state == CellState::User2) {
-            v = fast_ ? Fast<CellState::User1>(0, alpha, beta) : Plain<CellState::User1>(0, alpha, beta);
+            v = fast_ ? Fast<CellState::User1>(0, alpha, beta, replies) : Plain<CellState::User1>(0, alpha, beta);
         } else {
-            v = fast_ ? Fast<CellState::User2>(0, alpha, beta) : Plain<CellState::User2>(0, alpha, beta);
+            v = fast_ ? Fast<CellState::User2>(0, alpha, beta, replies) : Plain<CellState::User2>(0, alpha, beta);
         }
         board_.Undo();
         return v;
@@ -107,13 +108,15 @@ private:
     }
 
     // Value of the node where `Side` is to move after the other side's disc at `depth`, which did
-    // not complete a line.
+    // not complete a line. `sideWins` are the cells that complete a line for `Side`, as found
+    // before that disc: the disc changed none of Side's discs, so among the cells with room now
+    // they are exactly Side's winning drops.
     template <CellState Side>
-    std::int32_t Fast(int depth, std::int32_t alpha, std::int32_t beta) {
+    std::int32_t Fast(int depth, std::int32_t alpha, std::int32_t beta, std::uint64_t sideWins) {
         constexpr CellState Other = OtherSide(Side);
         const std::uint64_t occupied = board_.Occupied();
         const std::uint64_t playable = board_.Playable();
-        if (SearchBoard::WinningCells(board_.Discs(Side), occupied) & playable) return WinScore(Side, depth + 1);
+        if (sideWins & playable) return WinScore(Side, depth + 1);
 
         std::int32_t value = StartValue(Side);
         int& killer = killer_[depth];
@@ -134,11 +137,12 @@ private:
             return value;
         }
 
-        const std::uint64_t threats = SearchBoard::WinningCells(board_.Discs(Other), occupied) & playable;
+        const std::uint64_t otherWins = SearchBoard::WinningCells(board_.Discs(Other), occupied);
+        const std::uint64_t threats = otherWins & playable;
         if (threats != 0) {
             if ((threats & (threats - 1)) != 0) return WinScore(Other, depth + 2);
             board_.Play(SearchBoard::ColumnOfBit(threats), Side);
-            value = Fast<Other>(depth + 1, alpha, beta);
+            value = Fast<Other>(depth + 1, alpha, beta, otherWins);
             board_.Undo();
             return value;
         }
@@ -169,7 +173,7 @@ private:
         }
         for (int i = 0; i < n; ++i) {
             board_.Play(cols[i], Side);
-            const std::int32_t child = Fast<Other>(depth + 1, alpha, beta);
+            const std::int32_t child = Fast<Other>(depth + 1, alpha, beta, otherWins);
             board_.Undo();
             if (Fold<Side>(child, value, alpha, beta)) {
                 killer = cols[i];
