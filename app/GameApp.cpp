@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/DemoController.h"
 #include "app/ScriptRunner.h"
 #include "framework/ui/RegisterFrameworkComponents.h"
 #include "game/screens/RegisterGameComponents.h"
@@ -18,6 +19,8 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutSystem.h"
 #include "platform/ui/RegisterRenderComponents.h"
@@ -29,6 +32,7 @@ namespace {
 
 constexpr const char* kStartScene = "Start";
 constexpr const char* kStartSceneAsset = "Scenes/Start";
+constexpr const char* kDemoScene = "Demo";
 
 void RegisterStartScene() {
     Platform::SceneManager::RegisterScene(kStartScene, [](Platform::Scene&) {
@@ -38,6 +42,25 @@ void RegisterStartScene() {
             return;
         }
         scene->Instantiate(nullptr);
+    });
+}
+
+// The widget demo: a canvas like the game's with the demo screen filling it.
+void RegisterDemoScene() {
+    Platform::SceneManager::RegisterScene(kDemoScene, [](Platform::Scene&) {
+        auto screen = Platform::Template::Load(DemoController::TEMPLATE_PATH);
+        if (!screen) {
+            Platform::Debug::LogError(std::string("The demo screen ") + DemoController::TEMPLATE_PATH + " is missing.");
+            return;
+        }
+        Platform::GameObject* canvas = Platform::GameObject::Create("Canvas");
+        canvas->AddComponent<Platform::Canvas>();
+        auto* scaler = canvas->AddComponent<Platform::CanvasScaler>();
+        scaler->uiScaleMode = Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1080, 1920};
+        scaler->matchWidthOrHeight = 0.5f;
+        Platform::GameObject* root = screen->Instantiate(canvas);
+        if (root) root->AddComponent<DemoController>();
     });
 }
 
@@ -106,7 +129,8 @@ int RunGame(const Options& options) {
     Platform::UIRenderSystem::Install(*display);
 
     RegisterStartScene();
-    Platform::SceneManager::LoadScene(kStartScene);
+    RegisterDemoScene();
+    Platform::SceneManager::LoadScene(options.demo ? kDemoScene : kStartScene);
 
     int status = 0;
     if (!options.script.empty()) {

@@ -14,6 +14,7 @@ struct Options {
     std::string assetsDir;
     int width = 540;
     int height = 960;
+    bool demo = false;             // the widget demo screen instead of the game
     bool help = false;
 };
 

@@ -41,6 +41,8 @@ void EmojiBoard::MakeItems(const ConfigGame& config) {
     for (const EmojiItemSO& emoji : config.Emoji.Emojis) {
         Platform::GameObject* made = pfEmoji->Instantiate(goContent);
         if (!made) continue;
+        // Named after the emoji, so automation and logs can tell the items apart.
+        made->SetName("EmojiItem_" + emoji.Id);
         made->Rect().localScale = {1, 1, 1};
         made->Rect().SetLocalPosition({0, 0, 0});
         if (auto* item = made->GetComponent<EmojiItem>()) item->Init(emoji, true);

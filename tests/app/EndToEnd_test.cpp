@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,4 +133,32 @@ TEST_F(EndToEnd, AScriptLineThatFailsEndsTheRunWithStatusOne) {
     GameRun run = Play(kToMenu + "tap noSuchButton\ndump\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(run.Shows("\"name\"")) << "nothing runs after the failing line";
+}
+
+TEST_F(EndToEnd, AnEmojiSentRisesInItsBubbleThenGoes) {
+    GameRun run = Play(kTwoPlayers + "tap btnYouChat\nwait 0.5\ntap EmojiItem_laugh\nwait 0.1\ndump\nwait 0.5\nshot " +
+                       Shot("emoji.png") + "\ndump\nwait 3\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    // Top edges of the bubble in the three dumps (screen pixels from the top).
+    std::vector<int> tops;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find("\"name\":\"YouEmoji\",\"rect\":[");
+        if (at == std::string::npos) continue;
+        std::istringstream rect(line.substr(at + 26));
+        int x = 0, y = 0;
+        char comma = 0;
+        rect >> x >> comma >> y;
+        tops.push_back(y);
+    }
+    ASSERT_EQ(tops.size(), 2u) << "shown in the first two dumps, gone in the third\n" << run.out;
+    EXPECT_LT(tops[1], tops[0]) << "the bubble rises";
+    EXPECT_TRUE(fs::exists(Shot("emoji.png")));
+}
+
+TEST_F(EndToEnd, TheDemoScreenRunsItsButtonHandler) {
+    GameRun run = Play("wait 0.2\ntap BtnPlay\ndump\n", "--demo");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.Shows("\"text\":\"Tapped 1 time\"")) << run.out;
+    EXPECT_TRUE(run.Shows("\"name\":\"Handle\"")) << "the slider is drawn too";
 }
