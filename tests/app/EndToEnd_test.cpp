@@ -157,8 +157,14 @@ TEST_F(EndToEnd, AnEmojiSentRisesInItsBubbleThenGoes) {
 }
 
 TEST_F(EndToEnd, TheDemoScreenRunsItsButtonHandler) {
-    GameRun run = Play("wait 0.2\ntap BtnPlay\ndump\n", "--demo");
+    GameRun run = Play("wait 0.2\ntap BtnPlay\nshot " + Shot("demo.png") + "\ndump\n", "--demo");
     ASSERT_EQ(run.status, 0) << run.out;
+    // The coral button sits where the layout puts it: centred, 80% up the screen.
+    auto button = PixelAt(Shot("demo.png"), 270, 192);
+    EXPECT_GT(button[0], 200);
+    EXPECT_LT(button[2], 140);
+    auto beside = PixelAt(Shot("demo.png"), 100, 192);
+    EXPECT_LT(beside[0], 80) << "the dark background beside it";
     EXPECT_TRUE(run.Shows("\"text\":\"Tapped 1 time\"")) << run.out;
     EXPECT_TRUE(run.Shows("\"name\":\"Handle\"")) << "the slider is drawn too";
 }
