@@ -149,20 +149,27 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
         td *= k;
         bd *= k;
     }
-    // Source columns/rows in SDL order (top row first); destination in screen pixels, bottom-up.
+    // The pieces meet on whole pixels: each cut is rounded once and shared by the pieces on
+    // both sides of it. Placed one by one at fractional positions, the renderer would round
+    // each piece's position and size apart, leaving a one-pixel gap (the hairline seams of
+    // non-integer canvas scales). Source cuts are whole texels, and all nine pieces come
+    // from one picture, so what a linear filter reads across a cut is the picture's own
+    // neighbouring texel, as if it were drawn whole.
+    auto pixel = [](float v) { return static_cast<int>(std::lround(v)); };
+    const int top = Height();
+    // Source columns/rows in SDL order (top row first); destination edges in SDL pixels too.
     const std::array<int, 4> sx{0, L, w - R, w};
     const std::array<int, 4> sy{0, T, h - B, h};
-    const std::array<float, 4> dx{rect.x, rect.x + ld, rect.xMax() - rd, rect.xMax()};
-    const std::array<float, 4> dy{rect.yMax(), rect.yMax() - td, rect.y + bd, rect.y};  // top edge of each band, downwards
+    const std::array<int, 4> dx{pixel(rect.x), pixel(rect.x + ld), pixel(rect.xMax() - rd), pixel(rect.xMax())};
+    const std::array<int, 4> dy{top - pixel(rect.yMax()), top - pixel(rect.yMax() - td), top - pixel(rect.y + bd),
+                                top - pixel(rect.y)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (!fillCenter && row == 1 && col == 1) continue;
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-            const float top = dy[row], bottom = dy[row + 1];
-            const float width = dx[col + 1] - dx[col], height = top - bottom;
-            if (src.w <= 0 || src.h <= 0 || width <= 0 || height <= 0) continue;
-            const SDL_FRect dst{dx[col], FlipY(bottom, height), width, height};
-            SDL_RenderCopyF(renderer, texture, &src, &dst);
+            const SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            SDL_RenderCopy(renderer, texture, &src, &dst);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/render/Display.h"
@@ -126,6 +127,38 @@ TEST_F(RendererTest, SlicedKeepsBordersAtTheirSizeAndTheTopOfThePictureOnTop) {
     EXPECT_EQ(r().ReadPixel(25, 1), kRed);
     EXPECT_EQ(r().ReadPixel(25, 5), kGreen);
 }
+
+// Pieces of a 9-slice that meet at fractional pixels must neither leave a gap nor
+// darken the seam, at the odd canvas scales of tall phones.
+struct SeamCase {
+    Rect rect;
+    float borderScale;
+};
+void PrintTo(const SeamCase& c, std::ostream* os) {
+    *os << c.rect.x << "," << c.rect.y << " " << c.rect.width << "x" << c.rect.height << " at " << c.borderScale;
+}
+
+class RendererSeamTest : public RendererTest, public ::testing::WithParamInterface<SeamCase> {};
+
+TEST_P(RendererSeamTest, SolidWhiteSlicedSpriteHasNoDarkerPixelInsideItsRect) {
+    const auto [rect, borderScale] = GetParam();
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(white, nullptr, 0xFFFFFFFF);
+    auto sprite = Sprite::FromSurface(white, "", {7, 5, 9, 6});
+    r().DrawSliced(*sprite, rect, borderScale, Color::White());
+    const Pixel kWhite{255, 255, 255, 255};
+    // Pixels wholly inside the rect; the partly covered rim may go either way.
+    for (int y = static_cast<int>(std::ceil(rect.y)); y + 1 <= rect.yMax(); ++y)
+        for (int x = static_cast<int>(std::ceil(rect.x)); x + 1 <= rect.xMax(); ++x)
+            ASSERT_EQ(r().ReadPixel(x, y), kWhite) << "at " << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(FractionalPlacements, RendererSeamTest,
+                         ::testing::Values(SeamCase{{10.3f, 7.6f, 61.7f, 43.45f}, 1.104f},
+                                           SeamCase{{3.55f, 2.45f, 90.8f, 80.9f}, 0.552f},
+                                           SeamCase{{0.5f, 0.5f, 33.3f, 21.1f}, 1.7f},
+                                           // Borders squeezed to fit a rect smaller than they are.
+                                           SeamCase{{20.2f, 30.7f, 14.9f, 9.3f}, 1.104f}));
 
 TEST_F(RendererTest, PolylineHasThicknessAndRoundCaps) {
     r().DrawPolyline({{20, 50}, {80, 50}, {80, 90}}, 6, {1, 0, 0, 1});
