@@ -3,10 +3,19 @@
 #include "framework/ui/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 
 void FullScreenImage::Start() {
+    auto* image = gameObject().GetComponent<Platform::Image>();
+    const Platform::Sprite* picture = image ? image->sprite.get() : nullptr;
+    if (picture) {
+        image->preserveAspect = true;
+        image->aspectMode = Platform::Image::AspectMode::Cover;
+    }
+
     // Compared in single precision, as the reference aspect is stored.
     const float aspect = static_cast<float>(Platform::Screen::Height()) / static_cast<float>(Platform::Screen::Width());
     if (aspect == 16.0f / 9.0f) return;
@@ -17,8 +26,11 @@ void FullScreenImage::Start() {
     if (!scaler) return;
 
     const Platform::Vector2 canvasSize = canvas->Size();
-    const Platform::Vector2 reference = scaler->referenceResolution;
-    Platform::Vector2 size{canvasSize.y * reference.x / reference.y, canvasSize.y};
+    // Width over height of what the image shows. Sized to the reference shape, a picture
+    // of another shape would have to lose more of itself to keep its aspect.
+    const Platform::Vector2 shape =
+        picture && picture->Width() > 0 && picture->Height() > 0 ? picture->Size() : scaler->referenceResolution;
+    Platform::Vector2 size{canvasSize.y * shape.x / shape.y, canvasSize.y};
     if (size.x < canvasSize.x) size = {canvasSize.x, canvasSize.x / size.x * size.y};
     Rect().SetSize(size);
     if (ui->container) Rect().SetPosition(ui->container->Rect().Position());

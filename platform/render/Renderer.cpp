@@ -126,6 +126,27 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) {
     DrawTexture(TextureFor(sprite), rect, tint);
 }
 
+void Renderer::DrawSpriteCovering(const Sprite& sprite, const Rect& rect, Color tint) {
+    if (tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
+    SDL_Texture* texture = TextureFor(sprite);
+    if (!texture) return;
+    const int w = sprite.Width(), h = sprite.Height();
+    if (w <= 0 || h <= 0) return;
+    // The middle part of the picture with the rect's aspect, in whole texels: the
+    // rounding changes the aspect by less than a texel's worth.
+    const double aspect = static_cast<double>(rect.width) / rect.height;
+    SDL_Rect src{0, 0, w, h};
+    if (static_cast<double>(w) / h > aspect)
+        src.w = std::clamp(static_cast<int>(std::lround(h * aspect)), 1, w);
+    else
+        src.h = std::clamp(static_cast<int>(std::lround(w / aspect)), 1, h);
+    src.x = (w - src.w) / 2;
+    src.y = (h - src.h) / 2;
+    Tint(texture, tint);
+    const SDL_FRect dst{rect.x, FlipY(rect.y, rect.height), rect.width, rect.height};
+    SDL_RenderCopyF(renderer, texture, &src, &dst);
+}
+
 void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderScale, Color tint, bool fillCenter) {
     if (tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
     SDL_Texture* texture = TextureFor(sprite);

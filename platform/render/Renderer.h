@@ -53,6 +53,9 @@ public:
     // --- sprites ---
     void DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint);
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint);
+    // The picture at its own aspect, scaled to cover `rect` and centred on it; what
+    // overflows the rect is cut off (backgrounds on screens of another shape).
+    void DrawSpriteCovering(const Sprite& sprite, const Rect& rect, Color tint);
     // 9-slice: corners keep their size (border pixels x `borderScale`), edges stretch
     // along one axis, the centre along both. Borders shrink evenly when the rect is
     // smaller than they are.

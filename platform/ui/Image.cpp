@@ -1,5 +1,8 @@
 #include "platform/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -33,7 +36,12 @@ void Image::Draw(Renderer& renderer, float alpha) {
     if (tint.a <= 0) return;
     Platform::Rect area = Rect().WorldRect();
     if (area.width <= 0 || area.height <= 0) return;
-    if (sprite && preserveAspect && type != Type::Sliced) area = Fitted(area, *sprite);
+    const bool keepAspect = sprite && preserveAspect && type != Type::Sliced;
+    if (keepAspect && type == Type::Simple && aspectMode == AspectMode::Cover) {
+        renderer.DrawSpriteCovering(*sprite, area, tint);
+        return;
+    }
+    if (keepAspect) area = Fitted(area, *sprite);
 
     switch (type) {
     case Type::Filled:

@@ -1,8 +1,9 @@
 #pragma once
 // A picture, or a plain coloured rectangle when it has no sprite.
 //
-// Simple stretches the sprite over the rectangle (or fits it, keeping its aspect,
-// with preserveAspect); Sliced keeps the sprite's 9-slice borders at their size in
+// Simple stretches the sprite over the rectangle, or with preserveAspect keeps the
+// sprite's aspect and, by aspectMode, fits it inside the rectangle (Fit) or covers the
+// rectangle with its middle part, cutting off the rest (Cover); Sliced keeps the sprite's 9-slice borders at their size in
 // UI units (a border pixel is one UI unit); Filled shows part of it, by fillMethod,
 // fillOrigin, fillClockwise and fillAmount (clamped to 0..1). The radial default
 // starts at the bottom and runs clockwise. A sprite without borders draws Sliced
@@ -32,6 +33,9 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Cover applies to Simple images; Filled ones always fit.
+    enum class AspectMode { Fit, Cover };
+    AspectMode aspectMode = AspectMode::Fit;
     bool fillCenter = true;  // Sliced: draw the middle part
 
     float FillAmount() const { return fillAmount; }

@@ -1,6 +1,9 @@
 #include "game/screens/FullScreenImage.h"
 
+#include <SDL.h>
+
 #include "game/screens/MenuScreensFixture.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -72,5 +75,67 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight) + "_match" +
                std::to_string(static_cast<int>(c.matchWidthOrHeight));
     });
+
+// The backgrounds are drawn for 1080 x 2340 phones. Whatever the screen, the picture keeps
+// its aspect and covers it: on its own shape it shows whole, on 16:9 it loses top and bottom.
+struct PictureCase {
+    int screenWidth, screenHeight;
+    bool showsTopAndBottom;
+};
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.screenWidth << "x" << c.screenHeight; }
+
+class FullScreenPictureTest : public MenuScreensFixture, public ::testing::WithParamInterface<PictureCase> {
+protected:
+    // 54 x 117 texels (1080 x 2340 at a twentieth): white, a red frame 3 texels wide and a
+    // blue square of 18 x 18 texels in the middle.
+    static std::shared_ptr<const Platform::Sprite> Picture() {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 54, 117, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xFFFF0000);
+        const SDL_Rect body{3, 3, 48, 111}, square{18, 50, 18, 18};
+        SDL_FillRect(s, &body, 0xFFFFFFFF);
+        SDL_FillRect(s, &square, 0xFF0000FF);
+        return Platform::Sprite::FromSurface(s, "");
+    }
+    static bool IsRed(Platform::Pixel p) { return p.r > 200 && p.g < 60 && p.b < 60; }
+    static bool IsBlue(Platform::Pixel p) { return p.b > 128 && p.r < 128; }
+};
+
+TEST_P(FullScreenPictureTest, PictureKeepsItsAspectAndCoversTheScreen) {
+    const PictureCase& c = GetParam();
+    Platform::UIRenderSystem::Uninstall();
+    display = Platform::Display::OpenHeadless(c.screenWidth, c.screenHeight);
+    ASSERT_TRUE(display);
+    Platform::UIRenderSystem::Install(*display);
+    Platform::Canvas::FitAll();  // the game's canvas: matching width and height halfway
+    Platform::GameObject* object = Platform::GameObject::Create("imgBackground", ui->cScreen);
+    object->Rect().sizeDelta = {1080, 1920};  // as the screens' templates have it
+    auto* image = object->AddComponent<Platform::Image>();
+    image->sprite = Picture();
+    object->AddComponent<FullScreenImage>();
+    Step(2);
+    Draw();
+
+    const int w = c.screenWidth, h = c.screenHeight;
+    for (int x : {1, w - 2}) EXPECT_TRUE(IsRed(At(x, h / 2))) << "frame at column " << x;
+    for (int y : {1, h - 2}) EXPECT_EQ(IsRed(At(w / 2, y)), c.showsTopAndBottom) << "frame at row " << y;
+
+    // The square stays square on screen.
+    int bottom = -1, top = -1;
+    for (int y = 0; y < h; ++y)
+        if (IsBlue(At(w / 2, y))) (bottom < 0 ? bottom : top) = y;
+    ASSERT_GE(bottom, 0) << "no blue square on the centre column";
+    int left = -1, right = -1;
+    for (int x = 0; x < w; ++x)
+        if (IsBlue(At(x, (bottom + top) / 2))) (left < 0 ? left : right) = x;
+    const int width = right - left + 1, height = top - bottom + 1;
+    EXPECT_NEAR(width, w / 3, 3);
+    EXPECT_NEAR(height, width, 2) << "the picture is drawn squashed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FullScreenPictureTest,
+                         ::testing::Values(PictureCase{1080, 2340, true}, PictureCase{1080, 1920, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.screenWidth) + "x" + std::to_string(info.param.screenHeight);
+                         });
 
 } // namespace

@@ -59,6 +59,32 @@ TEST_F(ImageTest, SpriteIsTintedAndKeepsItsAspectWhenAsked) {
     EXPECT_EQ(At(50, 10), kBlack);
 }
 
+TEST_F(ImageTest, CoverFillsTheRectWithTheMiddleOfThePictureAtItsAspect) {
+    // 2:1, in quarters from the left: black, red, blue, black. A 100 x 100 rect covered
+    // shows the middle 20 x 20 texels: red on the left half, blue on the right.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF000000);
+    const SDL_Rect red{10, 0, 10, 20}, blue{20, 0, 10, 20};
+    SDL_FillRect(s, &red, 0xFFFF0000);
+    SDL_FillRect(s, &blue, 0xFF0000FF);
+    Image* image = AddImage(root, {50, 50}, {100, 100}, {1, 1, 1, 1});
+    image->sprite = Sprite::FromSurface(s, "");
+    image->preserveAspect = true;
+    image->aspectMode = Image::AspectMode::Cover;
+    UIRenderSystem::DrawFrame();
+    for (int y : {52, 100, 147}) {
+        EXPECT_EQ(At(53, y), kRed) << "row " << y;
+        EXPECT_EQ(At(95, y), kRed) << "row " << y;
+        EXPECT_EQ(At(105, y), kBlue) << "row " << y;
+        EXPECT_EQ(At(147, y), kBlue) << "row " << y;
+    }
+    // Nothing spills out of the rect.
+    EXPECT_EQ(At(47, 100), kBlack);
+    EXPECT_EQ(At(152, 100), kBlack);
+    EXPECT_EQ(At(100, 152), kBlack);
+    EXPECT_EQ(At(100, 47), kBlack);
+}
+
 TEST_F(ImageTest, MissingSpriteDrawsThePlainColourRectangle) {
     Image* image = AddImage(root, {0, 0}, {100, 100}, {1, 0, 0, 1});
     EXPECT_FALSE(image->SetSprite("Sprites/no_such_picture"));
