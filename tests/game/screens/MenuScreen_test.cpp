@@ -75,10 +75,14 @@ TEST_F(MenuScreenTest, OneTwoAndHowAskForAnInterstitialOnceInFivePresses) {
     DataManager::Instance()->DoneTutorial();
     // Pressing again while the popup or screen is open only repeats the draw and the click.
     const int presses = 1000;
-    for (auto press : {&MenuScreen::OnOneButton, &MenuScreen::OnTwoButton, &MenuScreen::OnHowButton}) {
+    MenuScreen* screen = menu;
+    const std::vector<std::function<void()>> buttons = {[screen] { screen->OnOneButton(); },
+                                                        [screen] { screen->OnTwoButton(); },
+                                                        [screen] { screen->OnHowButton(); }};
+    for (const auto& press : buttons) {
         sdkCalls.clear();
         Platform::AudioBackend::ClearHistory();
-        for (int i = 0; i < presses; ++i) (menu->*press)();
+        for (int i = 0; i < presses; ++i) press();
         const auto asked = std::count(sdkCalls.begin(), sdkCalls.end(), "ShowInterstitial:0");
         EXPECT_GT(asked, presses * 15 / 100);
         EXPECT_LT(asked, presses * 25 / 100);
