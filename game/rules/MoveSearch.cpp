@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "game/rules/SearchBoard.h"
+#include "game/rules/SearchTable.h"
 
 namespace {
 
@@ -38,14 +39,18 @@ constexpr std::int32_t StartValue(CellState side) {
 //    meet a full board and every value lies strictly between the start values. Then a node whose
 //    side can complete a line at once is worth exactly that win (nothing below can do better); a
 //    node whose opponent holds two completing cells is worth the opponent's win one disc later;
-//    one whose opponent holds one is worth the block. Other moves are tried best static score first
-//    near the root, and the move that last closed a window first near the leaves.
+//    one whose opponent holds one is worth the block. Positions met again (columns commute) reuse
+//    the bounds and the deciding move found the first time (SearchTable). Other moves are tried
+//    best static score first for the reply to a candidate, and the move that last closed a window
+//    first deeper down.
 //  - Plain, in the last five moves of a match (or on a board reported full): the rules' algorithm as
 //    it stands, columns 0 to 6, because nodes without a column keep their start values there.
 class Searcher {
 public:
-    Searcher(SearchBoard& board, bool drawAtStart)
-        : board_(board), drawAtStart_(drawAtStart), fast_(!drawAtStart && board.EmptyCells() >= DEPTH_LIMIT + 2) {}
+    Searcher(SearchBoard& board, SearchTable& table, bool drawAtStart)
+        : board_(board), table_(table), drawAtStart_(drawAtStart), fast_(!drawAtStart && board.EmptyCells() >= DEPTH_LIMIT + 2) {
+        table_.NewSearch();
+    }
 
     // Root candidate scores in column order. With `exact` each is the exact value; otherwise a
     // candidate worse than the best one before it (in column order) may get any score that is
@@ -137,27 +142,52 @@ private:
             return value;
         }
 
+        // Bounds found for this position under another move order narrow the window; a window
+        // narrowed by a bound still gives a valid answer for the original one (a result at or past
+        // a bound is the value itself).
+        const std::uint64_t position = board_.Key();
+#ifdef NO_TT
+        const SearchTable::Entry known{MIN_SCORE, MAX_SCORE, SearchTable::NO_MOVE};
+#else
+        const SearchTable::Entry known = table_.Find(position);
+#endif
+        if (known.lower >= beta) return known.lower;
+        if (known.upper <= alpha) return known.upper;
+        if (known.lower == known.upper) return known.lower;
+        if (known.lower > alpha) alpha = known.lower;
+        if (known.upper < beta) beta = known.upper;
+        const std::int32_t alpha0 = alpha;
+        const std::int32_t beta0 = beta;
+        const auto store = [&](std::int32_t v, std::int32_t move) {
+#ifndef NO_TT
+            table_.Store(position, v > alpha0 ? v : MIN_SCORE, v < beta0 ? v : MAX_SCORE, move);
+#endif
+            return v;
+        };
+
         const std::uint64_t otherWins = SearchBoard::WinningCells(board_.Discs(Other), occupied);
         const std::uint64_t threats = otherWins & playable;
         if (threats != 0) {
             if ((threats & (threats - 1)) != 0) return WinScore(Other, depth + 2);
-            board_.Play(SearchBoard::ColumnOfBit(threats), Side);
+            const int col = SearchBoard::ColumnOfBit(threats);
+            board_.Play(col, Side);
             value = Fast<Other>(depth + 1, alpha, beta, otherWins);
             board_.Undo();
-            return value;
+            return store(value, col);
         }
 
         int cols[COLS];
         int n = 0;
-        if (depth + 2 == DEPTH_LIMIT) {
-            // Above the leaves a static score per move would cost about as much as the leaves
-            // themselves: the last move that closed a window here first, then centre first.
+        if (depth > 0) {
+            // Below the first reply a static score per move costs more than the cut-offs it buys:
+            // the last move that closed a window at this depth first, then centre first.
             if (playable & SearchBoard::ColumnMask(killer)) cols[n++] = killer;
             for (const int col : ORDER) {
                 if (col != killer && (playable & SearchBoard::ColumnMask(col))) cols[n++] = col;
             }
         } else {
-            // Near the root: best static score for the side to move first, centre first among equals.
+            // The reply to a candidate: best static score for the side to move first, centre first
+            // among equals.
             std::int32_t keys[COLS];
             for (const int col : ORDER) {
                 if ((playable & SearchBoard::ColumnMask(col)) == 0) continue;
@@ -171,16 +201,28 @@ private:
                 cols[i] = col;
             }
         }
+        if (known.move != SearchTable::NO_MOVE) {
+            // The move that decided this position before goes first.
+            for (int i = 0; i < n; ++i) {
+                if (cols[i] == known.move) {
+                    for (; i > 0; --i) cols[i] = cols[i - 1];
+                    cols[0] = known.move;
+                    break;
+                }
+            }
+        }
+        std::int32_t bestMove = SearchTable::NO_MOVE;
         for (int i = 0; i < n; ++i) {
             board_.Play(cols[i], Side);
             const std::int32_t child = Fast<Other>(depth + 1, alpha, beta, otherWins);
             board_.Undo();
+            if (IsMax<Side> ? child > value : child < value) bestMove = cols[i];
             if (Fold<Side>(child, value, alpha, beta)) {
                 killer = cols[i];
                 break;
             }
         }
-        return value;
+        return store(value, bestMove);
     }
 
     template <CellState Side>
@@ -210,6 +252,7 @@ private:
     }
 
     SearchBoard& board_;
+    SearchTable& table_;
     const bool drawAtStart_;
     const bool fast_;
     // Per depth, the move that last closed a window there.
@@ -219,7 +262,9 @@ private:
 MoveSearch::ColumnScores Search(const BoardGrid& grid, CellState state, bool exact) {
     if (state == CellState::None) return {};
     SearchBoard board(grid);
-    return Searcher(board, grid.IsDrawGame()).Scores(state, exact);
+    // Kept from one search to the next so it is not cleared every time; each search only reads what it stored itself.
+    thread_local SearchTable table;
+    return Searcher(board, table, grid.IsDrawGame()).Scores(state, exact);
 }
 
 }  // namespace

@@ -33,13 +33,7 @@ constexpr LineOf FindLine(int family, int row, int col) {
     return {ROWS + (ROWS + COLS - 1) + s, firstCol, length};
 }
 
-// Where the tables of lines of `length` start, the longest lines' first.
-constexpr std::uint32_t ValueOffset(int length) {
-    std::uint32_t offset = 0;
-    for (int n = SearchBoard::COLS; n > length; --n) offset += static_cast<std::uint32_t>(Pow3(n) * n);
-    return offset;
-}
-
+// Where the part for lines of `length` starts, the longest lines' first.
 constexpr std::uint32_t SumOffset(int length) {
     std::uint32_t offset = 0;
     for (int n = SearchBoard::COLS; n > length; --n) offset += static_cast<std::uint32_t>(Pow3(n) << n);
@@ -55,10 +49,8 @@ constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard:
             for (int f = 0; f < 3; ++f) {
                 const LineOf l = FindLine(f, row, col);
                 const int pos = col - l.firstCol;
-                cells[Bit(row, col)].ref[f] = {ValueOffset(l.length), SumOffset(l.length),
-                                               static_cast<std::uint16_t>(Pow3(pos)), static_cast<std::uint8_t>(l.line),
-                                               static_cast<std::uint8_t>(pos), static_cast<std::uint8_t>(l.length),
-                                               static_cast<std::uint8_t>(l.firstCol)};
+                cells[Bit(row, col)].ref[f] = {static_cast<std::uint32_t>(Pow3(pos)) << l.length,
+                                               static_cast<std::uint8_t>(l.line), static_cast<std::uint8_t>(1u << pos)};
             }
         }
     }
@@ -67,61 +59,79 @@ constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard:
 
 constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard::CELL_LINES = MakeCellLines();
 
-void SearchBoard::BuildTables(LineTables& t) {
-        for (int n = COLS; n >= 1; --n) {
-            std::int8_t* value = &t.value[ValueOffset(n)];
-            std::int8_t* sum = &t.sum[SumOffset(n)];
-            for (int code = 0; code < Pow3(n); ++code) {
-                int states[COLS] = {};
-                for (int i = 0, c = code; i < n; ++i, c /= 3) states[i] = c % 3;
-                std::int8_t* v = value + code * n;
-                for (int pos = 0; pos < n; ++pos) {
-                    int total = 0;
-                    for (const int step : {-1, 1}) {
-                        const int q = pos + step;
-                        if (q < 0 || q >= n) continue;
-                        const int s = states[q];
-                        int run = 0;
-                        for (int i = q; i >= 0 && i < n && states[i] == s; i += step) ++run;
-                        total += s == static_cast<int>(CellState::User2) ? run : -run;
-                    }
-                    v[pos] = static_cast<std::int8_t>(total);
-                }
-                std::int8_t* s = sum + (code << n);
-                for (int set = 1; set < (1 << n); ++set) {
-                    // Built from the set without its lowest position.
-                    s[set] = static_cast<std::int8_t>(s[set & (set - 1)] + v[std::countr_zero(static_cast<unsigned>(set))]);
-                }
+constexpr std::array<std::uint32_t, SearchBoard::NUM_LINES> SearchBoard::MakeLineStart() {
+    std::array<std::uint32_t, NUM_LINES> start{};
+    for (int col = 0; col < COLS; ++col) {
+        for (int row = 0; row < ROWS; ++row) {
+            for (int f = 0; f < 3; ++f) {
+                const LineOf l = FindLine(f, row, col);
+                start[l.line] = SumOffset(l.length);
             }
         }
+    }
+    return start;
 }
 
-const SearchBoard::LineTables& SearchBoard::Tables() {
+constexpr std::array<std::uint32_t, SearchBoard::NUM_LINES> SearchBoard::LINE_START = MakeLineStart();
+
+void SearchBoard::BuildTables(SumTable& sum) {
+    for (int n = COLS; n >= 1; --n) {
+        std::int8_t* part = &sum[SumOffset(n)];
+        for (int code = 0; code < Pow3(n); ++code) {
+            int states[COLS] = {};
+            for (int i = 0, c = code; i < n; ++i, c /= 3) states[i] = c % 3;
+            // The runs next to each position.
+            int value[COLS] = {};
+            for (int pos = 0; pos < n; ++pos) {
+                for (const int step : {-1, 1}) {
+                    const int q = pos + step;
+                    if (q < 0 || q >= n) continue;
+                    const int s = states[q];
+                    int run = 0;
+                    for (int i = q; i >= 0 && i < n && states[i] == s; i += step) ++run;
+                    value[pos] += s == static_cast<int>(CellState::User2) ? run : -run;
+                }
+            }
+            std::int8_t* sets = part + (code << n);
+            for (int set = 1; set < (1 << n); ++set) {
+                // Built from the set without its lowest position.
+                sets[set] = static_cast<std::int8_t>(sets[set & (set - 1)] + value[std::countr_zero(static_cast<unsigned>(set))]);
+            }
+        }
+    }
+}
+
+const SearchBoard::SumTable& SearchBoard::Tables() {
     // Zero-initialised storage filled once; a thread-safe local static keeps the filling to the first use.
-    static LineTables tables;
-    static const bool built = (BuildTables(tables), true);
+    static SumTable sum;
+    static const bool built = (BuildTables(sum), true);
     (void)built;
-    return tables;
+    return sum;
 }
 
-SearchBoard::SearchBoard(const BoardGrid& grid) : tables_(Tables()) {
+SearchBoard::SearchBoard(const BoardGrid& grid) : sum_(Tables()) {
+    index_ = LINE_START;
     for (int col = 0; col < COLS; ++col) {
         heights_[col] = grid.ColumnCount(col);
         for (int row = 0; row < heights_[col]; ++row) {
             const CellState s = grid.At(row, col);
             const int x = Bit(row, col);
             discs_[Index(s)] |= std::uint64_t{1} << x;
-            for (const LineRef& ref : CELL_LINES[x].ref) codes_[ref.line] += static_cast<unsigned>(s) * ref.pow;
+            for (const LineRef& ref : CELL_LINES[x].ref) index_[ref.line] += static_cast<unsigned>(s) * ref.disc;
         }
     }
     for (int col = 0; col < COLS; ++col) {
         const int h = heights_[col];
         if (h >= 1 && h <= ROWS - 1) {
             const int x = Bit(h - 1, col);
-            topTerm_[col] = TopTerm(x, h - 1);
-            total_ += topTerm_[col];
-            FlipTop(x);
+            vertical_[col] = Vertical(x, h - 1);
+            total_ += vertical_[col];
+            for (const LineRef& ref : CELL_LINES[x].ref) index_[ref.line] += ref.top;
         }
+    }
+    for (int line = 0; line < NUM_LINES; ++line) {
+        lineSum_[line] = sum_[index_[line]];
+        total_ += lineSum_[line];
     }
 }
 

@@ -4,17 +4,16 @@
 // search starts, so the live board is never touched. It keeps
 //   - one bitboard per side, 7 bits per column (6 cells and an always-empty guard bit above them),
 //     so line tests and the columns that still have room are shifts and masks;
-//   - every row and diagonal as a base-3 number of its cells' states, and which of its cells are
-//     columns' top discs;
-//   - the evaluation (BoardGrid::EvalBoard) of the position and the term of every column's top disc.
+//   - for every row and diagonal, an index into a table that combines its cells' states (as a
+//     base-3 number) with which of its cells are columns' top discs, and the table's entry there;
+//   - the evaluation (BoardGrid::EvalBoard) of the position.
 // The evaluation sums, over the top disc of every column that is neither empty nor full, the runs
-// that start next to it. A top disc's runs along a row or a diagonal depend only on that line, so
-// tables indexed by a line's number give them: for one position on the line, and summed over a set
-// of positions (the line's top discs). A drop changes one cell, so the evaluation after it is the
-// old one minus the old top's term, plus the change of the three lines through the new disc for
-// the top discs on them, the new disc counted among them (a top's term does not look at its own
-// cell): six table reads and the run down the column, whatever the position. Play also updates the
-// terms of the top discs on those lines.
+// that start next to it. Those along a row or a diagonal depend only on that line, so the
+// evaluation is the sum over the lines of their table entries, plus, per top disc, the empty cells
+// above it and the run below it. A drop changes the three lines through the new disc (a new state,
+// and a new top unless the column fills) and the three through the disc below (no longer a top):
+// six table reads give the change, whatever the position. EvalAfter reads the same six entries
+// without changing anything.
 // Play and Undo work as a stack (Undo takes back the latest Play); nothing is allocated.
 
 #include <array>
@@ -53,6 +52,8 @@ public:
     // The cell where the next disc of each column with room would land.
     std::uint64_t Playable() const { return (Occupied() + BOTTOM) & CELLS; }
     int Height(int col) const { return heights_[col]; }
+    // The position as one number: per column, the User2 discs and a bit just above the top disc.
+    std::uint64_t Key() const { return discs_[1] | (Occupied() + BOTTOM); }
     int EmptyCells() const { return ROWS * COLS - std::popcount(Occupied()); }
     // True when the two sides' discs are the mirror image of themselves (column c as column 6 - c).
     bool IsMirrorSymmetric() const;
@@ -77,61 +78,54 @@ private:
     // on a line counts columns from the line's first column.
     static constexpr int NUM_LINES = ROWS + 2 * (ROWS + COLS - 1);
     struct LineRef {
-        std::uint32_t valueOffset;  // the line's part of LineTables::value (by its length)
-        std::uint32_t sumOffset;    // ... and of LineTables::sum
-        std::uint16_t pow;          // 3^pos: a state times this is the cell's share of the line's number
+        std::uint32_t disc;  // what a disc of User1 here adds to the line's index; twice that for User2
         std::uint8_t line;
-        std::uint8_t pos;
-        std::uint8_t length;
-        std::uint8_t firstCol;  // column of position 0
+        std::uint8_t top;  // the cell's bit in the line's set of top discs
     };
     struct CellLines {
         LineRef ref[3];
     };
-    // For each line length n, longest first:
-    //   value: 3^n line numbers x n positions: the two runs along the line that start next to the
-    //          position (its own cell not looked at), +length for a User2 run, -length for a User1
-    //          or an empty run, nothing past the line's ends;
-    //   sum:   3^n line numbers x 2^n sets of positions: the sum of `value` over the set.
-    static constexpr int VALUE_SIZE = 2187 * 7 + 729 * 6 + 243 * 5 + 81 * 4 + 27 * 3 + 9 * 2 + 3 * 1;
+    // For each line length n, longest first, 3^n line numbers (a cell's state times 3^pos, summed)
+    // x 2^n sets of positions (the line's cells that are columns' top discs): the sum over the set
+    // of the two runs along the line that start next to each position (its own cell not looked
+    // at), +length for a User2 run, -length for a User1 or an empty run, nothing past the line's
+    // ends. A line's index into the table is its part's offset + (number << n) + set.
     static constexpr int SUM_SIZE = 2187 * 128 + 729 * 64 + 243 * 32 + 81 * 16 + 27 * 8 + 9 * 4 + 3 * 2;
-    struct LineTables {
-        std::array<std::int8_t, VALUE_SIZE> value;
-        std::array<std::int8_t, SUM_SIZE> sum;
-    };
+    using SumTable = std::array<std::int8_t, SUM_SIZE>;
     // Built once, on first use.
-    static const LineTables& Tables();
-    static void BuildTables(LineTables& tables);
+    static const SumTable& Tables();
+    static void BuildTables(SumTable& sum);
     static constexpr std::array<CellLines, NUM_BITS> MakeCellLines();
     static const std::array<CellLines, NUM_BITS> CELL_LINES;
+    // Each line's index on the empty board: where its length's part starts.
+    static constexpr std::array<std::uint32_t, NUM_LINES> MakeLineStart();
+    static const std::array<std::uint32_t, NUM_LINES> LINE_START;
 
     static constexpr int Index(CellState side) { return side == CellState::User2 ? 1 : 0; }
 
-    // The evaluation term of the cell at bit `x` (row <= 4) as a column's top.
-    std::int32_t TopTerm(int x, int row) const;
-    // The run straight down from the cell at bit `x` (row >= 1): of the disc below, never empty.
-    std::int32_t DownRun(int x) const;
+    // Up and down from the cell at bit `x` in `row` as a column's top: the empty cells above it,
+    // the run of the disc below.
+    std::int32_t Vertical(int x, int row) const;
     // Change of the evaluation when a disc of `side` drops into `col`.
     std::int32_t Change(int col, CellState side) const;
-    // Flips the cell at bit `x` as a top disc on its three lines.
-    void FlipTop(int x);
 
     std::array<std::uint64_t, 2> discs_{};
     std::array<int, COLS> heights_{};
-    std::array<unsigned, NUM_LINES> codes_{};
-    // Per line: positions of the top discs of columns with 1..5 discs.
-    std::array<std::uint8_t, NUM_LINES> lineTops_{};
-    // Per column: the term of its top disc, 0 for an empty or a full column.
-    std::array<std::int32_t, COLS> topTerm_{};
+    // Per line: its index into the table, and the table's entry there.
+    std::array<std::uint32_t, NUM_LINES> index_{};
+    std::array<std::int32_t, NUM_LINES> lineSum_{};
+    // Per column: the vertical part of its top disc's term, 0 for an empty or a full column.
+    std::array<std::int32_t, COLS> vertical_{};
     std::int32_t total_ = 0;
     struct Saved {
-        std::array<std::int32_t, COLS> topTerm;
         std::int32_t total;
+        std::int32_t vertical;
         std::int32_t col;
+        std::int32_t lineSum[6];  // the new disc's three lines, then those of the disc below it
     };
     std::array<Saved, COLS * ROWS> saved_{};
     int numSaved_ = 0;
-    const LineTables& tables_;
+    const SumTable& sum_;
 };
 
 inline std::uint64_t SearchBoard::WinningCells(std::uint64_t own, std::uint64_t occupied) {
@@ -150,86 +144,94 @@ inline std::uint64_t SearchBoard::WinningCells(std::uint64_t own, std::uint64_t 
     return r & (CELLS ^ occupied);
 }
 
-inline std::int32_t SearchBoard::DownRun(int x) const {
-    const bool user2 = (discs_[1] >> (x - 1)) & 1;
-    const std::int32_t run = std::countl_one((user2 ? discs_[1] : discs_[0]) << (64 - x));
-    return user2 ? run : -run;
-}
-
-inline std::int32_t SearchBoard::TopTerm(int x, int row) const {
+inline std::int32_t SearchBoard::Vertical(int x, int row) const {
     // Straight up from a top disc is always a run of empty cells to the top edge.
     std::int32_t value = -(ROWS - 1 - row);
-    if (row > 0) value += DownRun(x);
-    const std::int8_t* table = tables_.value.data();
-    for (const LineRef& ref : CELL_LINES[x].ref) value += table[ref.valueOffset + codes_[ref.line] * ref.length + ref.pos];
+    if (row > 0) {
+        const bool user2 = (discs_[1] >> (x - 1)) & 1;
+        const std::int32_t run = std::countl_one((user2 ? discs_[1] : discs_[0]) << (64 - x));
+        value += user2 ? run : -run;
+    }
     return value;
 }
 
 inline std::int32_t SearchBoard::Change(int col, CellState side) const {
     const int row = heights_[col];
     const int x = Bit(row, col);
-    const bool becomesTop = row < ROWS - 1;
-    // The old top leaves the sum.
-    std::int32_t change = -topTerm_[col];
-    // The new top (unless the disc fills the column) joins it: its runs up and down here, those
-    // along its lines with the change those lines make for the other top discs on them.
-    if (becomesTop) change += -(ROWS - 1 - row) + (row > 0 ? DownRun(x) : 0);
     const unsigned state = static_cast<unsigned>(side);
-    const std::int8_t* sum = tables_.sum.data();
+    const std::int8_t* sum = sum_.data();
+    // The new disc joins its lines, as a top unless it fills the column.
+    const bool becomesTop = row < ROWS - 1;
+    std::int32_t change = becomesTop ? Vertical(x, row) : 0;
     for (const LineRef& ref : CELL_LINES[x].ref) {
-        const unsigned tops = lineTops_[ref.line];
-        const unsigned code = codes_[ref.line];
-        const unsigned after = tops | (becomesTop ? 1u << ref.pos : 0u);
-        change += sum[ref.sumOffset + ((code + state * ref.pow) << ref.length) + after] -
-                  sum[ref.sumOffset + (code << ref.length) + tops];
+        change += sum[index_[ref.line] + state * ref.disc + (becomesTop ? ref.top : 0u)] - lineSum_[ref.line];
+    }
+    // The disc below stops being a top.
+    if (row > 0) {
+        change -= vertical_[col];
+        for (const LineRef& ref : CELL_LINES[x - 1].ref) change += sum[index_[ref.line] - ref.top] - lineSum_[ref.line];
     }
     return change;
 }
 
-inline void SearchBoard::FlipTop(int x) {
-    for (const LineRef& ref : CELL_LINES[x].ref) lineTops_[ref.line] ^= static_cast<std::uint8_t>(1u << ref.pos);
-}
-
 inline void SearchBoard::Play(int col, CellState side) {
-    saved_[numSaved_++] = {topTerm_, total_, col};
-    total_ += Change(col, side);
+    Saved& saved = saved_[numSaved_++];
+    saved.total = total_;
+    saved.vertical = vertical_[col];
+    saved.col = col;
     const int row = heights_[col]++;
     const int x = Bit(row, col);
     const unsigned state = static_cast<unsigned>(side);
-    const std::int8_t* table = tables_.value.data();
-    for (const LineRef& ref : CELL_LINES[x].ref) {
-        const unsigned code = codes_[ref.line];
-        const unsigned newCode = code + state * ref.pow;
-        codes_[ref.line] = newCode;
-        // The top discs on this line see the new disc.
-        const std::int8_t* before = table + ref.valueOffset + code * ref.length;
-        const std::int8_t* after = table + ref.valueOffset + newCode * ref.length;
-        for (unsigned tops = lineTops_[ref.line]; tops != 0; tops &= tops - 1) {
-            const int pos = std::countr_zero(tops);
-            topTerm_[ref.firstCol + pos] += after[pos] - before[pos];
+    const std::int8_t* sum = sum_.data();
+    const bool becomesTop = row < ROWS - 1;
+    std::int32_t total = total_;
+    for (int i = 0; i < 3; ++i) {
+        const LineRef& ref = CELL_LINES[x].ref[i];
+        const std::uint32_t index = index_[ref.line] + state * ref.disc + (becomesTop ? ref.top : 0u);
+        index_[ref.line] = index;
+        saved.lineSum[i] = lineSum_[ref.line];
+        total += sum[index] - lineSum_[ref.line];
+        lineSum_[ref.line] = sum[index];
+    }
+    if (row > 0) {
+        total -= vertical_[col];
+        for (int i = 0; i < 3; ++i) {
+            const LineRef& ref = CELL_LINES[x - 1].ref[i];
+            const std::uint32_t index = index_[ref.line] - ref.top;
+            index_[ref.line] = index;
+            saved.lineSum[3 + i] = lineSum_[ref.line];
+            total += sum[index] - lineSum_[ref.line];
+            lineSum_[ref.line] = sum[index];
         }
     }
+    // The run down from the new top looks at the discs below, not at the new one.
+    vertical_[col] = becomesTop ? Vertical(x, row) : 0;
+    total_ = total + vertical_[col];
     discs_[Index(side)] |= std::uint64_t{1} << x;
-    if (row > 0) FlipTop(x - 1);
-    if (row < ROWS - 1) {
-        FlipTop(x);
-        topTerm_[col] = TopTerm(x, row);
-    } else {
-        topTerm_[col] = 0;
-    }
 }
 
 inline void SearchBoard::Undo() {
-    const Saved& s = saved_[--numSaved_];
-    topTerm_ = s.topTerm;
-    total_ = s.total;
-    const int row = --heights_[s.col];
-    const int x = Bit(row, s.col);
+    const Saved& saved = saved_[--numSaved_];
+    const int col = saved.col;
+    const int row = --heights_[col];
+    const int x = Bit(row, col);
     const std::uint64_t bit = std::uint64_t{1} << x;
     const unsigned state = (discs_[1] & bit) ? 2u : 1u;
-    for (const LineRef& ref : CELL_LINES[x].ref) codes_[ref.line] -= state * ref.pow;
+    const bool wasTop = row < ROWS - 1;
+    for (int i = 0; i < 3; ++i) {
+        const LineRef& ref = CELL_LINES[x].ref[i];
+        index_[ref.line] -= state * ref.disc + (wasTop ? ref.top : 0u);
+        lineSum_[ref.line] = saved.lineSum[i];
+    }
+    if (row > 0) {
+        for (int i = 0; i < 3; ++i) {
+            const LineRef& ref = CELL_LINES[x - 1].ref[i];
+            index_[ref.line] += ref.top;
+            lineSum_[ref.line] = saved.lineSum[3 + i];
+        }
+    }
+    vertical_[col] = saved.vertical;
+    total_ = saved.total;
     discs_[0] &= ~bit;
     discs_[1] &= ~bit;
-    if (row < ROWS - 1) FlipTop(x);
-    if (row > 0) FlipTop(x - 1);
 }
