@@ -146,11 +146,7 @@ private:
         // narrowed by a bound still gives a valid answer for the original one (a result at or past
         // a bound is the value itself).
         const std::uint64_t position = board_.Key();
-#ifdef NO_TT
-        const SearchTable::Entry known{MIN_SCORE, MAX_SCORE, SearchTable::NO_MOVE};
-#else
         const SearchTable::Entry known = table_.Find(position);
-#endif
         if (known.lower >= beta) return known.lower;
         if (known.upper <= alpha) return known.upper;
         if (known.lower == known.upper) return known.lower;
@@ -159,9 +155,7 @@ private:
         const std::int32_t alpha0 = alpha;
         const std::int32_t beta0 = beta;
         const auto store = [&](std::int32_t v, std::int32_t move) {
-#ifndef NO_TT
             table_.Store(position, v > alpha0 ? v : MIN_SCORE, v < beta0 ? v : MAX_SCORE, move);
-#endif
             return v;
         };
 

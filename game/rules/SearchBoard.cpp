@@ -46,12 +46,21 @@ constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard:
     std::array<CellLines, NUM_BITS> cells{};
     for (int col = 0; col < COLS; ++col) {
         for (int row = 0; row < ROWS; ++row) {
+            CellLines& c = cells[Bit(row, col)];
+            const bool becomesTop = row < ROWS - 1;
             for (int f = 0; f < 3; ++f) {
                 const LineOf l = FindLine(f, row, col);
                 const int pos = col - l.firstCol;
-                cells[Bit(row, col)].ref[f] = {static_cast<std::uint32_t>(Pow3(pos)) << l.length,
-                                               static_cast<std::uint8_t>(l.line), static_cast<std::uint8_t>(1u << pos)};
+                c.own[f] = {static_cast<std::uint32_t>(Pow3(pos)) << l.length, static_cast<std::uint8_t>(l.line),
+                            static_cast<std::uint8_t>(becomesTop ? 1u << pos : 0u)};
+                c.below[f] = {0, NO_LINE, 0};
+                if (row > 0) {
+                    const LineOf b = FindLine(f, row - 1, col);
+                    c.below[f] = {0, static_cast<std::uint8_t>(b.line), static_cast<std::uint8_t>(1u << (col - b.firstCol))};
+                }
             }
+            c.up = becomesTop ? -(ROWS - 1 - row) : 0;
+            c.mask = becomesTop ? -1 : 0;
         }
     }
     return cells;
@@ -59,8 +68,8 @@ constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard:
 
 constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard::CELL_LINES = MakeCellLines();
 
-constexpr std::array<std::uint32_t, SearchBoard::NUM_LINES> SearchBoard::MakeLineStart() {
-    std::array<std::uint32_t, NUM_LINES> start{};
+constexpr std::array<std::uint32_t, SearchBoard::NUM_LINES + 1> SearchBoard::MakeLineStart() {
+    std::array<std::uint32_t, NUM_LINES + 1> start{};
     for (int col = 0; col < COLS; ++col) {
         for (int row = 0; row < ROWS; ++row) {
             for (int f = 0; f < 3; ++f) {
@@ -72,7 +81,7 @@ constexpr std::array<std::uint32_t, SearchBoard::NUM_LINES> SearchBoard::MakeLin
     return start;
 }
 
-constexpr std::array<std::uint32_t, SearchBoard::NUM_LINES> SearchBoard::LINE_START = MakeLineStart();
+constexpr std::array<std::uint32_t, SearchBoard::NUM_LINES + 1> SearchBoard::LINE_START = MakeLineStart();
 
 void SearchBoard::BuildTables(SumTable& sum) {
     for (int n = COLS; n >= 1; --n) {
@@ -117,19 +126,19 @@ SearchBoard::SearchBoard(const BoardGrid& grid) : sum_(Tables()) {
             const CellState s = grid.At(row, col);
             const int x = Bit(row, col);
             discs_[Index(s)] |= std::uint64_t{1} << x;
-            for (const LineRef& ref : CELL_LINES[x].ref) index_[ref.line] += static_cast<unsigned>(s) * ref.disc;
+            for (const LineRef& ref : CELL_LINES[x].own) index_[ref.line] += static_cast<unsigned>(s) * ref.disc;
         }
     }
     for (int col = 0; col < COLS; ++col) {
         const int h = heights_[col];
         if (h >= 1 && h <= ROWS - 1) {
             const int x = Bit(h - 1, col);
-            vertical_[col] = Vertical(x, h - 1);
+            vertical_[col] = Vertical(x);
             total_ += vertical_[col];
-            for (const LineRef& ref : CELL_LINES[x].ref) index_[ref.line] += ref.top;
+            for (const LineRef& ref : CELL_LINES[x].own) index_[ref.line] += ref.top;
         }
     }
-    for (int line = 0; line < NUM_LINES; ++line) {
+    for (int line = 0; line <= NUM_LINES; ++line) {
         lineSum_[line] = sum_[index_[line]];
         total_ += lineSum_[line];
     }

@@ -77,13 +77,20 @@ private:
     // diagonal (row + col constant), numbered rows 0..5, rising 6..17, falling 18..29. A position
     // on a line counts columns from the line's first column.
     static constexpr int NUM_LINES = ROWS + 2 * (ROWS + COLS - 1);
+    static constexpr std::uint8_t NO_LINE = NUM_LINES;
     struct LineRef {
         std::uint32_t disc;  // what a disc of User1 here adds to the line's index; twice that for User2
         std::uint8_t line;
         std::uint8_t top;  // the cell's bit in the line's set of top discs
     };
+    // What a drop into a cell changes: the cell's three lines (its top bit left out when the drop
+    // fills the column), and those of the disc below it, which stops being a top (a line of no
+    // cells, worth nothing, when there is none), so a drop takes no branch.
     struct CellLines {
-        LineRef ref[3];
+        LineRef own[3];
+        LineRef below[3];
+        std::int32_t up;    // the empty cells above it as a top, 0 when the drop fills the column
+        std::int32_t mask;  // all ones when it becomes a top, else 0
     };
     // For each line length n, longest first, 3^n line numbers (a cell's state times 3^pos, summed)
     // x 2^n sets of positions (the line's cells that are columns' top discs): the sum over the set
@@ -98,22 +105,23 @@ private:
     static constexpr std::array<CellLines, NUM_BITS> MakeCellLines();
     static const std::array<CellLines, NUM_BITS> CELL_LINES;
     // Each line's index on the empty board: where its length's part starts.
-    static constexpr std::array<std::uint32_t, NUM_LINES> MakeLineStart();
-    static const std::array<std::uint32_t, NUM_LINES> LINE_START;
+    static constexpr std::array<std::uint32_t, NUM_LINES + 1> MakeLineStart();
+    static const std::array<std::uint32_t, NUM_LINES + 1> LINE_START;
 
     static constexpr int Index(CellState side) { return side == CellState::User2 ? 1 : 0; }
 
-    // Up and down from the cell at bit `x` in `row` as a column's top: the empty cells above it,
-    // the run of the disc below.
-    std::int32_t Vertical(int x, int row) const;
+    // Up and down from the cell at bit `x` as a column's top: the empty cells above it, the run of
+    // the disc below; 0 when the cell is the column's last.
+    std::int32_t Vertical(int x) const;
     // Change of the evaluation when a disc of `side` drops into `col`.
     std::int32_t Change(int col, CellState side) const;
 
     std::array<std::uint64_t, 2> discs_{};
     std::array<int, COLS> heights_{};
     // Per line: its index into the table, and the table's entry there.
-    std::array<std::uint32_t, NUM_LINES> index_{};
-    std::array<std::int32_t, NUM_LINES> lineSum_{};
+    // The extra last line has no cell: index 0 and entry 0 for good.
+    std::array<std::uint32_t, NUM_LINES + 1> index_{};
+    std::array<std::int32_t, NUM_LINES + 1> lineSum_{};
     // Per column: the vertical part of its top disc's term, 0 for an empty or a full column.
     std::array<std::int32_t, COLS> vertical_{};
     std::int32_t total_ = 0;
@@ -144,32 +152,26 @@ inline std::uint64_t SearchBoard::WinningCells(std::uint64_t own, std::uint64_t 
     return r & (CELLS ^ occupied);
 }
 
-inline std::int32_t SearchBoard::Vertical(int x, int row) const {
-    // Straight up from a top disc is always a run of empty cells to the top edge.
-    std::int32_t value = -(ROWS - 1 - row);
-    if (row > 0) {
-        const bool user2 = (discs_[1] >> (x - 1)) & 1;
-        const std::int32_t run = std::countl_one((user2 ? discs_[1] : discs_[0]) << (64 - x));
-        value += user2 ? run : -run;
-    }
-    return value;
+inline std::int32_t SearchBoard::Vertical(int x) const {
+    // Shifting the bits below x to the top: the run of the disc below is the leading ones of its
+    // side, and 0 for the other side (and for both on the bottom row, below which lies a guard bit).
+    // The guard bits are never set, so the complements are never 0 (and the count takes no branch).
+    const int shift = 63 - x;
+    const std::int32_t down = std::countl_zero(~((discs_[1] << 1) << shift) | 1) - std::countl_zero(~((discs_[0] << 1) << shift) | 1);
+    return (CELL_LINES[x].up + down) & CELL_LINES[x].mask;
 }
 
 inline std::int32_t SearchBoard::Change(int col, CellState side) const {
-    const int row = heights_[col];
-    const int x = Bit(row, col);
+    const int x = Bit(heights_[col], col);
+    const CellLines& lines = CELL_LINES[x];
     const unsigned state = static_cast<unsigned>(side);
     const std::int8_t* sum = sum_.data();
-    // The new disc joins its lines, as a top unless it fills the column.
-    const bool becomesTop = row < ROWS - 1;
-    std::int32_t change = becomesTop ? Vertical(x, row) : 0;
-    for (const LineRef& ref : CELL_LINES[x].ref) {
-        change += sum[index_[ref.line] + state * ref.disc + (becomesTop ? ref.top : 0u)] - lineSum_[ref.line];
-    }
-    // The disc below stops being a top.
-    if (row > 0) {
-        change -= vertical_[col];
-        for (const LineRef& ref : CELL_LINES[x - 1].ref) change += sum[index_[ref.line] - ref.top] - lineSum_[ref.line];
+    std::int32_t change = Vertical(x) - vertical_[col];
+    for (int i = 0; i < 3; ++i) {
+        const LineRef& own = lines.own[i];
+        const LineRef& below = lines.below[i];
+        change += sum[index_[own.line] + state * own.disc + own.top] - lineSum_[own.line];
+        change += sum[index_[below.line] - below.top] - lineSum_[below.line];
     }
     return change;
 }
@@ -179,33 +181,29 @@ inline void SearchBoard::Play(int col, CellState side) {
     saved.total = total_;
     saved.vertical = vertical_[col];
     saved.col = col;
-    const int row = heights_[col]++;
-    const int x = Bit(row, col);
+    const int x = Bit(heights_[col]++, col);
+    const CellLines& lines = CELL_LINES[x];
     const unsigned state = static_cast<unsigned>(side);
     const std::int8_t* sum = sum_.data();
-    const bool becomesTop = row < ROWS - 1;
-    std::int32_t total = total_;
+    std::int32_t total = total_ - vertical_[col];
     for (int i = 0; i < 3; ++i) {
-        const LineRef& ref = CELL_LINES[x].ref[i];
-        const std::uint32_t index = index_[ref.line] + state * ref.disc + (becomesTop ? ref.top : 0u);
-        index_[ref.line] = index;
-        saved.lineSum[i] = lineSum_[ref.line];
-        total += sum[index] - lineSum_[ref.line];
-        lineSum_[ref.line] = sum[index];
+        const LineRef& own = lines.own[i];
+        const std::uint32_t index = index_[own.line] + state * own.disc + own.top;
+        index_[own.line] = index;
+        saved.lineSum[i] = lineSum_[own.line];
+        total += sum[index] - lineSum_[own.line];
+        lineSum_[own.line] = sum[index];
     }
-    if (row > 0) {
-        total -= vertical_[col];
-        for (int i = 0; i < 3; ++i) {
-            const LineRef& ref = CELL_LINES[x - 1].ref[i];
-            const std::uint32_t index = index_[ref.line] - ref.top;
-            index_[ref.line] = index;
-            saved.lineSum[3 + i] = lineSum_[ref.line];
-            total += sum[index] - lineSum_[ref.line];
-            lineSum_[ref.line] = sum[index];
-        }
+    for (int i = 0; i < 3; ++i) {
+        const LineRef& below = lines.below[i];
+        const std::uint32_t index = index_[below.line] - below.top;
+        index_[below.line] = index;
+        saved.lineSum[3 + i] = lineSum_[below.line];
+        total += sum[index] - lineSum_[below.line];
+        lineSum_[below.line] = sum[index];
     }
     // The run down from the new top looks at the discs below, not at the new one.
-    vertical_[col] = becomesTop ? Vertical(x, row) : 0;
+    vertical_[col] = Vertical(x);
     total_ = total + vertical_[col];
     discs_[Index(side)] |= std::uint64_t{1} << x;
 }
@@ -213,22 +211,19 @@ inline void SearchBoard::Play(int col, CellState side) {
 inline void SearchBoard::Undo() {
     const Saved& saved = saved_[--numSaved_];
     const int col = saved.col;
-    const int row = --heights_[col];
-    const int x = Bit(row, col);
+    const int x = Bit(--heights_[col], col);
+    const CellLines& lines = CELL_LINES[x];
     const std::uint64_t bit = std::uint64_t{1} << x;
-    const unsigned state = (discs_[1] & bit) ? 2u : 1u;
-    const bool wasTop = row < ROWS - 1;
-    for (int i = 0; i < 3; ++i) {
-        const LineRef& ref = CELL_LINES[x].ref[i];
-        index_[ref.line] -= state * ref.disc + (wasTop ? ref.top : 0u);
-        lineSum_[ref.line] = saved.lineSum[i];
+    const unsigned state = 1u + static_cast<unsigned>((discs_[1] >> x) & 1);
+    for (int i = 2; i >= 0; --i) {
+        const LineRef& below = lines.below[i];
+        index_[below.line] += below.top;
+        lineSum_[below.line] = saved.lineSum[3 + i];
     }
-    if (row > 0) {
-        for (int i = 0; i < 3; ++i) {
-            const LineRef& ref = CELL_LINES[x - 1].ref[i];
-            index_[ref.line] += ref.top;
-            lineSum_[ref.line] = saved.lineSum[3 + i];
-        }
+    for (int i = 2; i >= 0; --i) {
+        const LineRef& own = lines.own[i];
+        index_[own.line] -= state * own.disc + own.top;
+        lineSum_[own.line] = saved.lineSum[i];
     }
     vertical_[col] = saved.vertical;
     total_ = saved.total;
