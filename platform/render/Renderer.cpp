@@ -25,8 +25,10 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-void Tint(SDL_Texture* texture, Color tint) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+// An opaque picture drawn without translucency covers what is under it: copying skips
+// the blending, which for the software renderer is most of the cost of a big picture.
+void Tint(SDL_Texture* texture, Color tint, bool opaqueTexture = false) {
+    SDL_SetTextureBlendMode(texture, opaqueTexture && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(tint.a));
 }
@@ -36,6 +38,25 @@ Vector2 OnSquare(double angle) {
     const double c = std::cos(angle), s = std::sin(angle);
     const double m = std::max(std::abs(c), std::abs(s));
     return {static_cast<float>(c / m), static_cast<float>(s / m)};
+}
+
+bool IsOpaque(SDL_Surface* surface) {
+    if (!surface || !surface->format) return false;
+    if (surface->format->Amask == 0) return true;
+    if (surface->format->BytesPerPixel != 4) return false;
+    const Uint32 mask = surface->format->Amask;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int row = 0; row < surface->h && opaque; ++row) {
+        const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + row * surface->pitch);
+        for (int col = 0; col < surface->w; ++col)
+            if ((line[col] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
 }
 
 double Wrap2Pi(double a) {
@@ -98,11 +119,16 @@ void Renderer::FillRect(const Rect& rect, Color color) {
 // ---------------------------------------------------------------- sprites
 
 SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
+    const SpriteTexture* entry = SpriteTextureFor(sprite);
+    return entry ? entry->texture.get() : nullptr;
+}
+
+const Renderer::SpriteTexture* Renderer::SpriteTextureFor(const Sprite& sprite) {
     // Sprites made in memory may have no name; their serial keeps them apart.
     std::string key = sprite.Name();
     if (key.empty()) key.append("#").append(std::to_string(sprite.Serial()));
     SpriteTexture& entry = spriteTextures[key];
-    if (entry.texture && entry.serial == sprite.Serial()) return entry.texture.get();
+    if (entry.texture && entry.serial == sprite.Serial()) return &entry;
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer, sprite.Surface()));
     entry.serial = sprite.Serial();
     if (!entry.texture) {
@@ -110,8 +136,9 @@ SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
         spriteTextures.erase(key);
         return nullptr;
     }
+    entry.opaque = IsOpaque(sprite.Surface());
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    return entry.texture.get();
+    return &entry;
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint) {
@@ -122,14 +149,19 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint) {
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) {
-    if (tint.a <= 0) return;
-    DrawTexture(TextureFor(sprite), rect, tint);
+    if (tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
+    const SpriteTexture* entry = SpriteTextureFor(sprite);
+    if (!entry) return;
+    Tint(entry->texture.get(), tint, entry->opaque);
+    const SDL_FRect r{rect.x, FlipY(rect.y, rect.height), rect.width, rect.height};
+    SDL_RenderCopyF(renderer, entry->texture.get(), nullptr, &r);
 }
 
 void Renderer::DrawSpriteCovering(const Sprite& sprite, const Rect& rect, Color tint) {
     if (tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
-    SDL_Texture* texture = TextureFor(sprite);
-    if (!texture) return;
+    const SpriteTexture* entry = SpriteTextureFor(sprite);
+    if (!entry) return;
+    SDL_Texture* texture = entry->texture.get();
     const int w = sprite.Width(), h = sprite.Height();
     if (w <= 0 || h <= 0) return;
     // The middle part of the picture with the rect's aspect, in whole texels: the
@@ -142,16 +174,17 @@ void Renderer::DrawSpriteCovering(const Sprite& sprite, const Rect& rect, Color 
         src.h = std::clamp(static_cast<int>(std::lround(w / aspect)), 1, h);
     src.x = (w - src.w) / 2;
     src.y = (h - src.h) / 2;
-    Tint(texture, tint);
+    Tint(texture, tint, entry->opaque);
     const SDL_FRect dst{rect.x, FlipY(rect.y, rect.height), rect.width, rect.height};
     SDL_RenderCopyF(renderer, texture, &src, &dst);
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderScale, Color tint, bool fillCenter) {
     if (tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
-    SDL_Texture* texture = TextureFor(sprite);
-    if (!texture) return;
-    Tint(texture, tint);
+    const SpriteTexture* entry = SpriteTextureFor(sprite);
+    if (!entry) return;
+    SDL_Texture* texture = entry->texture.get();
+    Tint(texture, tint, entry->opaque);
     const int w = sprite.Width(), h = sprite.Height();
     const Sprite::Border& b = sprite.Borders();
     const int L = std::clamp(static_cast<int>(std::lround(b.left)), 0, w);

@@ -101,6 +101,7 @@ private:
     struct SpriteTexture {
         std::uint64_t serial = 0;
         TexturePtr texture;
+        bool opaque = false;  // no pixel is even partly transparent
     };
     struct TextTexture {
         TexturePtr texture;
@@ -110,6 +111,8 @@ private:
     using TextKey = std::tuple<std::string, int, bool, int, int>;
 
     float FlipY(float y, float height) const { return static_cast<float>(Height()) - (y + height); }
+    // nullptr when the texture cannot be made.
+    const SpriteTexture* SpriteTextureFor(const Sprite& sprite);
     const TextTexture* TextTextureFor(const std::string& utf8, const TextStyle& style, int wrapWidth);
     void SetDrawColor(Color color);
     void UseBlending(Color color);

@@ -106,6 +106,37 @@ TEST_F(RendererTest, TexturedFillsAndSpritesCarryTheTint) {
     EXPECT_EQ(r().ReadPixel(70, 70).r, 0);
 }
 
+TEST_F(RendererTest, TransparentTexelsShowWhatIsUnderneathAndOpaqueOnesCoverIt) {
+    // Left half transparent, right half opaque blue; an all-opaque green one beside it.
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(half, nullptr, 0x00000000);
+    const SDL_Rect right{4, 0, 4, 8};
+    SDL_FillRect(half, &right, 0xFF0000FF);
+    SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(solid, nullptr, 0xFF00FF00);
+    auto halfSprite = Sprite::FromSurface(half, "half");
+    auto solidSprite = Sprite::FromSurface(solid, "solid");
+    r().FillRect({0, 0, 100, 100}, {1, 0, 0, 1});
+    for (const Sprite* sprite : {halfSprite.get(), solidSprite.get()}) {
+        const float x = sprite == halfSprite.get() ? 0 : 50;
+        r().DrawSprite(*sprite, {x, 0, 40, 40}, Color::White());
+        r().DrawSpriteCovering(*sprite, {x, 50, 40, 40}, Color::White());
+    }
+    for (int y : {20, 70}) {
+        EXPECT_EQ(r().ReadPixel(5, y), kRed) << "row " << y;
+        EXPECT_EQ(r().ReadPixel(35, y), kBlue) << "row " << y;
+        EXPECT_EQ(r().ReadPixel(70, y), kGreen) << "row " << y;
+    }
+    // Translucent tint blends even an opaque picture.
+    r().DrawSprite(*solidSprite, {50, 0, 40, 40}, {1, 1, 1, 0.5f});
+    EXPECT_NEAR(r().ReadPixel(70, 20).g, 255, 1);
+    EXPECT_NEAR(r().ReadPixel(70, 20).r, 0, 1);
+    r().FillRect({50, 0, 40, 40}, {1, 0, 0, 1});
+    r().DrawSprite(*solidSprite, {50, 0, 40, 40}, {1, 1, 1, 0.5f});
+    EXPECT_NEAR(r().ReadPixel(70, 20).r, 128, 1);
+    EXPECT_NEAR(r().ReadPixel(70, 20).g, 128, 1);
+}
+
 TEST_F(RendererTest, SlicedKeepsBordersAtTheirSizeAndTheTopOfThePictureOnTop) {
     // 30 x 30: top 10 rows green, bottom 4 rows red; borders say the same.
     auto sprite = BandedSprite(30, 10, 4, {0, 4, 0, 10});
