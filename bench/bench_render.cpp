@@ -1,7 +1,13 @@
-// Cost of one headless frame (update + draw) of a busy screen: about 60 images (plain,
-// sprite, 9-slice and radial-filled) and 10 texts on a 540 x 960 surface, as the match
-// screen has with its board, panels and labels. The budget is a 33 ms frame at 30 fps;
-// the software renderer is the slow path (a window uses the GPU renderer when there is one).
+// Cost of one frame (update + draw) of a busy screen: about 60 images (plain, sprite,
+// 9-slice and radial-filled) and 10 texts on a 540 x 960 screen, as the match screen has
+// with its board, panels and labels. The budget is a 33 ms frame at 30 fps.
+//
+// BM_Frame draws headless, with SDL's software renderer into memory: the slow path, and
+// the one tests and screenshots take. BM_FrameInWindow draws the same frame into a real
+// window and presents it, with the renderer SDL picks for the window (the label names it;
+// on a desktop that is the GPU, under Xvfb a software OpenGL or SDL's software renderer).
+// It needs a display; without one it is skipped. The window renderer asks for vsync, so
+// on a real monitor the figure may include the wait for the next refresh.
 // BM_FrameWithChangingText also rewrites one label every frame, like a running clock.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Display.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -41,13 +48,14 @@ GameObject* Place(GameObject* parent, const char* name, Vector2 position, Vector
     return object;
 }
 
+constexpr int kWidth = 540, kHeight = 960;
+
 struct Screen {
     std::unique_ptr<Display> display;
     Text* clock = nullptr;
 
-    Screen() {
+    explicit Screen(std::unique_ptr<Display> opened) : display(std::move(opened)) {
         Engine::Instance().Reset();
-        display = Display::OpenHeadless(540, 960);
         UIRenderSystem::Install(*display);
         GameObject* root = GameObject::Create("Canvas");
         root->AddComponent<Canvas>();
@@ -94,16 +102,47 @@ struct Screen {
     }
 };
 
+// The name of the SDL renderer drawing into `display`.
+std::string RendererName(Display& display) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(display.GetRenderer().Native(), &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
 void BM_Frame(benchmark::State& state) {
-    Screen screen;
+    Screen screen(Display::OpenHeadless(kWidth, kHeight));
     Engine::Instance().StepFrame();  // textures made once, as on the first shown frame
     for (auto _ : state) Engine::Instance().StepFrame();
     state.counters["graphics"] = 70;
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
 
+// As the app's window loop runs a frame: the window's events, then update, draw and present.
+void BM_FrameInWindow(benchmark::State& state) {
+    DisplayOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.title = "bench_render";
+    auto opened = Display::Open(options);
+    if (!opened) {
+        state.SkipWithError(("no window: " + opened.error).c_str());
+        return;
+    }
+    Screen screen(std::move(opened.display));
+    screen.display->PumpEvents();
+    Engine::Instance().StepFrame();
+    for (auto _ : state) {
+        screen.display->PumpEvents();
+        Engine::Instance().StepFrame();
+    }
+    state.counters["graphics"] = 70;
+    state.SetLabel(RendererName(*screen.display) + " " + std::to_string(screen.display->Width()) + "x" +
+                   std::to_string(screen.display->Height()));
+}
+BENCHMARK(BM_FrameInWindow)->Unit(benchmark::kMillisecond);
+
 void BM_FrameWithChangingText(benchmark::State& state) {
-    Screen screen;
+    Screen screen(Display::OpenHeadless(kWidth, kHeight));
     Engine::Instance().StepFrame();
     int tick = 0;
     for (auto _ : state) {

@@ -1,0 +1,260 @@
+// Cost of one frame (update + draw) of the match screen while a disc falls: the board with
+// a few discs on it, both player panels, the buttons and the falling disc's tween. The
+// budget is a 33 ms frame at 30 fps.
+//
+// The screen is reached the way the app reaches it: the start scene (canvas, UI manager,
+// game root), the loading screen run out, then the menu's two-player button. Each timed
+// frame starts with a disc in flight; between falls, with the clock stopped, the disc is
+// lifted again (undo) and the next one dropped by a tap on the board, so the board keeps
+// the same mid-game position and no match ever ends.
+//
+// BM_MatchFrame draws headless (SDL's software renderer into memory); BM_MatchFrameInWindow
+// draws into a real window and presents, reading the window's events first as the app's loop
+// does, and is skipped when no display can be opened. Both run on a 540 x 960 screen and on a
+// 1080 x 2340 phone screen.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "framework/SSingleton.h"
+#include "framework/ui/RegisterFrameworkComponents.h"
+#include "framework/ui/UIManager.h"
+#include "game/rules/Board.h"
+#include "game/rules/Cell.h"
+#include "game/screens/DataManager.h"
+#include "game/screens/GameManager.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/RegisterGameComponents.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/render/Display.h"
+#include "platform/render/InputQueue.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/Resources.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutSystem.h"
+#include "platform/ui/RegisterRenderComponents.h"
+#include "platform/ui/Template.h"
+#include "platform/ui/UIRenderSystem.h"
+#include "platform/ui/WidgetComponents.h"
+
+using namespace Platform;
+
+namespace {
+
+constexpr const char* kStartScene = "Start";
+// The loading screen fills its bar in at most 6.2 s; then the menu is up.
+constexpr double kLoadingSeconds = 6.5;
+// More frames than any 0.5 s move takes.
+constexpr int kMoveFrameLimit = 60;
+// Mode Two, red first: no line of four for either side, red to move.
+constexpr std::array<int, 8> kOpening{3, 3, 2, 4, 4, 2, 1, 5};
+// Red drops that win nothing from the opening position (each is lifted again).
+constexpr std::array<int, 5> kDrops{6, 5, 4, 3, 2};
+
+class MatchApp {
+public:
+    explicit MatchApp(std::unique_ptr<Display> opened) : display(std::move(opened)) {
+        Engine::Instance().Reset();
+        InHouseSDK::SingletonRegistry::ResetAll();
+        Time::SetTargetFrameRate(30);
+        Time::SetTimeScale(1);
+        TweenManager::Clear();
+        InputQueue::Clear();
+        EventSystem::Current().Reset();
+        Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
+        Random::InitState(20261223);
+        // A fresh install's store, so the run neither reads nor changes the player's.
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "fiar-bench-XXXXXX").string();
+        if (!ec && ::mkdtemp(pattern.data()) != nullptr) prefsFolder = pattern;
+        PlayerPrefs::Open(prefsFolder.empty() ? std::filesystem::temp_directory_path(ec).string() : prefsFolder);
+        AudioBackend::Init(false);
+
+        RegisterRenderComponents();
+        RegisterWidgetComponents();
+        RegisterFrameworkComponents();
+        RegisterGameComponents();
+        TweenManager::Install();
+        EventSystem::Current().Install();
+        LayoutSystem::Install();
+        UIRenderSystem::Install(*display);
+        SceneManager::RegisterScene(kStartScene, [](Scene&) {
+            if (auto scene = Template::Load("Scenes/Start")) scene->Instantiate(nullptr);
+        });
+        SceneManager::LoadScene(kStartScene);
+        Frame();
+        Frame();  // the canvas fitted to the screen, the loading screen up
+        if (!GameManager::Instance() || !UIManager::Instance()) {
+            error = "the start scene did not bring up the game root and the UI manager";
+            return;
+        }
+        // The way to the match is not measured: drawing it would only slow the set-up.
+        UIRenderSystem::Uninstall();
+        // The tutorial opens on a fresh install's first match; a returning player's match has none.
+        DataManager::Instance()->DoneTutorial();
+        Run(kLoadingSeconds);
+        if (!Tap("btnTwo")) return;
+        screen = UIManager::Instance()->GetExistScreen<GameScreen>();
+        if (!screen || !screen->BoardScr()) {
+            error = "the two-player button did not open the match screen";
+            return;
+        }
+        for (int col : kOpening)
+            if (!DropAndLand(col)) return;
+        UIRenderSystem::Install(*display);
+        Frame();  // textures made once, as on the first shown frame
+    }
+
+    ~MatchApp() {
+        Engine::Instance().Reset();
+        InHouseSDK::SingletonRegistry::ResetAll();
+        TweenManager::Clear();
+        EventSystem::Current().Reset();
+        InputQueue::Clear();
+        UIRenderSystem::Uninstall();
+        display.reset();
+        PlayerPrefs::Close();
+        std::error_code ec;
+        if (!prefsFolder.empty()) std::filesystem::remove_all(prefsFolder, ec);
+    }
+
+    MatchApp(const MatchApp&) = delete;
+    MatchApp& operator=(const MatchApp&) = delete;
+
+    // Empty once the match is up; else what went wrong.
+    std::string error;
+
+    // One frame as the app runs it.
+    void Frame() {
+        if (!display->IsHeadless()) display->PumpEvents();
+        Engine::Instance().StepFrame();
+    }
+
+    bool DiscInFlight() const { return screen->MyState == GameState::Freezing; }
+
+    // Lifts the previous drop (if any) and drops the next disc; returns with it in flight.
+    bool StartNextFall() {
+        if (dropped) {
+            screen->OnUndoButton();
+            if (!WaitUntilReady("the undo")) return false;
+        }
+        AudioBackend::ClearHistory();
+        const int col = kDrops[next++ % kDrops.size()];
+        TapColumn(col);
+        dropped = DiscInFlight();
+        if (!dropped) error = "a tap on column " + std::to_string(col) + " dropped no disc";
+        return dropped;
+    }
+
+    std::string Description() const {
+        SDL_RendererInfo info{};
+        const std::string name =
+            SDL_GetRendererInfo(display->GetRenderer().Native(), &info) == 0 && info.name ? info.name : "unknown";
+        return name + " " + std::to_string(display->Width()) + "x" + std::to_string(display->Height());
+    }
+
+private:
+    void Run(double seconds) {
+        for (int frames = static_cast<int>(seconds * 30); frames > 0; --frames) Frame();
+    }
+
+    bool Tap(const std::string& name) {
+        GameObject* object = SceneManager::Find(name);
+        if (!object) {
+            error = "no " + name + " on the screen";
+            return false;
+        }
+        EventSystem::Current().Tap(object->Rect().WorldRect().Center());
+        Frame();
+        return true;
+    }
+
+    // A tap on the column's top cell view, as a finger does.
+    void TapColumn(int col) {
+        Cell* cell = screen->BoardScr()->myCells[Constant::NUM_ROW_BOARD - 1][col];
+        EventSystem::Current().Tap(cell->gameObject().Rect().WorldRect().Center());
+    }
+
+    bool DropAndLand(int col) {
+        TapColumn(col);
+        if (!DiscInFlight()) {
+            error = "a tap on column " + std::to_string(col) + " dropped no disc";
+            return false;
+        }
+        return WaitUntilReady("a drop");
+    }
+
+    bool WaitUntilReady(const char* what) {
+        for (int i = 0; i < kMoveFrameLimit && screen->MyState != GameState::Ready; ++i) Frame();
+        if (screen->MyState == GameState::Ready) return true;
+        error = std::string("the match is not ready again after ") + what;
+        return false;
+    }
+
+    std::unique_ptr<Display> display;
+    std::string prefsFolder;
+    GameScreen* screen = nullptr;
+    bool dropped = false;
+    std::size_t next = 0;
+};
+
+void MeasureFalls(benchmark::State& state, std::unique_ptr<Display> display) {
+    MatchApp app(std::move(display));
+    if (!app.error.empty()) {
+        state.SkipWithError(app.error.c_str());
+        return;
+    }
+    long long frames = 0;
+    for (auto _ : state) {
+        if (!app.DiscInFlight()) {
+            state.PauseTiming();
+            const bool ok = app.StartNextFall();
+            state.ResumeTiming();
+            if (!ok) {
+                state.SkipWithError(app.error.c_str());
+                break;
+            }
+        }
+        app.Frame();
+        ++frames;
+    }
+    state.SetLabel(app.Description());
+    state.counters["frames"] = static_cast<double>(frames);
+}
+
+void BM_MatchFrame(benchmark::State& state) {
+    MeasureFalls(state, Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(BM_MatchFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
+
+void BM_MatchFrameInWindow(benchmark::State& state) {
+    DisplayOptions options;
+    options.width = static_cast<int>(state.range(0));
+    options.height = static_cast<int>(state.range(1));
+    options.title = "bench_match_frame";
+    auto opened = Display::Open(options);
+    if (!opened) {
+        state.SkipWithError(("no window: " + opened.error).c_str());
+        return;
+    }
+    MeasureFalls(state, std::move(opened.display));
+}
+BENCHMARK(BM_MatchFrameInWindow)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
