@@ -56,9 +56,11 @@ void TemplateScope::Resolve(const nlohmann::json& properties, const char* key, O
 }
 
 void TemplateScope::Report(const char* key, const std::string& problem) const {
-    std::string message = "Template '" + path + "': ";
-    if (!owner.empty()) message += owner + ", ";
-    message += "'" + std::string(key) + "': " + problem;
+    // Appended piece by piece: GCC 12 misreports chained string additions here (-Wrestrict).
+    std::string message = "Template '";
+    message.append(path).append("': ");
+    if (!owner.empty()) message.append(owner).append(", ");
+    message.append("'").append(key).append("': ").append(problem);
     Debug::LogError(message);
 }
 
