@@ -9,6 +9,8 @@
 // It needs a display; without one it is skipped. The window renderer asks for vsync, so
 // on a real monitor the figure may include the wait for the next refresh.
 // BM_FrameWithChangingText also rewrites one label every frame, like a running clock.
+// BM_DemoFrame and BM_DemoFrameInWindow time the shipped widget demo screen (the one
+// `fourinrow --demo` opens), built from its template.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -25,7 +27,12 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/LayoutSystem.h"
+#include "platform/ui/RegisterRenderComponents.h"
+#include "platform/ui/Template.h"
 #include "platform/ui/UIRenderSystem.h"
+#include "platform/ui/WidgetComponents.h"
 
 using namespace Platform;
 
@@ -152,6 +159,58 @@ void BM_FrameWithChangingText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameWithChangingText)->Unit(benchmark::kMillisecond);
+
+// The demo screen from its template under a game-like canvas.
+struct DemoScreen {
+    std::unique_ptr<Display> display;
+
+    explicit DemoScreen(std::unique_ptr<Display> opened) : display(std::move(opened)) {
+        Engine::Instance().Reset();
+        Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
+        RegisterRenderComponents();
+        RegisterWidgetComponents();
+        LayoutSystem::Install();
+        UIRenderSystem::Install(*display);
+        GameObject* root = GameObject::Create("Canvas");
+        root->AddComponent<Canvas>();
+        auto* scaler = root->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1080, 1920};
+        if (auto demo = Template::Load("Prefabs/UI/Screen/DemoScreen")) demo->Instantiate(root);
+    }
+    ~DemoScreen() {
+        UIRenderSystem::Uninstall();
+        Engine::Instance().Reset();
+    }
+};
+
+void BM_DemoFrame(benchmark::State& state) {
+    DemoScreen screen(Display::OpenHeadless(kWidth, kHeight));
+    Engine::Instance().StepFrame();
+    for (auto _ : state) Engine::Instance().StepFrame();
+}
+BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DemoFrameInWindow(benchmark::State& state) {
+    DisplayOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.title = "bench_render demo";
+    auto opened = Display::Open(options);
+    if (!opened) {
+        state.SkipWithError(("no window: " + opened.error).c_str());
+        return;
+    }
+    DemoScreen screen(std::move(opened.display));
+    screen.display->PumpEvents();
+    Engine::Instance().StepFrame();
+    for (auto _ : state) {
+        screen.display->PumpEvents();
+        Engine::Instance().StepFrame();
+    }
+    state.SetLabel(RendererName(*screen.display));
+}
+BENCHMARK(BM_DemoFrameInWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
