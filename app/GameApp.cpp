@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -102,13 +103,17 @@ int RunGame(const Options& options) {
     if (options.headless) {
         display = Platform::Display::OpenHeadless(options.width, options.height);
     } else {
+        // Without any display to talk to, say so before the video libraries probe and complain.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+            std::cerr << "fourinrow: no display to open a window on; run with --headless to play without one.\n";
+            return 1;
+        }
         Platform::DisplayOptions displayOptions;
         displayOptions.width = options.width;
         displayOptions.height = options.height;
         auto opened = Platform::Display::Open(displayOptions);
         if (!opened) {
-            std::cerr << "fourinrow: no display to open a window on (" << opened.error
-                      << "); run with --headless to play without one.\n";
+            std::cerr << "fourinrow: " << opened.error << "; run with --headless to play without one.\n";
             return 1;
         }
         display = std::move(opened.display);

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -167,4 +168,18 @@ TEST_F(EndToEnd, TheDemoScreenRunsItsButtonHandler) {
     EXPECT_LT(beside[0], 80) << "the dark background beside it";
     EXPECT_TRUE(run.Shows("\"text\":\"Tapped 1 time\"")) << run.out;
     EXPECT_TRUE(run.Shows("\"name\":\"Handle\"")) << "the slider is drawn too";
+}
+
+TEST_F(EndToEnd, WithoutADisplayTheWindowedGameSaysSoAndNamesHeadless) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(FIAR_APP_BINARY) +
+                                " --data-dir " + (folder / "data").string() + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    ASSERT_TRUE(pipe);
+    std::string said;
+    std::array<char, 512> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) said.append(buffer.data(), n);
+    const int raw = ::pclose(pipe.release());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << said;
 }
