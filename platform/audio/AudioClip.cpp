@@ -17,14 +17,14 @@ std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache() {
 
 // The length of a WAV file from its header and data size; SDL reads it without an audio device.
 float WavLength(const std::string& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return 0;
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buffer, &bytes)) return 0;
     SDL_FreeWAV(buffer);
-    const int frameBytes = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-    if (spec.freq <= 0 || frameBytes <= 0) return 0;
-    return static_cast<float>(static_cast<double>(bytes) / (static_cast<double>(spec.freq) * frameBytes));
+    const int frameBytes = wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
+    if (wav.freq <= 0 || frameBytes <= 0) return 0;
+    return static_cast<float>(static_cast<double>(bytes) / (static_cast<double>(wav.freq) * frameBytes));
 }
 
 } // namespace

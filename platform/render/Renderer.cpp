@@ -228,7 +228,7 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
     }
 }
 
-void Renderer::DrawFilled(const Sprite* sprite, const Rect& rect, const FillSpec& fill, Color tint) {
+void Renderer::DrawFilled(const Sprite* sprite, const Rect& rect, const FillParams& fill, Color tint) {
     const float amount = Clamp01(fill.amount);
     if (amount <= 0 || tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
     SDL_Texture* texture = sprite ? TextureFor(*sprite) : nullptr;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/FillSpec.h"
+#include "platform/render/FillParams.h"
 #include "platform/render/TextStyle.h"
 
 struct SDL_Renderer;
@@ -62,7 +62,7 @@ public:
     void DrawSliced(const Sprite& sprite, const Rect& rect, float borderScale, Color tint, bool fillCenter = true);
     // The part of the picture the fill shows; without a sprite, of a plain rectangle.
     // Radial fills measure angles in the rectangle's normalised square, so 1/8 reaches a corner.
-    void DrawFilled(const Sprite* sprite, const Rect& rect, const FillSpec& fill, Color tint);
+    void DrawFilled(const Sprite* sprite, const Rect& rect, const FillParams& fill, Color tint);
     // nullptr when the texture cannot be made.
     SDL_Texture* TextureFor(const Sprite& sprite);
 

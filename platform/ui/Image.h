@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/FillSpec.h"
+#include "platform/render/FillParams.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform {
