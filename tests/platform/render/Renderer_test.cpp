@@ -55,7 +55,7 @@ TEST_F(RendererTest, RectanglesUseBottomLeftCoordinates) {
 
 struct FillCase {
     const char* name;  // also the test's name
-    FillSpec fill;
+    FillParams fill;
     std::vector<std::pair<Vector2, bool>> probes;  // point, covered
 };
 void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
