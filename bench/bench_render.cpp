@@ -125,26 +125,32 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
 
 // As the app's window loop runs a frame: the window's events, then update, draw and present.
-void BM_FrameInWindow(benchmark::State& state) {
+// Skipped when no window can be opened.
+template <class ScreenT>
+void RunInWindow(benchmark::State& state, const char* title) {
     DisplayOptions options;
     options.width = kWidth;
     options.height = kHeight;
-    options.title = "bench_render";
+    options.title = title;
     auto opened = Display::Open(options);
     if (!opened) {
         state.SkipWithError(("no window: " + opened.error).c_str());
         return;
     }
-    Screen screen(std::move(opened.display));
+    ScreenT screen(std::move(opened.display));
     screen.display->PumpEvents();
-    Engine::Instance().StepFrame();
+    Engine::Instance().StepFrame();  // textures made once, as on the first shown frame
     for (auto _ : state) {
         screen.display->PumpEvents();
         Engine::Instance().StepFrame();
     }
-    state.counters["graphics"] = 70;
     state.SetLabel(RendererName(*screen.display) + " " + std::to_string(screen.display->Width()) + "x" +
                    std::to_string(screen.display->Height()));
+}
+
+void BM_FrameInWindow(benchmark::State& state) {
+    RunInWindow<Screen>(state, "bench_render");
+    state.counters["graphics"] = 70;
 }
 BENCHMARK(BM_FrameInWindow)->Unit(benchmark::kMillisecond);
 
@@ -191,25 +197,7 @@ void BM_DemoFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
 
-void BM_DemoFrameInWindow(benchmark::State& state) {
-    DisplayOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.title = "bench_render demo";
-    auto opened = Display::Open(options);
-    if (!opened) {
-        state.SkipWithError(("no window: " + opened.error).c_str());
-        return;
-    }
-    DemoScreen screen(std::move(opened.display));
-    screen.display->PumpEvents();
-    Engine::Instance().StepFrame();
-    for (auto _ : state) {
-        screen.display->PumpEvents();
-        Engine::Instance().StepFrame();
-    }
-    state.SetLabel(RendererName(*screen.display));
-}
+void BM_DemoFrameInWindow(benchmark::State& state) { RunInWindow<DemoScreen>(state, "bench_render demo"); }
 BENCHMARK(BM_DemoFrameInWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
