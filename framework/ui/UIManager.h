@@ -98,6 +98,7 @@ private:
         Kind kind;
         std::vector<std::pair<std::string, Platform::ObjectRef<BaseElement>>> list;
         Platform::ObjectRef<BaseElement> current;
+        std::string currentKey;  // the class name of `current`
         BaseElement* Find(const std::string& key) const;
     };
 
@@ -105,7 +106,7 @@ private:
     void Show(Layer& layer, const Payload& data) {
         const std::string& key = Platform::QualifiedNameOf<T>();
         BaseElement* element = layer.current.Get();
-        if (!element || element->TypeName() != key) {
+        if (!element || layer.currentKey != key) {
             if (!layer.Find(key)) {
                 if (BaseElement* made = GetNew(layer.kind, key)) layer.list.emplace_back(key, made);
             }
@@ -113,6 +114,7 @@ private:
         }
         if (!element || !element->IsHide()) return;
         layer.current = element;
+        layer.currentKey = key;
         if (layer.kind == Kind::Screen) {
             HideAllNotifys();
             ClearPopup();
@@ -139,7 +141,7 @@ private:
     void ReleaseLayer(Layer& layer, Platform::GameObject* layerObject);
     static const char* NotExistSuffix(Kind kind);
 
-    Layer screens{Kind::Screen, {}, {}};
-    Layer popups{Kind::Popup, {}, {}};
-    Layer notifies{Kind::Notify, {}, {}};
+    Layer screens{Kind::Screen, {}, {}, {}};
+    Layer popups{Kind::Popup, {}, {}, {}};
+    Layer notifies{Kind::Notify, {}, {}, {}};
 };
