@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 
 #include "platform/core/LocalClock.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/TempFolder.h"
 #include "support/EngineFixture.h"
 
 using Platform::PlayerPrefs;
@@ -15,14 +15,11 @@ namespace {
 
 class DataManagerTest : public EngineFixture {
 protected:
-    std::filesystem::path folder;
+    TempFolder folder;
     void SetUp() override {
         EngineFixture::SetUp();
         InHouseSDK::SingletonRegistry::ResetAll();
-        folder = std::filesystem::temp_directory_path() / ("fiar-data-" + std::to_string(::getpid()) + "-" +
-                                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        PlayerPrefs::Open(folder.string());
+        PlayerPrefs::Open(folder.Path());
         PlayerPrefs::DeleteAll();
     }
     void TearDown() override {
@@ -30,7 +27,6 @@ protected:
         InHouseSDK::SingletonRegistry::ResetAll();
         Platform::LocalClock::ClearFixed();
         PlayerPrefs::Close();
-        std::filesystem::remove_all(folder);
     }
     static DataManager& Data() {
         DataManager* data = DataManager::Instance();
