@@ -51,12 +51,13 @@ constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard:
             for (int f = 0; f < 3; ++f) {
                 const LineOf l = FindLine(f, row, col);
                 const int pos = col - l.firstCol;
-                c.own[f] = {static_cast<std::uint32_t>(Pow3(pos)) << l.length, static_cast<std::uint8_t>(l.line),
-                            static_cast<std::uint8_t>(becomesTop ? 1u << pos : 0u)};
-                c.below[f] = {0, NO_LINE, 0};
+                const std::uint32_t disc = static_cast<std::uint32_t>(Pow3(pos)) << l.length;
+                const std::uint32_t top = becomesTop ? 1u << pos : 0u;
+                c.own[f] = {disc, {disc + top, 2 * disc + top}, static_cast<std::uint8_t>(l.line), static_cast<std::uint8_t>(top)};
+                c.below[f] = {0, {0, 0}, NO_LINE, 0};
                 if (row > 0) {
                     const LineOf b = FindLine(f, row - 1, col);
-                    c.below[f] = {0, static_cast<std::uint8_t>(b.line), static_cast<std::uint8_t>(1u << (col - b.firstCol))};
+                    c.below[f] = {0, {0, 0}, static_cast<std::uint8_t>(b.line), static_cast<std::uint8_t>(1u << (col - b.firstCol))};
                 }
             }
             c.up = becomesTop ? -(ROWS - 1 - row) : 0;
@@ -119,28 +120,35 @@ const SearchBoard::SumTable& SearchBoard::Tables() {
 }
 
 SearchBoard::SearchBoard(const BoardGrid& grid) : sum_(Tables()) {
-    index_ = LINE_START;
+    for (int line = 0; line <= NUM_LINES; ++line) lines_[line].index = LINE_START[line];
     for (int col = 0; col < COLS; ++col) {
         heights_[col] = grid.ColumnCount(col);
         for (int row = 0; row < heights_[col]; ++row) {
             const CellState s = grid.At(row, col);
             const int x = Bit(row, col);
             discs_[Index(s)] |= std::uint64_t{1} << x;
-            for (const LineRef& ref : CELL_LINES[x].own) index_[ref.line] += static_cast<unsigned>(s) * ref.disc;
+            for (const LineRef& ref : CELL_LINES[x].own) lines_[ref.line].index += static_cast<unsigned>(s) * ref.disc;
         }
     }
     for (int col = 0; col < COLS; ++col) {
         const int h = heights_[col];
+        // The run of the top disc, and the one of the disc below it, which the top's term reads.
+        std::int32_t below = 0;
+        for (int row = 0; row < h; ++row) {
+            below = run_[col];
+            const bool user2 = grid.At(row, col) == CellState::User2;
+            run_[col] = user2 ? (run_[col] > 0 ? run_[col] + 1 : 1) : (run_[col] < 0 ? run_[col] - 1 : -1);
+        }
         if (h >= 1 && h <= ROWS - 1) {
             const int x = Bit(h - 1, col);
-            vertical_[col] = Vertical(x);
+            vertical_[col] = (CELL_LINES[x].up + below) & CELL_LINES[x].mask;
             total_ += vertical_[col];
-            for (const LineRef& ref : CELL_LINES[x].own) index_[ref.line] += ref.top;
+            for (const LineRef& ref : CELL_LINES[x].own) lines_[ref.line].index += ref.top;
         }
     }
     for (int line = 0; line <= NUM_LINES; ++line) {
-        lineSum_[line] = sum_[index_[line]];
-        total_ += lineSum_[line];
+        lines_[line].sum = sum_[lines_[line].index];
+        total_ += lines_[line].sum;
     }
 }
 

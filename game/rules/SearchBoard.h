@@ -80,6 +80,9 @@ private:
     static constexpr std::uint8_t NO_LINE = NUM_LINES;
     struct LineRef {
         std::uint32_t disc;  // what a disc of User1 here adds to the line's index; twice that for User2
+        // What a drop here of User1, of User2, adds to the line's index: the disc and, when the
+        // drop leaves room above, the top bit.
+        std::uint32_t drop[2];
         std::uint8_t line;
         std::uint8_t top;  // the cell's bit in the line's set of top discs
     };
@@ -110,9 +113,9 @@ private:
 
     static constexpr int Index(CellState side) { return side == CellState::User2 ? 1 : 0; }
 
-    // Up and down from the cell at bit `x` as a column's top: the empty cells above it, the run of
-    // the disc below; 0 when the cell is the column's last.
-    std::int32_t Vertical(int x) const;
+    // The vertical part of the term of a disc dropped at bit `x` of `col` as the column's top:
+    // the empty cells above it, and the run of the disc below it (the column's top so far).
+    std::int32_t Vertical(int x, int col) const { return (CELL_LINES[x].up + run_[col]) & CELL_LINES[x].mask; }
     // Change of the evaluation when a disc of `side` drops into `col`.
     std::int32_t Change(int col, CellState side) const;
 
@@ -120,16 +123,24 @@ private:
     std::array<int, COLS> heights_{};
     // Per line: its index into the table, and the table's entry there.
     // The extra last line has no cell: index 0 and entry 0 for good.
-    std::array<std::uint32_t, NUM_LINES + 1> index_{};
-    std::array<std::int32_t, NUM_LINES + 1> lineSum_{};
+    struct LineState {
+        std::uint32_t index;
+        std::int32_t sum;
+    };
+    std::array<LineState, NUM_LINES + 1> lines_{};
     // Per column: the vertical part of its top disc's term, 0 for an empty or a full column.
     std::array<std::int32_t, COLS> vertical_{};
+    // Per column: the run of its top disc, as a term counts it: +n for n User2 discs on top of
+    // each other, -n for User1 discs, 0 for an empty column.
+    std::array<std::int32_t, COLS> run_{};
     std::int32_t total_ = 0;
     struct Saved {
         std::int32_t total;
         std::int32_t vertical;
+        std::int32_t run;
         std::int32_t col;
-        std::int32_t lineSum[6];  // the new disc's three lines, then those of the disc below it
+        // The new disc's three lines, then those of the disc below it.
+        LineState lines[6];
     };
     std::array<Saved, COLS * ROWS> saved_{};
     int numSaved_ = 0;
@@ -152,26 +163,17 @@ inline std::uint64_t SearchBoard::WinningCells(std::uint64_t own, std::uint64_t 
     return r & (CELLS ^ occupied);
 }
 
-inline std::int32_t SearchBoard::Vertical(int x) const {
-    // Shifting the bits below x to the top: the run of the disc below is the leading ones of its
-    // side, and 0 for the other side (and for both on the bottom row, below which lies a guard bit).
-    // The guard bits are never set, so the complements are never 0 (and the count takes no branch).
-    const int shift = 63 - x;
-    const std::int32_t down = std::countl_zero(~((discs_[1] << 1) << shift) | 1) - std::countl_zero(~((discs_[0] << 1) << shift) | 1);
-    return (CELL_LINES[x].up + down) & CELL_LINES[x].mask;
-}
-
 inline std::int32_t SearchBoard::Change(int col, CellState side) const {
     const int x = Bit(heights_[col], col);
-    const CellLines& lines = CELL_LINES[x];
-    const unsigned state = static_cast<unsigned>(side);
+    const CellLines& cell = CELL_LINES[x];
+    const int who = Index(side);
     const std::int8_t* sum = sum_.data();
-    std::int32_t change = Vertical(x) - vertical_[col];
+    std::int32_t change = Vertical(x, col) - vertical_[col];
     for (int i = 0; i < 3; ++i) {
-        const LineRef& own = lines.own[i];
-        const LineRef& below = lines.below[i];
-        change += sum[index_[own.line] + state * own.disc + own.top] - lineSum_[own.line];
-        change += sum[index_[below.line] - below.top] - lineSum_[below.line];
+        const LineState& own = lines_[cell.own[i].line];
+        const LineState& below = lines_[cell.below[i].line];
+        change += sum[own.index + cell.own[i].drop[who]] - own.sum;
+        change += sum[below.index - cell.below[i].top] - below.sum;
     }
     return change;
 }
@@ -180,52 +182,48 @@ inline void SearchBoard::Play(int col, CellState side) {
     Saved& saved = saved_[numSaved_++];
     saved.total = total_;
     saved.vertical = vertical_[col];
+    saved.run = run_[col];
     saved.col = col;
     const int x = Bit(heights_[col]++, col);
-    const CellLines& lines = CELL_LINES[x];
-    const unsigned state = static_cast<unsigned>(side);
+    const CellLines& cell = CELL_LINES[x];
+    const int who = Index(side);
     const std::int8_t* sum = sum_.data();
     std::int32_t total = total_ - vertical_[col];
     for (int i = 0; i < 3; ++i) {
-        const LineRef& own = lines.own[i];
-        const std::uint32_t index = index_[own.line] + state * own.disc + own.top;
-        index_[own.line] = index;
-        saved.lineSum[i] = lineSum_[own.line];
-        total += sum[index] - lineSum_[own.line];
-        lineSum_[own.line] = sum[index];
+        LineState& own = lines_[cell.own[i].line];
+        saved.lines[i] = own;
+        own.index += cell.own[i].drop[who];
+        const std::int32_t s = sum[own.index];
+        total += s - own.sum;
+        own.sum = s;
     }
     for (int i = 0; i < 3; ++i) {
-        const LineRef& below = lines.below[i];
-        const std::uint32_t index = index_[below.line] - below.top;
-        index_[below.line] = index;
-        saved.lineSum[3 + i] = lineSum_[below.line];
-        total += sum[index] - lineSum_[below.line];
-        lineSum_[below.line] = sum[index];
+        LineState& below = lines_[cell.below[i].line];
+        saved.lines[3 + i] = below;
+        below.index -= cell.below[i].top;
+        const std::int32_t s = sum[below.index];
+        total += s - below.sum;
+        below.sum = s;
     }
     // The run down from the new top looks at the discs below, not at the new one.
-    vertical_[col] = Vertical(x);
+    vertical_[col] = Vertical(x, col);
     total_ = total + vertical_[col];
-    discs_[Index(side)] |= std::uint64_t{1} << x;
+    const std::int32_t run = run_[col];
+    run_[col] = side == CellState::User2 ? (run > 0 ? run + 1 : 1) : (run < 0 ? run - 1 : -1);
+    discs_[who] |= std::uint64_t{1} << x;
 }
 
 inline void SearchBoard::Undo() {
     const Saved& saved = saved_[--numSaved_];
     const int col = saved.col;
     const int x = Bit(--heights_[col], col);
-    const CellLines& lines = CELL_LINES[x];
+    const CellLines& cell = CELL_LINES[x];
     const std::uint64_t bit = std::uint64_t{1} << x;
-    const unsigned state = 1u + static_cast<unsigned>((discs_[1] >> x) & 1);
-    for (int i = 2; i >= 0; --i) {
-        const LineRef& below = lines.below[i];
-        index_[below.line] += below.top;
-        lineSum_[below.line] = saved.lineSum[3 + i];
-    }
-    for (int i = 2; i >= 0; --i) {
-        const LineRef& own = lines.own[i];
-        index_[own.line] -= state * own.disc + own.top;
-        lineSum_[own.line] = saved.lineSum[i];
-    }
+    // Backwards, so a line met twice (the bottom row's missing lines below) ends as it was first.
+    for (int i = 2; i >= 0; --i) lines_[cell.below[i].line] = saved.lines[3 + i];
+    for (int i = 2; i >= 0; --i) lines_[cell.own[i].line] = saved.lines[i];
     vertical_[col] = saved.vertical;
+    run_[col] = saved.run;
     total_ = saved.total;
     discs_[0] &= ~bit;
     discs_[1] &= ~bit;
