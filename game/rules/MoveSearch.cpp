@@ -1,5 +1,6 @@
 #include "game/rules/MoveSearch.h"
 
+#include <array>
 #include <bit>
 
 #include "game/rules/SearchBoard.h"
@@ -17,6 +18,40 @@ constexpr std::int32_t EVAL_BOUND = COLS * ((SearchBoard::ROWS - 1) * 2 + 3 * (C
 
 // Centre columns first: they take part in the most lines, so they tend to close windows early.
 constexpr int ORDER[COLS] = {3, 2, 4, 1, 5, 0, 6};
+
+// The columns of a set (bit c for column c) in ORDER, four bits a column, first column lowest,
+// and how many there are above them.
+constexpr int COUNT_SHIFT = 28;
+constexpr std::array<std::uint32_t, 1u << COLS> CENTRE_FIRST = [] {
+    std::array<std::uint32_t, 1u << COLS> lists{};
+    for (unsigned set = 0; set < lists.size(); ++set) {
+        std::uint32_t list = 0;
+        int n = 0;
+        for (const int col : ORDER) {
+            if (set >> col & 1) list |= static_cast<std::uint32_t>(col) << (4 * n++);
+        }
+        lists[set] = list | static_cast<std::uint32_t>(n) << COUNT_SHIFT;
+    }
+    return lists;
+}();
+
+// Walks the columns of a set centre first.
+class ColumnList {
+public:
+    explicit constexpr ColumnList(std::uint32_t packed) : columns_(packed & ((1u << COUNT_SHIFT) - 1)), left_(packed >> COUNT_SHIFT) {}
+    bool Empty() const { return left_ == 0; }
+    int Column() const { return static_cast<int>(columns_ & 15); }
+    void Next() {
+        columns_ >>= 4;
+        --left_;
+    }
+
+private:
+    std::uint32_t columns_;
+    std::uint32_t left_;
+};
+
+ColumnList CentreFirst(unsigned set) { return ColumnList(CENTRE_FIRST[set]); }
 
 template <CellState Side>
 constexpr bool IsMax = Side == CellState::User2;
@@ -91,9 +126,9 @@ private:
         board_.Play(col, state);
         std::int32_t v;
         if (state == CellState::User2) {
-            v = fast_ ? Fast<CellState::User1>(0, alpha, beta, replies) : Plain<CellState::User1>(0, alpha, beta);
+            v = fast_ ? Fast<CellState::User1, 0>(alpha, beta, replies) : Plain<CellState::User1>(0, alpha, beta);
         } else {
-            v = fast_ ? Fast<CellState::User2>(0, alpha, beta, replies) : Plain<CellState::User2>(0, alpha, beta);
+            v = fast_ ? Fast<CellState::User2, 0>(alpha, beta, replies) : Plain<CellState::User2>(0, alpha, beta);
         }
         board_.Undo();
         return v;
@@ -112,111 +147,115 @@ private:
         return alpha >= beta;
     }
 
-    // Value of the node where `Side` is to move after the other side's disc at `depth`, which did
+    // Value of the node where `Side` is to move after the other side's disc at `Depth`, which did
     // not complete a line. `sideWins` are the cells that complete a line for `Side`, as found
     // before that disc: the disc changed none of Side's discs, so among the cells with room now
     // they are exactly Side's winning drops.
-    template <CellState Side>
-    std::int32_t Fast(int depth, std::int32_t alpha, std::int32_t beta, std::uint64_t sideWins) {
+    template <CellState Side, int Depth>
+    std::int32_t Fast(std::int32_t alpha, std::int32_t beta, std::uint64_t sideWins) {
         constexpr CellState Other = OtherSide(Side);
-        const std::uint64_t occupied = board_.Occupied();
         const std::uint64_t playable = board_.Playable();
-        if (sideWins & playable) return WinScore(Side, depth + 1);
-
-        std::int32_t value = StartValue(Side);
-        int& killer = killer_[depth];
-        if (depth + 1 == DEPTH_LIMIT) {
-            // The leaves, scored as they stand. With no line left to complete they cannot leave a
-            // window that lies beyond every evaluation: the bound itself is a valid answer.
-            if (IsMax<Side> ? alpha >= EVAL_BOUND : beta <= -EVAL_BOUND) return IsMax<Side> ? EVAL_BOUND : -EVAL_BOUND;
-            if (playable & SearchBoard::ColumnMask(killer)) {
-                if (Fold<Side>(board_.EvalAfter(killer, Side), value, alpha, beta)) return value;
-            }
-            for (const int col : ORDER) {
-                if (col == killer || (playable & SearchBoard::ColumnMask(col)) == 0) continue;
-                if (Fold<Side>(board_.EvalAfter(col, Side), value, alpha, beta)) {
-                    killer = col;
-                    break;
-                }
-            }
-            return value;
-        }
-
-        // Bounds found for this position under another move order narrow the window; a window
-        // narrowed by a bound still gives a valid answer for the original one (a result at or past
-        // a bound is the value itself).
-        const std::uint64_t position = board_.Key();
-        const SearchTable::Entry known = table_.Find(position);
-        if (known.lower >= beta) return known.lower;
-        if (known.upper <= alpha) return known.upper;
-        if (known.lower == known.upper) return known.lower;
-        if (known.lower > alpha) alpha = known.lower;
-        if (known.upper < beta) beta = known.upper;
-        const std::int32_t alpha0 = alpha;
-        const std::int32_t beta0 = beta;
-        const auto store = [&](std::int32_t v, std::int32_t move) {
-            table_.Store(position, v > alpha0 ? v : MIN_SCORE, v < beta0 ? v : MAX_SCORE, move);
-            return v;
-        };
-
-        const std::uint64_t otherWins = SearchBoard::WinningCells(board_.Discs(Other), occupied);
-        const std::uint64_t threats = otherWins & playable;
-        if (threats != 0) {
-            if ((threats & (threats - 1)) != 0) return WinScore(Other, depth + 2);
-            const int col = SearchBoard::ColumnOfBit(threats);
-            board_.Play(col, Side);
-            value = Fast<Other>(depth + 1, alpha, beta, otherWins);
-            board_.Undo();
-            return store(value, col);
-        }
-
-        int cols[COLS];
-        int n = 0;
-        if (depth > 0) {
-            // Below the first reply a static score per move costs more than the cut-offs it buys:
-            // the last move that closed a window at this depth first, then centre first.
-            if (playable & SearchBoard::ColumnMask(killer)) cols[n++] = killer;
-            for (const int col : ORDER) {
-                if (col != killer && (playable & SearchBoard::ColumnMask(col))) cols[n++] = col;
-            }
+        if (sideWins & playable) return WinScore(Side, Depth + 1);
+        if constexpr (Depth + 1 == DEPTH_LIMIT) {
+            return Leaves<Side>(alpha, beta);
         } else {
-            // The reply to a candidate: best static score for the side to move first, centre first
-            // among equals.
-            std::int32_t keys[COLS];
-            for (const int col : ORDER) {
-                if ((playable & SearchBoard::ColumnMask(col)) == 0) continue;
-                const std::int32_t key = IsMax<Side> ? board_.EvalAfter(col, Side) : -board_.EvalAfter(col, Side);
-                int i = n++;
-                for (; i > 0 && keys[i - 1] < key; --i) {
-                    keys[i] = keys[i - 1];
-                    cols[i] = cols[i - 1];
-                }
-                keys[i] = key;
-                cols[i] = col;
+            // Bounds found for this position under another move order narrow the window; a window
+            // narrowed by a bound still gives a valid answer for the original one (a result at or
+            // past a bound is the value itself).
+            const std::uint64_t position = board_.Key();
+            const SearchTable::Entry known = table_.Find(position);
+            if (known.lower >= beta) return known.lower;
+            if (known.upper <= alpha) return known.upper;
+            if (known.lower == known.upper) return known.lower;
+            if (known.lower > alpha) alpha = known.lower;
+            if (known.upper < beta) beta = known.upper;
+            const std::int32_t alpha0 = alpha;
+            const std::int32_t beta0 = beta;
+            const auto store = [&](std::int32_t v, std::int32_t move) {
+                table_.Store(position, v > alpha0 ? v : MIN_SCORE, v < beta0 ? v : MAX_SCORE, move);
+                return v;
+            };
+
+            const std::uint64_t otherWins = SearchBoard::WinningCells(board_.Discs(Other), board_.Occupied());
+            const std::uint64_t threats = otherWins & playable;
+            if (threats != 0) {
+                if ((threats & (threats - 1)) != 0) return WinScore(Other, Depth + 2);
+                const int col = SearchBoard::ColumnOfBit(threats);
+                board_.Play(col, Side);
+                const std::int32_t value = Fast<Other, Depth + 1>(alpha, beta, otherWins);
+                board_.Undo();
+                return store(value, col);
             }
-        }
-        if (known.move != SearchTable::NO_MOVE) {
-            // The move that decided this position before goes first.
+
+            int cols[COLS];
+            int n = 0;
+            const unsigned room = board_.Room();
+            if constexpr (Depth > 0) {
+                // Below the first reply a static score per move costs more than the cut-offs it
+                // buys: the move that decided this position before first, else the last move that
+                // closed a window at this depth, then centre first.
+                unsigned rest = room;
+                for (const int first : {known.move, killer_[Depth]}) {
+                    if (rest >> first & 1) {
+                        cols[n++] = first;
+                        rest &= ~(1u << first);
+                    }
+                }
+                for (ColumnList list = CentreFirst(rest); !list.Empty(); list.Next()) cols[n++] = list.Column();
+            } else {
+                // The reply to a candidate: best static score for the side to move first, centre
+                // first among equals; the move that decided this position before goes first.
+                std::int32_t keys[COLS];
+                for (ColumnList list = CentreFirst(room); !list.Empty(); list.Next()) {
+                    const int col = list.Column();
+                    const std::int32_t after = board_.EvalAfter(col, Side);
+                    const std::int32_t key = col == known.move ? MAX_SCORE : IsMax<Side> ? after : -after;
+                    int i = n++;
+                    for (; i > 0 && keys[i - 1] < key; --i) {
+                        keys[i] = keys[i - 1];
+                        cols[i] = cols[i - 1];
+                    }
+                    keys[i] = key;
+                    cols[i] = col;
+                }
+            }
+            std::int32_t value = StartValue(Side);
+            std::int32_t bestMove = SearchTable::NO_MOVE;
             for (int i = 0; i < n; ++i) {
-                if (cols[i] == known.move) {
-                    for (; i > 0; --i) cols[i] = cols[i - 1];
-                    cols[0] = known.move;
+                board_.Play(cols[i], Side);
+                const std::int32_t child = Fast<Other, Depth + 1>(alpha, beta, otherWins);
+                board_.Undo();
+                if (IsMax<Side> ? child > value : child < value) bestMove = cols[i];
+                if (Fold<Side>(child, value, alpha, beta)) {
+                    killer_[Depth] = cols[i];
                     break;
                 }
             }
+            return store(value, bestMove);
         }
-        std::int32_t bestMove = SearchTable::NO_MOVE;
-        for (int i = 0; i < n; ++i) {
-            board_.Play(cols[i], Side);
-            const std::int32_t child = Fast<Other>(depth + 1, alpha, beta, otherWins);
-            board_.Undo();
-            if (IsMax<Side> ? child > value : child < value) bestMove = cols[i];
-            if (Fold<Side>(child, value, alpha, beta)) {
-                killer = cols[i];
+    }
+
+    // The value of a node where `Side` drops the last disc, which no line completes: the best
+    // evaluation after it. With no line left to complete the node cannot leave a window that lies
+    // beyond every evaluation: the bound itself is a valid answer then.
+    template <CellState Side>
+    std::int32_t Leaves(std::int32_t alpha, std::int32_t beta) {
+        if (IsMax<Side> ? alpha >= EVAL_BOUND : beta <= -EVAL_BOUND) return IsMax<Side> ? EVAL_BOUND : -EVAL_BOUND;
+        // The last move that closed a window at this depth first, then centre first.
+        int& killer = killer_[DEPTH_LIMIT - 1];
+        std::int32_t value = StartValue(Side);
+        unsigned room = board_.Room();
+        if (room >> killer & 1) {
+            if (Fold<Side>(board_.EvalAfter(killer, Side), value, alpha, beta)) return value;
+            room &= ~(1u << killer);
+        }
+        for (ColumnList list = CentreFirst(room); !list.Empty(); list.Next()) {
+            if (Fold<Side>(board_.EvalAfter(list.Column(), Side), value, alpha, beta)) {
+                killer = list.Column();
                 break;
             }
         }
-        return store(value, bestMove);
+        return value;
     }
 
     template <CellState Side>

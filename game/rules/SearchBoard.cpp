@@ -123,6 +123,7 @@ SearchBoard::SearchBoard(const BoardGrid& grid) : sum_(Tables()) {
     for (int line = 0; line <= NUM_LINES; ++line) lines_[line].index = LINE_START[line];
     for (int col = 0; col < COLS; ++col) {
         heights_[col] = grid.ColumnCount(col);
+        if (heights_[col] < ROWS) room_ |= 1u << col;
         for (int row = 0; row < heights_[col]; ++row) {
             const CellState s = grid.At(row, col);
             const int x = Bit(row, col);

@@ -52,6 +52,8 @@ public:
     // The cell where the next disc of each column with room would land.
     std::uint64_t Playable() const { return (Occupied() + BOTTOM) & CELLS; }
     int Height(int col) const { return heights_[col]; }
+    // The columns with room, bit c for column c.
+    unsigned Room() const { return room_; }
     // The position as one number: per column, the User2 discs and a bit just above the top disc.
     std::uint64_t Key() const { return discs_[1] | (Occupied() + BOTTOM); }
     int EmptyCells() const { return ROWS * COLS - std::popcount(Occupied()); }
@@ -121,6 +123,7 @@ private:
 
     std::array<std::uint64_t, 2> discs_{};
     std::array<int, COLS> heights_{};
+    unsigned room_ = 0;
     // Per line: its index into the table, and the table's entry there.
     // The extra last line has no cell: index 0 and entry 0 for good.
     struct LineState {
@@ -185,6 +188,7 @@ inline void SearchBoard::Play(int col, CellState side) {
     saved.run = run_[col];
     saved.col = col;
     const int x = Bit(heights_[col]++, col);
+    room_ &= ~(static_cast<unsigned>(heights_[col] == ROWS) << col);
     const CellLines& cell = CELL_LINES[x];
     const int who = Index(side);
     const std::int8_t* sum = sum_.data();
@@ -217,6 +221,7 @@ inline void SearchBoard::Undo() {
     const Saved& saved = saved_[--numSaved_];
     const int col = saved.col;
     const int x = Bit(--heights_[col], col);
+    room_ |= 1u << col;
     const CellLines& cell = CELL_LINES[x];
     const std::uint64_t bit = std::uint64_t{1} << x;
     // Backwards, so a line met twice (the bottom row's missing lines below) ends as it was first.
