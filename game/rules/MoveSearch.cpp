@@ -219,12 +219,20 @@ private:
                     cols[i] = col;
                 }
             }
+            // A disc right below a cell that completes a line for Other hands Other that line: the
+            // child is worth Other's win without being searched.
+            const std::uint64_t givesWin = (otherWins >> 1) & playable;
             std::int32_t value = StartValue(Side);
             std::int32_t bestMove = SearchTable::NO_MOVE;
             for (int i = 0; i < n; ++i) {
-                board_.Play(cols[i], Side);
-                const std::int32_t child = Fast<Other, Depth + 1>(alpha, beta, otherWins);
-                board_.Undo();
+                std::int32_t child;
+                if (givesWin & SearchBoard::ColumnMask(cols[i])) {
+                    child = WinScore(Other, Depth + 2);
+                } else {
+                    board_.Play(cols[i], Side);
+                    child = Fast<Other, Depth + 1>(alpha, beta, otherWins);
+                    board_.Undo();
+                }
                 if (IsMax<Side> ? child > value : child < value) bestMove = cols[i];
                 if (Fold<Side>(child, value, alpha, beta)) {
                     killer_[Depth] = cols[i];
