@@ -74,7 +74,8 @@ constexpr std::int32_t StartValue(CellState side) {
 //    meet a full board and every value lies strictly between the start values. Then a node whose
 //    side can complete a line at once is worth exactly that win (nothing below can do better); a
 //    node whose opponent holds two completing cells is worth the opponent's win one disc later;
-//    one whose opponent holds one is worth the block. Positions met again (columns commute) reuse
+//    one whose opponent holds one is worth the block; a move right below a cell that completes
+//    a line for the opponent is worth the opponent's win. Positions met again (columns commute) reuse
 //    the bounds and the deciding move found the first time (SearchTable). Other moves are tried
 //    best static score first for the reply to a candidate, and the move that last closed a window
 //    first deeper down.

@@ -20,6 +20,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "game/rules/BitCount.h"
 #include "game/rules/BoardGrid.h"
 #include "game/rules/CellState.h"
 #include "game/rules/Constant.h"
@@ -56,7 +57,7 @@ public:
     unsigned Room() const { return room_; }
     // The position as one number: per column, the User2 discs and a bit just above the top disc.
     std::uint64_t Key() const { return discs_[1] | (Occupied() + BOTTOM); }
-    int EmptyCells() const { return ROWS * COLS - std::popcount(Occupied()); }
+    int EmptyCells() const { return ROWS * COLS - PopCount(Occupied()); }
     // True when the two sides' discs are the mirror image of themselves (column c as column 6 - c).
     bool IsMirrorSymmetric() const;
 

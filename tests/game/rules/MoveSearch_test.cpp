@@ -106,6 +106,26 @@ Position RandomReachable(std::mt19937& rng) {
     return p;
 }
 
+// A position from a match of the medium computer against itself, stopped at a random length while
+// it still goes on: threats get answered, so the root candidates are close and ties are common.
+Position MatchReachable(std::mt19937& rng, IRandomSource& random) {
+    for (;;) {
+        Position p;
+        p.toMove = rng() % 2 ? U1 : U2;
+        const int target = static_cast<int>(rng() % 40);
+        bool over = false;
+        while (p.grid.NumMove() < target && !over) {
+            const std::int32_t col = MoveSearch::FindMove(p.grid, p.toMove, LevelAI::Medium, random);
+            const std::optional<GridPos> cell = p.grid.Drop(col, p.toMove);
+            std::vector<GridPos> line;
+            over = p.grid.IsFinishGame(*cell, line);
+            p.reference.Drop(col, p.toMove);
+            p.toMove = OtherSide(p.toMove);
+        }
+        if (!over) return p;
+    }
+}
+
 }  // namespace
 
 TEST(MoveSearchExamples, EmptyBoardOpensInColumnTwoOrFour) {
@@ -247,6 +267,8 @@ TEST(MoveSearchEquivalence, RootScoresAndChoicesMatchTheRulesAsWritten) {
     positions.push_back(Play("4"));
     positions.push_back(Place({{0, U1}, {1, U1}, {2, U1}}, U2));
     for (int i = 0; i < 2000; ++i) positions.push_back(RandomReachable(rng));
+    SeededRandomSource matchRandom(4242);
+    for (int i = 0; i < 300; ++i) positions.push_back(MatchReachable(rng, matchRandom));
 
     int index = 0;
     for (Position& p : positions) {
