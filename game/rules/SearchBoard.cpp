@@ -2,11 +2,17 @@
 
 namespace {
 
-constexpr int Pow3(int n) {
+constexpr int Pow5(int n) {
     int p = 1;
-    for (int i = 0; i < n; ++i) p *= 3;
+    for (int i = 0; i < n; ++i) p *= 5;
     return p;
 }
+
+// A cell's digit on a line.
+constexpr std::uint32_t EMPTY = 0;
+constexpr std::uint32_t USER1 = 1;
+constexpr std::uint32_t USER2 = 3;
+constexpr std::uint32_t TOP = 1;  // added to a disc's digit while it is its column's top
 
 // The line of `family` (0 row, 1 rising diagonal, 2 falling diagonal) through (row, col).
 struct LineOf {
@@ -36,7 +42,7 @@ constexpr LineOf FindLine(int family, int row, int col) {
 // Where the part for lines of `length` starts, the longest lines' first.
 constexpr std::uint32_t SumOffset(int length) {
     std::uint32_t offset = 0;
-    for (int n = SearchBoard::COLS; n > length; --n) offset += static_cast<std::uint32_t>(Pow3(n) << n);
+    for (int n = SearchBoard::COLS; n > length; --n) offset += static_cast<std::uint32_t>(Pow5(n));
     return offset;
 }
 
@@ -51,13 +57,14 @@ constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard:
             for (int f = 0; f < 3; ++f) {
                 const LineOf l = FindLine(f, row, col);
                 const int pos = col - l.firstCol;
-                const std::uint32_t disc = static_cast<std::uint32_t>(Pow3(pos)) << l.length;
-                const std::uint32_t top = becomesTop ? 1u << pos : 0u;
-                c.own[f] = {disc, {disc + top, 2 * disc + top}, static_cast<std::uint8_t>(l.line), static_cast<std::uint8_t>(top)};
-                c.below[f] = {0, {0, 0}, NO_LINE, 0};
+                const std::uint32_t unit = static_cast<std::uint32_t>(Pow5(pos));
+                const std::uint32_t top = becomesTop ? TOP * unit : 0u;
+                c.own[f] = {unit, {USER1 * unit + top, USER2 * unit + top}, top, static_cast<std::uint8_t>(l.line)};
+                c.below[f] = {0, {0, 0}, 0, NO_LINE};
                 if (row > 0) {
                     const LineOf b = FindLine(f, row - 1, col);
-                    c.below[f] = {0, {0, 0}, static_cast<std::uint8_t>(b.line), static_cast<std::uint8_t>(1u << (col - b.firstCol))};
+                    const std::uint32_t belowUnit = static_cast<std::uint32_t>(Pow5(col - b.firstCol));
+                    c.below[f] = {belowUnit, {0, 0}, TOP * belowUnit, static_cast<std::uint8_t>(b.line)};
                 }
             }
             c.up = becomesTop ? -(ROWS - 1 - row) : 0;
@@ -87,26 +94,28 @@ constexpr std::array<std::uint32_t, SearchBoard::NUM_LINES + 1> SearchBoard::LIN
 void SearchBoard::BuildTables(SumTable& sum) {
     for (int n = COLS; n >= 1; --n) {
         std::int8_t* part = &sum[SumOffset(n)];
-        for (int code = 0; code < Pow3(n); ++code) {
-            int states[COLS] = {};
-            for (int i = 0, c = code; i < n; ++i, c /= 3) states[i] = c % 3;
-            // The runs next to each position.
-            int value[COLS] = {};
+        for (int code = 0; code < Pow5(n); ++code) {
+            CellState states[COLS] = {};
+            bool tops[COLS] = {};
+            for (int i = 0, c = code; i < n; ++i, c /= 5) {
+                const std::uint32_t digit = static_cast<std::uint32_t>(c % 5);
+                states[i] = digit == EMPTY ? CellState::None : digit < USER2 ? CellState::User1 : CellState::User2;
+                tops[i] = digit == USER1 + TOP || digit == USER2 + TOP;
+            }
+            // The runs next to each top.
+            int total = 0;
             for (int pos = 0; pos < n; ++pos) {
+                if (!tops[pos]) continue;
                 for (const int step : {-1, 1}) {
                     const int q = pos + step;
                     if (q < 0 || q >= n) continue;
-                    const int s = states[q];
+                    const CellState s = states[q];
                     int run = 0;
                     for (int i = q; i >= 0 && i < n && states[i] == s; i += step) ++run;
-                    value[pos] += s == static_cast<int>(CellState::User2) ? run : -run;
+                    total += s == CellState::User2 ? run : -run;
                 }
             }
-            std::int8_t* sets = part + (code << n);
-            for (int set = 1; set < (1 << n); ++set) {
-                // Built from the set without its lowest position.
-                sets[set] = static_cast<std::int8_t>(sets[set & (set - 1)] + value[std::countr_zero(static_cast<unsigned>(set))]);
-            }
+            part[code] = static_cast<std::int8_t>(total);
         }
     }
 }
@@ -128,7 +137,8 @@ SearchBoard::SearchBoard(const BoardGrid& grid) : sum_(Tables()) {
             const CellState s = grid.At(row, col);
             const int x = Bit(row, col);
             discs_[Index(s)] |= std::uint64_t{1} << x;
-            for (const LineRef& ref : CELL_LINES[x].own) lines_[ref.line].index += static_cast<unsigned>(s) * ref.disc;
+            const std::uint32_t digit = s == CellState::User2 ? USER2 : USER1;
+            for (const LineRef& ref : CELL_LINES[x].own) lines_[ref.line].index += digit * ref.unit;
         }
     }
     for (int col = 0; col < COLS; ++col) {

@@ -4,8 +4,9 @@
 // search starts, so the live board is never touched. It keeps
 //   - one bitboard per side, 7 bits per column (6 cells and an always-empty guard bit above them),
 //     so line tests and the columns that still have room are shifts and masks;
-//   - for every row and diagonal, an index into a table that combines its cells' states (as a
-//     base-3 number) with which of its cells are columns' top discs, and the table's entry there;
+//   - for every row and diagonal, an index into a table of its cells (each one of five: empty, a
+//     disc of either side, or a disc of either side that is its column's top, as a base-5 number),
+//     and the table's entry there;
 //   - the evaluation (BoardGrid::EvalBoard) of the position.
 // The evaluation sums, over the top disc of every column that is neither empty nor full, the runs
 // that start next to it. Those along a row or a diagonal depend only on that line, so the
@@ -81,29 +82,31 @@ private:
     // on a line counts columns from the line's first column.
     static constexpr int NUM_LINES = ROWS + 2 * (ROWS + COLS - 1);
     static constexpr std::uint8_t NO_LINE = NUM_LINES;
+    // A cell's digit on a line (times its place value 5^pos): 0 empty, 1 a User1 disc, 2 a User1
+    // disc that is its column's top, 3 a User2 disc, 4 a User2 top.
     struct LineRef {
-        std::uint32_t disc;  // what a disc of User1 here adds to the line's index; twice that for User2
-        // What a drop here of User1, of User2, adds to the line's index: the disc and, when the
-        // drop leaves room above, the top bit.
+        std::uint32_t unit;  // the cell's place value on the line
+        // What a drop here of User1, of User2, adds to the line's index: a top's digit, or a plain
+        // disc's when the drop fills the column.
         std::uint32_t drop[2];
+        std::uint32_t top;  // what the cell's disc loses on the line when it stops being a top
         std::uint8_t line;
-        std::uint8_t top;  // the cell's bit in the line's set of top discs
     };
-    // What a drop into a cell changes: the cell's three lines (its top bit left out when the drop
-    // fills the column), and those of the disc below it, which stops being a top (a line of no
-    // cells, worth nothing, when there is none), so a drop takes no branch.
+    // What a drop into a cell changes: the cell's three lines (as a plain disc when the drop fills
+    // the column), and those of the disc below it, which stops being a top (a line of no cells,
+    // worth nothing, when there is none), so a drop takes no branch.
     struct CellLines {
         LineRef own[3];
         LineRef below[3];
         std::int32_t up;    // the empty cells above it as a top, 0 when the drop fills the column
         std::int32_t mask;  // all ones when it becomes a top, else 0
     };
-    // For each line length n, longest first, 3^n line numbers (a cell's state times 3^pos, summed)
-    // x 2^n sets of positions (the line's cells that are columns' top discs): the sum over the set
-    // of the two runs along the line that start next to each position (its own cell not looked
-    // at), +length for a User2 run, -length for a User1 or an empty run, nothing past the line's
-    // ends. A line's index into the table is its part's offset + (number << n) + set.
-    static constexpr int SUM_SIZE = 2187 * 128 + 729 * 64 + 243 * 32 + 81 * 16 + 27 * 8 + 9 * 4 + 3 * 2;
+    // For each line length n, longest first, 5^n line numbers (the cells' digits times their place
+    // values, summed): the sum over the line's tops of the two runs along the line that start next
+    // to each (its own cell not looked at), +length for a User2 run, -length for a User1 or an
+    // empty run, nothing past the line's ends. A line's index into the table is its part's
+    // offset + its number. (Only a disc can be a top, so five digits a cell are all there is.)
+    static constexpr int SUM_SIZE = 78125 + 15625 + 3125 + 625 + 125 + 25 + 5;
     using SumTable = std::array<std::int8_t, SUM_SIZE>;
     // Built once, on first use.
     static const SumTable& Tables();
