@@ -16,7 +16,7 @@
 
 class SearchTable {
 public:
-    static constexpr int INDEX_BITS = 12;
+    static constexpr int INDEX_BITS = 10;
     static constexpr std::int32_t NO_MOVE = 7;
 
     struct Entry {
