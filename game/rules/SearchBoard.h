@@ -149,7 +149,8 @@ private:
         // The new disc's three lines, then those of the disc below it.
         LineState lines[6];
     };
-    std::array<Saved, COLS * ROWS> saved_{};
+    // Written by Play before Undo reads it, so left uninitialised (a search makes a board each time).
+    std::array<Saved, COLS * ROWS> saved_;
     int numSaved_ = 0;
     const SumTable& sum_;
 };
