@@ -16,6 +16,9 @@ constexpr int COLS = SearchBoard::COLS;
 // a run of 5 below and 6 cells along each of its three lines.
 constexpr std::int32_t EVAL_BOUND = COLS * ((SearchBoard::ROWS - 1) * 2 + 3 * (COLS - 1));
 
+// Up to this many discs on the board the replies to a candidate are tried best static score first.
+constexpr int OPENING_DISCS = 8;
+
 // Centre columns first: they take part in the most lines, so they tend to close windows early.
 constexpr int ORDER[COLS] = {3, 2, 4, 1, 5, 0, 6};
 
@@ -77,14 +80,18 @@ constexpr std::int32_t StartValue(CellState side) {
 //    one whose opponent holds one is worth the block; a move right below a cell that completes
 //    a line for the opponent is worth the opponent's win. Positions met again (columns commute) reuse
 //    the bounds and the deciding move found the first time (SearchTable). Other moves are tried
-//    best static score first for the reply to a candidate, and the move that last closed a window
-//    first deeper down.
+//    the move that last closed a window at the same depth first, then centre first; in the
+//    opening, the replies to a candidate best static score first.
 //  - Plain, in the last five moves of a match (or on a board reported full): the rules' algorithm as
 //    it stands, columns 0 to 6, because nodes without a column keep their start values there.
 class Searcher {
 public:
     Searcher(SearchBoard& board, SearchTable& table, bool drawAtStart)
-        : board_(board), table_(table), drawAtStart_(drawAtStart), fast_(!drawAtStart && board.EmptyCells() >= DEPTH_LIMIT + 2) {
+        : board_(board),
+          table_(table),
+          drawAtStart_(drawAtStart),
+          fast_(!drawAtStart && board.EmptyCells() >= DEPTH_LIMIT + 2),
+          scoreReplies_(board.EmptyCells() >= SearchBoard::ROWS * COLS - OPENING_DISCS) {
         table_.NewSearch();
     }
 
@@ -191,10 +198,9 @@ private:
             int cols[COLS];
             int n = 0;
             const unsigned room = board_.Room();
-            if constexpr (Depth > 0) {
-                // Below the first reply a static score per move costs more than the cut-offs it
-                // buys: the move that decided this position before first, else the last move that
-                // closed a window at this depth, then centre first.
+            if (Depth > 0 || !scoreReplies_) {
+                // The move that decided this position before first, else the last move that closed
+                // a window at this depth, then centre first.
                 unsigned rest = room;
                 for (const int first : {known.move, killer_[Depth]}) {
                     if (rest >> first & 1) {
@@ -204,8 +210,9 @@ private:
                 }
                 for (ColumnList list = CentreFirst(rest); !list.Empty(); list.Next()) cols[n++] = list.Column();
             } else {
-                // The reply to a candidate: best static score for the side to move first, centre
-                // first among equals; the move that decided this position before goes first.
+                // The reply to a candidate, in the opening: best static score for the side to move
+                // first, centre first among equals; the move that decided this position before
+                // goes first.
                 std::int32_t keys[COLS];
                 for (ColumnList list = CentreFirst(room); !list.Empty(); list.Next()) {
                     const int col = list.Column();
@@ -297,6 +304,10 @@ private:
     SearchTable& table_;
     const bool drawAtStart_;
     const bool fast_;
+    // In the opening, with no line near completion, static scores are all that tells moves apart
+    // and ordering the replies to a candidate by them pays; later the threats decide most nodes,
+    // and the scores cost more than the cut-offs they buy (measured: 20 % of a mid-game search).
+    const bool scoreReplies_;
     // Per depth, the move that last closed a window there.
     int killer_[DEPTH_LIMIT] = {ORDER[0], ORDER[0], ORDER[0], ORDER[0]};
 };
