@@ -18,6 +18,14 @@ using Platform::PlayerPrefs;
 
 namespace {
 
+// A key made of a letter and a number. (Built by appending: GCC 12 at -O3 reports a false
+// -Wrestrict for a literal + std::string temporary.)
+std::string KeyOf(char letter, std::size_t n) {
+    std::string key(1, letter);
+    key += std::to_string(n);
+    return key;
+}
+
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,19 +70,19 @@ TEST_F(PlayerPrefsTest, ValuesComeBackExactlyAfterReopen) {
     const std::vector<std::string> strings = {"", "plain", std::string("nul\0inside", 10), "Việt Nam ✓",
                                               std::string(100000, 'z'), "\xff\xfe not utf-8"};
     auto writeAll = [&] {
-        for (std::size_t i = 0; i < ints.size(); ++i) PlayerPrefs::SetInt("I" + std::to_string(i), ints[i]);
-        for (std::size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat("F" + std::to_string(i), floats[i]);
-        for (std::size_t i = 0; i < strings.size(); ++i) PlayerPrefs::SetString("S" + std::to_string(i), strings[i]);
+        for (std::size_t i = 0; i < ints.size(); ++i) PlayerPrefs::SetInt(KeyOf('I', i), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat(KeyOf('F', i), floats[i]);
+        for (std::size_t i = 0; i < strings.size(); ++i) PlayerPrefs::SetString(KeyOf('S', i), strings[i]);
     };
     auto checkAll = [&](const char* when) {
         SCOPED_TRACE(when);
-        for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt("I" + std::to_string(i), 42), ints[i]);
+        for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt(KeyOf('I', i), 42), ints[i]);
         for (std::size_t i = 0; i < floats.size(); ++i) {
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(PlayerPrefs::GetFloat("F" + std::to_string(i), 42.0f)),
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(PlayerPrefs::GetFloat(KeyOf('F', i), 42.0f)),
                       std::bit_cast<std::uint32_t>(floats[i]))
                 << "float #" << i;
         }
-        for (std::size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(PlayerPrefs::GetString("S" + std::to_string(i)), strings[i]);
+        for (std::size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(PlayerPrefs::GetString(KeyOf('S', i)), strings[i]);
     };
     writeAll();
     checkAll("before saving");
