@@ -46,6 +46,16 @@ std::shared_ptr<const Sprite> MakeSprite(int size, Sprite::Border border) {
     return Sprite::FromSurface(s, "bench/sprite" + std::to_string(size), border);
 }
 
+// A canvas scaled from a 1080 x 1920 reference, as the app's start scene has it.
+GameObject* MakeCanvasRoot() {
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    return root;
+}
+
 GameObject* Place(GameObject* parent, const char* name, Vector2 position, Vector2 size) {
     GameObject* object = GameObject::Create(name, parent);
     object->Rect().anchorMin = object->Rect().anchorMax = {0, 0};
@@ -64,11 +74,7 @@ struct Screen {
     explicit Screen(std::unique_ptr<Display> opened) : display(std::move(opened)) {
         Engine::Instance().Reset();
         UIRenderSystem::Install(*display);
-        GameObject* root = GameObject::Create("Canvas");
-        root->AddComponent<Canvas>();
-        auto* scaler = root->AddComponent<CanvasScaler>();
-        scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-        scaler->referenceResolution = {1080, 1920};
+        GameObject* root = MakeCanvasRoot();
 
         const auto disc = MakeSprite(64, {});
         const auto panel = MakeSprite(48, {12, 12, 12, 12});
@@ -177,11 +183,7 @@ struct DemoScreen {
         RegisterWidgetComponents();
         LayoutSystem::Install();
         UIRenderSystem::Install(*display);
-        GameObject* root = GameObject::Create("Canvas");
-        root->AddComponent<Canvas>();
-        auto* scaler = root->AddComponent<CanvasScaler>();
-        scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-        scaler->referenceResolution = {1080, 1920};
+        GameObject* root = MakeCanvasRoot();
         if (auto demo = Template::Load("Prefabs/UI/Screen/DemoScreen")) demo->Instantiate(root);
     }
     ~DemoScreen() {

@@ -1,7 +1,6 @@
 #include "game/rules/MoveSearch.h"
 
 #include <array>
-#include <bit>
 
 #include "game/rules/SearchBoard.h"
 #include "game/rules/SearchTable.h"

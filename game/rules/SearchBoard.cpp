@@ -147,8 +147,7 @@ SearchBoard::SearchBoard(const BoardGrid& grid) : sum_(Tables()) {
         std::int32_t below = 0;
         for (int row = 0; row < h; ++row) {
             below = run_[col];
-            const bool user2 = grid.At(row, col) == CellState::User2;
-            run_[col] = user2 ? (run_[col] > 0 ? run_[col] + 1 : 1) : (run_[col] < 0 ? run_[col] - 1 : -1);
+            run_[col] = NextRun(run_[col], grid.At(row, col));
         }
         if (h >= 1 && h <= ROWS - 1) {
             const int x = Bit(h - 1, col);

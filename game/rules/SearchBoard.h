@@ -53,7 +53,6 @@ public:
     std::uint64_t Occupied() const { return discs_[0] | discs_[1]; }
     // The cell where the next disc of each column with room would land.
     std::uint64_t Playable() const { return (Occupied() + BOTTOM) & CELLS; }
-    int Height(int col) const { return heights_[col]; }
     // The columns with room, bit c for column c.
     unsigned Room() const { return room_; }
     // The position as one number: per column, the User2 discs and a bit just above the top disc.
@@ -122,6 +121,10 @@ private:
     // The vertical part of the term of a disc dropped at bit `x` of `col` as the column's top:
     // the empty cells above it, and the run of the disc below it (the column's top so far).
     std::int32_t Vertical(int x, int col) const { return (CELL_LINES[x].up + run_[col]) & CELL_LINES[x].mask; }
+    // The run of a column's top (see run_) once a disc of `side` lands on a top whose run is `run`.
+    static constexpr std::int32_t NextRun(std::int32_t run, CellState side) {
+        return side == CellState::User2 ? (run > 0 ? run + 1 : 1) : (run < 0 ? run - 1 : -1);
+    }
     // Change of the evaluation when a disc of `side` drops into `col`.
     std::int32_t Change(int col, CellState side) const;
 
@@ -217,8 +220,7 @@ inline void SearchBoard::Play(int col, CellState side) {
     // The run down from the new top looks at the discs below, not at the new one.
     vertical_[col] = Vertical(x, col);
     total_ = total + vertical_[col];
-    const std::int32_t run = run_[col];
-    run_[col] = side == CellState::User2 ? (run > 0 ? run + 1 : 1) : (run < 0 ? run - 1 : -1);
+    run_[col] = NextRun(run_[col], side);
     discs_[who] |= std::uint64_t{1} << x;
 }
 

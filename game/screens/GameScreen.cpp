@@ -122,26 +122,33 @@ void GameScreen::Hide() {
     CancelComputerMove();
 }
 
+namespace {
+
+// The events the match screen follows while it is shown, with their handlers.
+struct Subscription {
+    ListenType type;
+    void (GameScreen::*handler)(const Payload&);
+};
+constexpr Subscription SUBSCRIPTIONS[] = {
+    {ListenType::CELL_CLICKED, &GameScreen::OnCellClicked},  {ListenType::SWITCH_TURN, &GameScreen::OnSwitchTurn},
+    {ListenType::FINISHED_GAME, &GameScreen::OnFinishGame},  {ListenType::REST_GAME, &GameScreen::OnResetGame},
+    {ListenType::REQ_EMOJI, &GameScreen::OnRequestEmoji},
+};
+
+}  // namespace
+
 void GameScreen::RegisterListeners() {
     ListenerManager* bus = ListenerManager::Instance();
     if (!bus) return;
     isListening = true;
-    bus->Register(ListenType::CELL_CLICKED, Listener::Bind(this, &GameScreen::OnCellClicked));
-    bus->Register(ListenType::SWITCH_TURN, Listener::Bind(this, &GameScreen::OnSwitchTurn));
-    bus->Register(ListenType::FINISHED_GAME, Listener::Bind(this, &GameScreen::OnFinishGame));
-    bus->Register(ListenType::REST_GAME, Listener::Bind(this, &GameScreen::OnResetGame));
-    bus->Register(ListenType::REQ_EMOJI, Listener::Bind(this, &GameScreen::OnRequestEmoji));
+    for (const Subscription& s : SUBSCRIPTIONS) bus->Register(s.type, Listener::Bind(this, s.handler));
 }
 
 void GameScreen::UnregisterListeners() {
     ListenerManager* bus = ListenerManager::Instance();
     if (!bus) return;
     isListening = false;
-    bus->Unregister(ListenType::CELL_CLICKED, Listener::Bind(this, &GameScreen::OnCellClicked));
-    bus->Unregister(ListenType::SWITCH_TURN, Listener::Bind(this, &GameScreen::OnSwitchTurn));
-    bus->Unregister(ListenType::FINISHED_GAME, Listener::Bind(this, &GameScreen::OnFinishGame));
-    bus->Unregister(ListenType::REST_GAME, Listener::Bind(this, &GameScreen::OnResetGame));
-    bus->Unregister(ListenType::REQ_EMOJI, Listener::Bind(this, &GameScreen::OnRequestEmoji));
+    for (const Subscription& s : SUBSCRIPTIONS) bus->Unregister(s.type, Listener::Bind(this, s.handler));
 }
 
 // --- button handlers --------------------------------------------------------------------------

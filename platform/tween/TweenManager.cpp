@@ -134,35 +134,35 @@ void TweenManager::End(TweenCore& core, bool completed) {
     RunTweenCallback(onKill);
 }
 
-int TweenManager::Kill(const TweenId& id, bool complete) {
-    if (id.IsEmpty()) return 0;
+namespace {
+
+// Stops every running top-level tween that `matches` accepts, completing it first when asked;
+// returns how many were stopped. Tweens started by callbacks meanwhile are left alone.
+template <class Matches>
+int StopWhere(const Matches& matches, bool complete) {
     Busy busy;
     auto& cores = S().cores;
     int stopped = 0;
     const std::size_t count = cores.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenCore& core = *cores[i];
-        if (!core.alive || core.parent || !core.Matches(id)) continue;
+        if (!core.alive || core.parent || !matches(core)) continue;
         ++stopped;
-        if (complete) Complete(core);
-        else End(core, false);
+        if (complete) TweenManager::Complete(core);
+        else TweenManager::End(core, false);
     }
     return stopped;
 }
 
+}  // namespace
+
+int TweenManager::Kill(const TweenId& id, bool complete) {
+    if (id.IsEmpty()) return 0;
+    return StopWhere([&id](const TweenCore& core) { return core.Matches(id); }, complete);
+}
+
 int TweenManager::KillAll(bool complete) {
-    Busy busy;
-    auto& cores = S().cores;
-    int stopped = 0;
-    const std::size_t count = cores.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenCore& core = *cores[i];
-        if (!core.alive || core.parent) continue;
-        ++stopped;
-        if (complete) Complete(core);
-        else End(core, false);
-    }
-    return stopped;
+    return StopWhere([](const TweenCore&) { return true; }, complete);
 }
 
 bool TweenManager::IsTweening(const TweenId& id) {
