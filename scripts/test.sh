@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-jobs="$(nproc)"
+jobs="${FIAR_JOBS:-$(nproc)}"   # FIAR_JOBS caps parallel jobs on a shared machine
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
