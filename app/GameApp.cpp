@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "framework/ui/RegisterFrameworkComponents.h"
 #include "game/screens/RegisterGameComponents.h"
+#include "sdk/services/RegisterSuggestComponents.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -131,6 +132,7 @@ int RunGame(const Options& options) {
     Platform::RegisterWidgetComponents();
     RegisterFrameworkComponents();
     RegisterGameComponents();
+    InHouseSDK::RegisterSuggestComponents();
     Platform::TweenManager::Install();
     Platform::EventSystem::Current().Install();
     Platform::LayoutSystem::Install();

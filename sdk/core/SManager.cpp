@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/core/Debug.h"
@@ -18,6 +19,8 @@
 #include "sdk/core/popups/SDKBasePopup.h"
 #include "sdk/core/popups/ToastMessage.h"
 #include "sdk/services/SNativeMobile.h"
+#include "sdk/services/SSuggestApp.h"
+#include "sdk/services/SuggestPopup.h"
 
 namespace InHouseSDK {
 
@@ -70,7 +73,10 @@ void SManager::SetUpNotifications() {
 }
 
 void SManager::SetUpSuggest() {
-    // The cross-promotion component joins here when Data()->Suggest.IsOn is 1.
+    if (Data()->Suggest.IsOn != 1) return;
+    suggest = gameObject().GetComponent<SSuggestApp>();
+    if (!suggest) suggest = gameObject().AddComponent<SSuggestApp>();
+    suggest->Init();
 }
 
 void SManager::Start() {
@@ -86,7 +92,7 @@ void SManager::BringUpAds() {
 
 void SManager::StartSuggest() {
     if (IsFocreUpdate || !suggest) return;
-    // The cross-promotion component fetches its remote resources here.
+    suggest->GetRemoteResources();
     if (ShouldShowSuggestAtStart()) ShowSuggestPopup();
 }
 
@@ -201,11 +207,11 @@ Platform::GameObject* SManager::MakeDialog(Platform::ObjectRef<Platform::GameObj
     return dialog;
 }
 
-void SManager::HideAllPopup() {
+void SManager::HideAllPopup(const SDKBasePopup* except) {
     Platform::GameObject* container = containerUI.Get();
     if (!container) return;
     for (const auto& child : container->Children())
-        if (auto* popup = child->GetComponent<SDKBasePopup>()) popup->Hide();
+        if (auto* popup = child->GetComponent<SDKBasePopup>(); popup && popup != except) popup->Hide();
 }
 
 void SManager::ShowMessage(const std::string& mess, float dt, float dtMove) {
@@ -234,8 +240,18 @@ void SManager::ShowForceUpdate() {
 }
 
 void SManager::ShowSuggestPopup() {
-    // Inert until cross-promotion exists: it needs `suggest` and a ready promoted game.
     if (!suggest) return;
+    const std::optional<SuggestItemModel> ready = suggest->GetReadySuggest();
+    if (!ready) return;
+    // A popup that closed this frame is still there until the frame ends: make a new one.
+    if (Platform::GameObject* old = pSuggest.Get(); old && old->IsDestroying()) pSuggest = nullptr;
+    Platform::GameObject* dialog = MakeDialog(pSuggest, IsVertical() ? TEMPLATE_SUGGEST_VERTICAL : TEMPLATE_SUGGEST_HORIZONTAL);
+    if (!dialog) return;
+    auto* popup = dialog->GetComponent<SuggestPopup>();
+    if (!popup) return;
+    // The popup itself is not hidden: once shown, hiding it would destroy it.
+    HideAllPopup(popup);
+    popup->Show(Payload(*ready));
 }
 
 bool SManager::IsShowedSuggest() const {
