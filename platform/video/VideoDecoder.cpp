@@ -129,7 +129,10 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
         s->format->pb = s->io;
         s->format->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
-    int code = avformat_open_input(&s->format, s->io ? nullptr : source.c_str(), nullptr, nullptr);
+    // MP4 only: FFmpeg would otherwise take a picture or a playlist for a clip.
+    const AVInputFormat* mp4 = av_find_input_format("mp4");
+    if (!mp4) return refuse("this FFmpeg cannot read MP4 files");
+    int code = avformat_open_input(&s->format, s->io ? nullptr : source.c_str(), mp4, nullptr);
     if (code < 0) return refuse("cannot open the clip: " + AvError(code));  // the context is freed on failure
     code = avformat_find_stream_info(s->format, nullptr);
     if (code < 0) return refuse("cannot read the clip's streams: " + AvError(code));

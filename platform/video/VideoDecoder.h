@@ -1,6 +1,7 @@
 #pragma once
 // Reads the pictures of a video clip (an MP4 file, or the bytes of one) with FFmpeg, frame by
-// frame, as 32-bit ARGB pixels. Sound is ignored: clips play silent.
+// frame, as 32-bit ARGB pixels. Only the MP4 container is read (a picture or a playlist is not a
+// clip). Sound is ignored: clips play silent.
 //
 // Frames larger than the limits are scaled down, keeping their aspect, so a clip never costs more
 // than limits.maxWidth x limits.maxHeight pixels per frame. Nothing here throws; a clip that does

@@ -141,10 +141,10 @@ void SSuggestApp::DownloadConfigText(const std::string& path, const std::string&
     if (!downloads->Claim(path)) return;
     Platform::HttpRequest request;
     request.url = DownloadAddress(address);
-    request.connectTimeoutMs = CONNECT_TIMEOUT_MS;
-    request.totalTimeoutMs = CONFIG_TIMEOUT_MS;
-    request.maxRedirects = MAX_REDIRECTS;
-    request.maxBodyBytes = MAX_CONFIG_BYTES;
+    request.connectTimeoutMs = limits.connectTimeoutMs;
+    request.totalTimeoutMs = limits.configTimeoutMs;
+    request.maxRedirects = limits.maxRedirects;
+    request.maxBodyBytes = limits.maxConfigBytes;
     http.Get(std::move(request), [path, record, shared = downloads](Platform::HttpResponse response) {
         // Worker thread: only the file is touched.
         if (response.isSuccess) {
@@ -167,10 +167,10 @@ void SSuggestApp::Download(const std::string& path, const std::string& url, Medi
     ++mediaDownloads;
     Platform::HttpRequest request;
     request.url = DownloadAddress(address);
-    request.connectTimeoutMs = CONNECT_TIMEOUT_MS;
-    request.totalTimeoutMs = MEDIA_TIMEOUT_MS;
-    request.maxRedirects = MAX_REDIRECTS;
-    request.maxBodyBytes = media == Media::Image ? MAX_IMAGE_BYTES : MAX_VIDEO_BYTES;
+    request.connectTimeoutMs = limits.connectTimeoutMs;
+    request.totalTimeoutMs = limits.mediaTimeoutMs;
+    request.maxRedirects = limits.maxRedirects;
+    request.maxBodyBytes = media == Media::Image ? limits.maxImageBytes : limits.maxVideoBytes;
     http.Get(std::move(request), [path, media, shared = downloads](Platform::HttpResponse response) {
         // Worker thread: a body that would not show is never written over a good file.
         if (response.isSuccess && !response.body.empty()) {

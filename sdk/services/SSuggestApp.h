@@ -43,14 +43,18 @@ public:
     // What a downloaded configuration text must read as before it is written.
     enum class ConfigRecord { AppConfig, SuggestList };
 
-    // Limits of the downloads (the body caps bound the memory a download can take).
-    static constexpr long CONNECT_TIMEOUT_MS = 10'000;
-    static constexpr long CONFIG_TIMEOUT_MS = 30'000;
-    static constexpr long MEDIA_TIMEOUT_MS = 120'000;
-    static constexpr long MAX_REDIRECTS = 5;
-    static constexpr std::size_t MAX_CONFIG_BYTES = 1u << 20;
-    static constexpr std::size_t MAX_IMAGE_BYTES = 8u << 20;
-    static constexpr std::size_t MAX_VIDEO_BYTES = 32u << 20;
+    // Limits of the downloads; the body caps bound the memory a download can take. Tests shorten
+    // the timeouts.
+    struct DownloadLimits {
+        long connectTimeoutMs = 10'000;
+        long configTimeoutMs = 30'000;
+        long mediaTimeoutMs = 120'000;
+        long maxRedirects = 5;
+        std::size_t maxConfigBytes = 1u << 20;
+        std::size_t maxImageBytes = 8u << 20;
+        std::size_t maxVideoBytes = 32u << 20;
+    };
+    DownloadLimits limits;
 
     ~SSuggestApp() override;
 
