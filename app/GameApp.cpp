@@ -10,6 +10,7 @@
 #include "framework/ui/RegisterFrameworkComponents.h"
 #include "game/screens/RegisterGameComponents.h"
 #include "sdk/services/RegisterSuggestComponents.h"
+#include "sdk/services/SSuggestApp.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -98,6 +99,7 @@ int RunWindowLoop(Platform::Display& display) {
 int RunGame(const Options& options) {
     if (!options.assetsDir.empty()) Platform::Resources::SetAssetsRoot(options.assetsDir);
     if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
+    if (!options.downloadOrigin.empty()) InHouseSDK::SSuggestApp::SetDownloadOrigin(options.downloadOrigin);
     if (!options.cacheDir.empty()) Platform::Paths::SetTemporaryCachePath(options.cacheDir);
     if (options.seed) Platform::Random::InitState(*options.seed);
 

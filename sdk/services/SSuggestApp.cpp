@@ -185,7 +185,10 @@ void SSuggestApp::Download(const std::string& path, const std::string& url, Medi
 bool SSuggestApp::WaitForDownloads(long timeoutMs) const { return !client || client->WaitIdle(timeoutMs); }
 
 void SSuggestApp::OnDestroy() {
-    if (client) client->Stop();
+    if (!client) return;
+    // Quitting lets a download that is nearly done land (a short grace), then aborts the rest.
+    client->WaitIdle(QUIT_GRACE_MS);
+    client->Stop();
 }
 
 // ---------------------------------------------------------------- choosing a game

@@ -19,7 +19,7 @@
 // decodes, a video only by one whose first frame decodes. Anything else leaves the old file
 // exactly as it was. Failures are silent. At most SUGGEST_LIMIT_DOWNLOAD_RES media downloads start
 // per start of the app, and one file is never downloaded twice at once. Destroying the component
-// aborts the downloads still running.
+// (quitting) waits QUIT_GRACE_MS at most for running downloads, then aborts them.
 //
 // Download addresses can be pointed at a local server for automation and tests: SetDownloadOrigin
 // (the app's --download-origin option) or the FOURINROW_DOWNLOAD_ORIGIN environment variable
@@ -55,6 +55,7 @@ public:
         std::size_t maxVideoBytes = 32u << 20;
     };
     DownloadLimits limits;
+    static constexpr long QUIT_GRACE_MS = 1500;
 
     ~SSuggestApp() override;
 
