@@ -66,8 +66,8 @@ void SuggestPopup::Show(const Payload& data) {
         Hide();
         return;
     }
-    const SDataModel* config = Data();
-    const bool english = !config || config->App.ApplyLang != 0;
+    // The language of the rest of the SDK's UI: a value other than 1 (and 0) is not English.
+    const bool english = !SManager::HasInstance() || SManager::Instance()->IsEN();
     if (Platform::Text* title = tmpTitle.Get()) title->text = english ? TITLE_EN : TITLE_VN;
     if (Platform::Text* play = tmpPlay.Get()) play->text = english ? PLAY_EN : PLAY_VN;
     app = *item;

@@ -5,8 +5,8 @@
 // Made by SManager from "InHouseSDK/Prefabs/pSuggest-vertical" or "-horizontal" inside the SDK
 // container and shown with a SuggestItemModel. Once shown, hiding it (close, play, or nothing to
 // show) destroys its object; SManager's handle to it then reads empty and the next show makes a
-// new one. Texts: "BEST NEW GAME" / "DOWNLOAD" in English (App.ApplyLang other than 0),
-// "GAME HOT" / "CHƠI NGAY" otherwise.
+// new one. Texts: "BEST NEW GAME" / "DOWNLOAD" in English (SManager::IsEN, as the SDK's other
+// dialogs), "GAME HOT" / "CHƠI NGAY" otherwise.
 //
 // A downloaded picture or video that does not decode counts as missing: the file is deleted and
 // the packaged LocalPath (or, for pictures, the default picture "Textures/Suggest/game_default_"

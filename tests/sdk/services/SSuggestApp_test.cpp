@@ -154,13 +154,14 @@ TEST_F(SuggestTest, AForceIdThatIsDoneOrNotReadyGivesWayToTheFirstReadyGame) {
     }
 }
 
-TEST_F(SuggestTest, PopupTextsFollowTheLanguage) {
+TEST_F(SuggestTest, PopupTextsAreEnglishExactlyWhenTheSdkIs) {
     struct Case {
         int applyLang;
         const char* title;
         const char* play;
     };
-    const Case cases[] = {{1, "BEST NEW GAME", "DOWNLOAD"}, {2, "BEST NEW GAME", "DOWNLOAD"}, {0, "GAME HOT", "CHƠI NGAY"}};
+    // Only 1 is English, as for the SDK's other dialogs (2 would mix the languages).
+    const Case cases[] = {{1, "BEST NEW GAME", "DOWNLOAD"}, {2, "GAME HOT", "CHƠI NGAY"}, {0, "GAME HOT", "CHƠI NGAY"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.applyLang);
         Restart();
