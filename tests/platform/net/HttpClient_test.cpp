@@ -115,6 +115,7 @@ TEST_F(HttpClientTest, EveryOutcomeIsAResponse) {
         EXPECT_EQ(response.Text(), c.body) << "a failed response carries no body";
         EXPECT_EQ(response.error.empty(), c.success);
     }
+    EXPECT_TRUE(client.WaitIdle(5000)) << "a completion never returned";
     EXPECT_EQ(client.Pending(), 0u);
 }
 
