@@ -85,7 +85,7 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient(std::function<void()> onWorkerExit) : onWorkerExit(std::move(onWorkerExit)) {
     InitCurlOnce();
     multi = curl_multi_init();
     if (multi) worker = std::thread([this] { Run(); });
@@ -169,6 +169,7 @@ void HttpClient::Run() {
                 cancelled.error = "cancelled";
                 Finish(std::move(transfer), std::move(cancelled));
             }
+            if (onWorkerExit) onWorkerExit();
             return;
         }
         for (auto& transfer : fresh) {

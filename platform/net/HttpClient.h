@@ -47,7 +47,9 @@ class HttpClient {
 public:
     using Completion = std::function<void(HttpResponse)>;
 
-    HttpClient();
+    // `onWorkerExit` runs on the worker thread as it ends, to free what libraries keep per
+    // thread for the completions (SDL's error text after a picture check).
+    explicit HttpClient(std::function<void()> onWorkerExit = nullptr);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -72,6 +74,7 @@ private:
     std::size_t pending = 0;
     bool stopping = false;
     void* multi = nullptr;  // CURLM*, owned; made with the worker
+    std::function<void()> onWorkerExit;
     std::thread worker;
 };
 

@@ -105,6 +105,8 @@ bool PictureDecoder::Check(std::span<const std::uint8_t> bytes, const PictureLim
     return true;
 }
 
+void PictureDecoder::ReleaseThreadState() { SDL_TLSCleanup(); }
+
 std::shared_ptr<const Sprite> PictureDecoder::Decode(std::span<const std::uint8_t> bytes, const std::string& name,
                                                      const PictureLimits& limits) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;

@@ -35,6 +35,9 @@ public:
     // Whether the bytes decode whole within the limits. `why` receives the reason of a refusal.
     static bool Check(std::span<const std::uint8_t> bytes, const PictureLimits& limits = {}, std::string* why = nullptr);
     // A sprite at the picture's real size, named `name`; nullptr when it does not decode.
+    // Frees what SDL keeps for the calling thread (its error text). A thread that is not SDL's
+    // own calls it before it ends when it has checked pictures.
+    static void ReleaseThreadState();
     static std::shared_ptr<const Sprite> Decode(std::span<const std::uint8_t> bytes, const std::string& name,
                                                 const PictureLimits& limits = {});
 };

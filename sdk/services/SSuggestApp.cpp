@@ -129,7 +129,7 @@ void SSuggestApp::GetRemoteResources() {
 }
 
 Platform::HttpClient& SSuggestApp::Client() {
-    if (!client) client = std::make_unique<Platform::HttpClient>();
+    if (!client) client = std::make_unique<Platform::HttpClient>([] { Platform::PictureDecoder::ReleaseThreadState(); });
     if (!downloads) downloads = std::make_shared<Downloads>();
     return *client;
 }
