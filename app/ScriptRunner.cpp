@@ -109,16 +109,6 @@ std::optional<std::string> ScriptRunner::ReadScript(const std::string& path, std
     return text;
 }
 
-int ScriptRunner::RunFile(const std::string& path) {
-    std::string error;
-    const std::optional<std::string> text = ReadScript(path, error);
-    if (!text) {
-        err << "fourinrow: " << error << '\n';
-        return 1;
-    }
-    return RunText(*text, path);
-}
-
 int ScriptRunner::RunText(const std::string& text, const std::string& sourceName) {
     std::istringstream in(text);
     int number = 0;

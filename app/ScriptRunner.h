@@ -34,8 +34,8 @@ public:
     // what is wrong with it (missing, a folder, a device or pipe, too large).
     static std::optional<std::string> ReadScript(const std::string& path, std::string& error);
 
-    // Runs the whole script; returns 0, or 1 at the first failing line (or an unusable file).
-    int RunFile(const std::string& path);
+    // Runs the whole script (`sourceName` names it in errors); returns 0, or 1 at the first
+    // failing line.
     int RunText(const std::string& text, const std::string& sourceName);
 
     // One command; throws std::runtime_error with the reason when it fails.
