@@ -40,7 +40,7 @@ float Number(const std::string& text, const char* what) {
     float value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw std::runtime_error(std::string(what) + " must be a number, not '" + text + "'");
+        throw std::runtime_error(std::string(what) + " must be a number, not '" + Platform::EscapeControl(text) + "'");
     return value;
 }
 
@@ -140,7 +140,7 @@ void ScriptRunner::RunLine(const std::string& line) {
         for (int i = 0; i < frames; ++i) stepFrame();
     } else if (command == "tap" && words.size() == 2) {
         GameObject* target = FindVisible(words[1]);
-        if (!target) throw std::runtime_error("no visible element is named '" + words[1] + "'");
+        if (!target) throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
         const Platform::Vector2 centre = target->Rect().WorldRect().Center();
         Tap(centre.x, static_cast<float>(screenHeight) - centre.y);
     } else if (command == "tap" && words.size() == 3) {
@@ -148,7 +148,7 @@ void ScriptRunner::RunLine(const std::string& line) {
     } else if (command == "shot" && words.size() == 2) {
         Platform::UIRenderSystem::DrawFrame();
         if (!Platform::UIRenderSystem::Screenshot(words[1]))
-            throw std::runtime_error("cannot write the screenshot " + words[1]);
+            throw std::runtime_error("cannot write the screenshot " + Platform::EscapeControl(words[1]));
     } else if (command == "dump" && words.size() == 1) {
         Dump();
     } else {

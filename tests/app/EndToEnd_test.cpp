@@ -278,6 +278,7 @@ TEST_F(EndToEnd, UnusableStartInputsExitNonZeroWithOneLineSayingWhy) {
         {"--script " + Write("long-wait.txt", "wait 71582789\n"), 1, "the wait must be 0 to 3600"},
         {"--script " + Write("huge-wait.txt", "wait 1e30\n"), 1, "the wait must be 0 to 3600"},
         {"--script " + Write("control.txt", "tap a\x1b[2Jb\rc\n"), 1, "\\x1b[2Jb\\rc"},
+        {"--script " + Write("nul.txt", std::string("tap a\0b\n", 8)), 1, "no visible element is named 'a\\x00b'"},
     };
     for (const Case& c : cases) {
         const GameRun run = Start(c.arguments + data);
