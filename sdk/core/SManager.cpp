@@ -45,10 +45,12 @@ void SManager::OnInited() {
     SSingleton::OnInited();
     (void)kQueueResetRegistered;
     BringUp<SListenerManager>();
+    // The platform's own log output goes quiet for the whole app; its listeners still hear it.
+    // Quiet before the configuration loads, so its load line reaches the log's listeners but
+    // never the terminal of a run that fails with one line saying why.
+    Platform::Debug::SetEnabled(false);
     BringUp<SDataManager>();
     if (SDataManager::HasInstance()) IsRated = SDataManager::IsDoneRatedApp();
-    // The platform's own log output goes quiet for the whole app; its listeners still hear it.
-    Platform::Debug::SetEnabled(false);
     CreateSDKContainer();
     SDataModel* data = Data();
     if (!data) return;
