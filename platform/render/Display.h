@@ -26,6 +26,11 @@ struct DisplayOptions {
     int height = 960;
     bool headless = false;
     std::string title = "Four in a Row";
+    // The smallest size a window can be dragged to (or opened at: a smaller request
+    // grows to it). Below it the game's text gets too small to read. Headless
+    // surfaces take any size.
+    int minWidth = 360;
+    int minHeight = 640;
 };
 
 class Display {

@@ -57,6 +57,7 @@ TEST_F(MenuScreenTest, SmallButtonsOpenTheirPopupsOrTheStoreWithAClickEach) {
     Tap(*menu, "btnHow");
     EXPECT_NE(dynamic_cast<HowPopup*>(ui->CurPopup()), nullptr);
     Tap(*ui->CurPopup(), "btnPlay");
+    Advance(0.5);  // past the closed popup's shield against a double tap
     Tap(*menu, "btnSetting");
     auto* settings = dynamic_cast<SettingPopup*>(ui->CurPopup());
     ASSERT_NE(settings, nullptr);
