@@ -9,6 +9,7 @@
 #include "game/MatchFixture.h"
 #include "game/screens/EmojiBoard.h"
 #include "game/screens/HowPopup.h"
+#include "game/screens/MenuScreen.h"
 #include "game/screens/PausePopup.h"
 #include "game/screens/Player.h"
 #include "game/screens/WinPopup.h"
@@ -310,6 +311,31 @@ TEST_F(GameScreenTest, OnlyAPersonsWinAgainstTheComputerWithALeaderboardCountsAn
     }
 }
 
+// Fixed fault: the win counters were never raised, so the label read "0 : 0" after any win.
+TEST_F(GameScreenTest, TheScoreCountsEachSidesWinsOfTheSittingAcrossPlayAgainAndRestartsFromTheMenu) {
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    auto finish = [](CellState winner) {
+        ListenerManager::Instance()->Broadcast(
+            ListenType::FINISHED_GAME, Payload::Map{{"win", winner != CellState::None}, {"state", winner}});
+        ListenerManager::Instance()->Broadcast(ListenType::REST_GAME);  // play again
+    };
+    finish(CellState::User1);
+    EXPECT_EQ(screen.lblScore->text, "1 : 0");
+    finish(CellState::None);
+    EXPECT_EQ(screen.lblScore->text, "1 : 0") << "a draw counts for nobody";
+    finish(CellState::User2);
+    finish(CellState::User1);
+    EXPECT_EQ(screen.lblScore->text, "2 : 1");
+
+    ui->ClearPopup();
+    ui->ShowScreen<MenuScreen>();
+    GameScreen& again = OpenMatch(GameMode::One);
+    EXPECT_EQ(&again, &screen);
+    EXPECT_EQ(again.lblScore->text, "0 : 0") << "a new sitting from the menu";
+    finish(CellState::User2);
+    EXPECT_EQ(again.lblScore->text, "0 : 1");
+}
+
 TEST_F(GameScreenTest, AFinishWithoutPayloadIsIgnored) {
     GameScreen& screen = OpenMatch(GameMode::One, true);
     ListenerManager::Instance()->Broadcast(ListenType::FINISHED_GAME);
@@ -369,6 +395,7 @@ TEST_F(GameScreenTest, TheChosenEmojiPopsInThePersonsBubbleAndTheOpponentsChatOn
     EXPECT_EQ(Played(), std::vector<std::string>{"Audios/sound_clickbutton"});
     EXPECT_FALSE(screen.OppEmoji->ActiveSelf());
 
+    Advance(0.5);  // past the closed picker's shield against a double tap: it lay over the buttons
     Press(screen.btnReset);
     EXPECT_FALSE(screen.YouEmoji->ActiveSelf()) << "a reset hides the bubbles";
     EXPECT_TRUE(screen.btnYouChat->Interactable()) << "and the stopped cooldown gives the button back";

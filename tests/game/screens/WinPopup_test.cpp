@@ -104,6 +104,12 @@ TEST_F(WinPopupTest, DrawFliesBothPanelsSideBySideAndLandsWithTheLeaderboardAgai
     ExpectNear(LocalOf(result.pPlayer2Ani), {WinPopup::DRAW_OFFSET_X, 0, 0});
     EXPECT_FLOAT_EQ(result.pPlayer1Ani->Rect().localScale.x, WinPopup::DRAW_SCALE);
     EXPECT_FLOAT_EQ(result.pPlayer2Ani->Rect().localScale.x, WinPopup::DRAW_SCALE);
+    // Fixed fault: the copies were as wide as the match screen's panels and overlapped by
+    // 155 units, so the names ran together ("PLAYER 1 PLAYER 2").
+    const Platform::Rect left = result.pPlayer1Ani->Rect().WorldRect();
+    const Platform::Rect right = result.pPlayer2Ani->Rect().WorldRect();
+    EXPECT_LE(left.xMax(), right.x) << "the two panels stand side by side";
+    EXPECT_GT(right.x - left.xMax(), 0.0f);
     EXPECT_TRUE(Shown(result.lblWin));
     EXPECT_TRUE(Shown(result.btnLeaderboard));
     EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "ShowInterstitial:1"), 1) << "one landing per showing";
