@@ -27,10 +27,10 @@ struct DisplayOptions {
     bool headless = false;
     std::string title = "Four in a Row";
     // The smallest size a window can be dragged to (or opened at: a smaller request
-    // grows to it). Below it the game's text gets too small to read. Headless
-    // surfaces take any size.
+    // grows to it): a small phone's width, and a height that still leaves the game's
+    // smallest text legible (about 8 px). Headless surfaces take any size.
     int minWidth = 360;
-    int minHeight = 640;
+    int minHeight = 480;
 };
 
 class Display {

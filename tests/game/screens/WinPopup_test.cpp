@@ -112,6 +112,14 @@ TEST_F(WinPopupTest, DrawFliesBothPanelsSideBySideAndLandsWithTheLeaderboardAgai
     EXPECT_GT(right.x - left.xMax(), 0.0f);
     EXPECT_TRUE(Shown(result.lblWin));
     EXPECT_TRUE(Shown(result.btnLeaderboard));
+    // Fixed fault: the leaderboard button lay over the match screen's chat button, which
+    // peeked out beside it.
+    for (const Platform::Button* mine : {result.btnReset, result.btnHome, result.btnLeaderboard})
+        for (const Platform::Button* below : {match->btnUndo, match->btnReset, match->btnPause, match->btnYouChat}) {
+            const Platform::Rect a = mine->Rect().WorldRect(), b = below->Rect().WorldRect();
+            EXPECT_TRUE(a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y)
+                << mine->gameObject().Name() << " over the match's " << below->gameObject().Name();
+        }
     EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "ShowInterstitial:1"), 1) << "one landing per showing";
     Picture("WinPopup_draw");
 }
