@@ -38,6 +38,12 @@ void DestroyRoots(Scene& scene) {
     for (auto& ref : roots) GameObject::DestroyImmediate(ref.Get());
 }
 
+// Destroys the roots of a scene whose build failed and forgets the scene.
+void DropScene(Scene& scene) {
+    DestroyRoots(scene);
+    std::erase_if(State().scenes, [&scene](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+}
+
 } // namespace
 
 void SceneManager::Load(const std::string& name, bool additive) {
@@ -58,9 +64,16 @@ void SceneManager::Load(const std::string& name, bool additive) {
     }
     state.scenes.push_back(std::make_unique<Scene>(name));
     Scene& scene = *state.scenes.back();
-    {
+    try {
         ConstructionScope scope;
         builder->second(scene);
+        scope.Complete();
+    } catch (const std::exception& e) {
+        // A builder or creation hook that throws leaves no half-built scene behind; the
+        // error is reported like a throwing hook inside a frame, and the app goes on.
+        Debug::LogError("Scene '" + name + "' couldn't be loaded: " + e.what());
+        DropScene(scene);
+        return;
     }
     Notify(state.loaded, scene);
 }
