@@ -72,7 +72,9 @@ TEST_F(GameObjectTest, SceneLoadRunsEveryCreationBeforeAnyStartAndEveryStartBefo
 // Fault: a throwing creation hook in a scene build ended the process.
 TEST_F(GameObjectTest, ThrowingCreationHookInASceneIsReportedAndLeavesNoHalfBuiltScene) {
     SceneManager::RegisterScene("broken", [](Scene&) {
-        GameObject::Create("a")->AddComponent<Recorder>("a");
+        GameObject* a = GameObject::Create("a");
+        a->AddComponent<Recorder>("a");
+        SceneManager::DontDestroyOnLoad(a);  // as a singleton's creation hook does
         GameObject::Create("b")->AddComponent<ThrowsOnAwake>();
         GameObject::Create("c")->AddComponent<Recorder>("c");
     });
