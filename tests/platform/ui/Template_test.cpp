@@ -223,6 +223,37 @@ TEST_F(TemplateTest, ThrowingCreationHookReachesTheCallerAndLeavesNoHalfBuiltCop
     EXPECT_EQ(wokenCounters, 1);
 }
 
+// Fault: numbers outside the int range overflowed the layout and an element of 100000 x
+// 100000 reached the renderer. Every number is bounded; the error names the path and object.
+TEST_F(TemplateTest, NumbersOutOfRangeAreTemplateErrorsNamingThePathAndTheObject) {
+    struct Case {
+        const char* json;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"name": "Big", "rect": {"sizeDelta": [100000, 100000]}})", "sizeDelta"},
+        {R"({"name": "Big", "rect": {"anchoredPosition": [1e39, 0]}})", "anchoredPosition"},
+        {R"({"name": "Big", "components": [{"type": "GridLayoutGroup", "constraintCount": 3000000000}]})",
+         "constraintCount"},
+        {R"({"name": "Big", "components": [{"type": "GridLayoutGroup", "cellSize": [10001, 10]}]})", "cellSize"},
+        {R"({"name": "Big", "components": [{"type": "Text", "fontSize": 2147483648}]})", "fontSize"},
+        {R"({"name": "Big", "components": [{"type": "Canvas", "sortingOrder": -2147483649}]})", "sortingOrder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        LogCapture log;
+        if (auto t = Template::Parse(c.json, "UI/Big")) t->Instantiate(canvas);
+        ASSERT_EQ(log.errors.size(), 1u);
+        const std::string& e = log.errors[0];
+        for (const char* part : {"UI/Big", "Big", c.key, "10000"}) EXPECT_NE(e.find(part), std::string::npos) << e;
+    }
+    // The edge of the range is fine.
+    LogCapture log;
+    Template::Parse(R"({"rect": {"sizeDelta": [10000, -10000]}, "components": [{"type": "GridLayoutGroup",
+                        "constraintCount": 10000}]})", "UI/Edge")->Instantiate(canvas);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
 TEST_F(TemplateTest, DemoScreenBuildsCleanlyFromTheShippedAssets) {
     Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
     LogCapture log;
