@@ -49,10 +49,6 @@ void SManager::OnInited() {
     // loader's notes stay out of the terminal as every later SDK line does.
     Platform::Debug::SetEnabled(false);
     BringUp<SListenerManager>();
-    // The platform's own log output goes quiet for the whole app; its listeners still hear it.
-    // Quiet before the configuration loads, so its load line reaches the log's listeners but
-    // never the terminal of a run that fails with one line saying why.
-    Platform::Debug::SetEnabled(false);
     BringUp<SDataManager>();
     if (SDataManager::HasInstance()) IsRated = SDataManager::IsDoneRatedApp();
     CreateSDKContainer();
