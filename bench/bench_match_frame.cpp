@@ -92,6 +92,7 @@ public:
         EventSystem::Current().Install();
         LayoutSystem::Install();
         UIRenderSystem::Install(*display);
+        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
         SceneManager::RegisterScene(kStartScene, [](Scene&) {
             if (auto scene = Template::Load("Scenes/Start")) scene->Instantiate(nullptr);
         });
@@ -116,6 +117,7 @@ public:
         for (int col : kOpening)
             if (!DropAndLand(col)) return;
         UIRenderSystem::Install(*display);
+        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
         Frame();  // textures made once, as on the first shown frame
     }
 

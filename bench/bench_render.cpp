@@ -74,6 +74,7 @@ struct Screen {
     explicit Screen(std::unique_ptr<Display> opened) : display(std::move(opened)) {
         Engine::Instance().Reset();
         UIRenderSystem::Install(*display);
+        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
         GameObject* root = MakeCanvasRoot();
 
         const auto disc = MakeSprite(64, {});
@@ -183,6 +184,7 @@ struct DemoScreen {
         RegisterWidgetComponents();
         LayoutSystem::Install();
         UIRenderSystem::Install(*display);
+        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
         GameObject* root = MakeCanvasRoot();
         if (auto demo = Template::Load("Prefabs/UI/Screen/DemoScreen")) demo->Instantiate(root);
     }

@@ -70,6 +70,27 @@ Sprite::Sprite(SDL_Surface* surface, std::string name, Border border)
 
 Sprite::~Sprite() { SDL_FreeSurface(surface); }
 
+bool Sprite::IsOpaque() const {
+    if (opaque >= 0) return opaque != 0;
+    bool all = true;
+    const Uint32 mask = surface->format->Amask;
+    if (mask != 0) {
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        for (int row = 0; row < surface->h && all; ++row) {
+            const auto* line =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + row * surface->pitch);
+            for (int col = 0; col < surface->w; ++col)
+                if ((line[col] & mask) != mask) {
+                    all = false;
+                    break;
+                }
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    }
+    opaque = all ? 1 : 0;
+    return all;
+}
+
 int Sprite::Width() const { return surface->w; }
 int Sprite::Height() const { return surface->h; }
 

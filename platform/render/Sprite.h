@@ -47,6 +47,8 @@ public:
     bool HasBorder() const { return !border.IsZero(); }
     // 32-bit ARGB pixels.
     SDL_Surface* Surface() const { return surface; }
+    // No pixel is even partly transparent (looked at once, on first ask).
+    bool IsOpaque() const;
     // Distinct for every sprite made during the run; renderers key their textures on it.
     std::uint64_t Serial() const { return serial; }
 
@@ -57,6 +59,7 @@ private:
     std::string name;
     Border border;
     std::uint64_t serial;
+    mutable signed char opaque = -1;  // unknown until asked
 };
 
 } // namespace Platform
