@@ -37,6 +37,9 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         if (!display->renderer->Native())
             return {nullptr, std::string("cannot make the software renderer: ") + SDL_GetError()};
     } else {
+        // The window's surface is shown as it is: without this SDL starts OpenGL when video
+        // starts, to see whether a texture would show it faster.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return {nullptr, std::string("no display to open a window on: ") + SDL_GetError()};
         display->videoStarted = true;
@@ -52,8 +55,6 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         // The game draws in software into the window's own surface and sends the screen only
         // the rectangles that changed: cheaper than a GPU context for a mostly still picture,
         // quick to open, and every pixel the same as headless.
-        // SDL would otherwise start OpenGL (once, to test it) to show that surface.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_Surface* windowSurface = SDL_GetWindowSurface(display->window);
         if (!windowSurface) return {nullptr, std::string("cannot draw into the window: ") + SDL_GetError()};
         display->renderer = std::make_unique<Renderer>(windowSurface);

@@ -366,6 +366,7 @@ const Renderer::Cached* Renderer::ScaledFor(const Sprite& sprite, const SDL_Rect
 void Renderer::CopySprite(const Sprite& sprite, const SDL_Rect* part, const SDL_FRect& dstF, Color tint) {
     const SDL_Color colour = ToSdl(tint);
     if (colour.a == 0) return;  // blends to nothing
+    if (!sprite.Surface()) return;  // undecodable
     SDL_Rect src{0, 0, sprite.Width(), sprite.Height()};
     if (part && !SDL_IntersectRect(part, &src, &src)) return;
     const SDL_FRect screen{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
@@ -464,7 +465,7 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
 }
 
 SDL_Texture* Renderer::FillTextureFor(const Sprite& sprite) {
-    if (!renderer) return nullptr;
+    if (!renderer || !sprite.Surface()) return nullptr;
     FillTexture& entry = fillTextures[sprite.Serial()];
     entry.lastUsed = frame;
     if (entry.texture) return entry.texture.get();
