@@ -8,6 +8,9 @@
 // lifted again (undo) and the next one dropped by a tap on the board, so the board keeps
 // the same mid-game position and no match ever ends.
 //
+// BM_ResultPopupFrame times the frames of the result popup's opening after a win, its player
+// panels in flight.
+//
 // BM_MatchFrame draws headless (SDL's software renderer into memory); BM_MatchFrameInWindow
 // draws into a real window and presents, reading the window's events first as the app's loop
 // does, and is skipped when no display can be opened. Both run on a 540 x 960 screen and on a
@@ -32,6 +35,7 @@
 #include "game/screens/GameManager.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/RegisterGameComponents.h"
+#include "game/screens/WinPopup.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -162,6 +166,29 @@ public:
         return dropped;
     }
 
+    // The result popup is up and its player panels still fly to their places.
+    bool PopupInFlight() const {
+        const WinPopup* popup = Popup();
+        return popup && !popup->IsLanded();
+    }
+
+    // From the opening position the side that opened wins at once in column 0 (a row of four
+    // along the bottom); returns with the result popup up and in flight. Before each win but
+    // the first, the popup's play-again starts a new match, opened by the other side, and
+    // the opening is played again with the colours swapped.
+    bool StartNextWin() {
+        if (WinPopup* popup = Popup()) {
+            popup->OnResetButton();
+            if (!WaitUntilReady("play again")) return false;
+            for (int col : kOpening)
+                if (!DropAndLand(col)) return false;
+        }
+        TapColumn(0);
+        for (int i = 0; i < 300 && !PopupInFlight(); ++i) Frame();
+        if (!PopupInFlight()) error = "no result popup after the winning drop";
+        return PopupInFlight();
+    }
+
     std::string Description() const {
         SDL_RendererInfo info{};
         const std::string name =
@@ -170,6 +197,12 @@ public:
     }
 
 private:
+    // The result popup when it is the one up.
+    WinPopup* Popup() const {
+        auto* popup = dynamic_cast<WinPopup*>(UIManager::Instance()->CurPopup());
+        return popup && popup->gameObject().ActiveInHierarchy() ? popup : nullptr;
+    }
+
     void Run(double seconds) {
         for (int frames = static_cast<int>(seconds * 30); frames > 0; --frames) Frame();
     }
@@ -237,6 +270,37 @@ void MeasureFalls(benchmark::State& state, std::unique_ptr<Display> display) {
     state.SetLabel(app.Description());
     state.counters["frames"] = static_cast<double>(frames);
 }
+
+// The frames of the result popup's opening: the popup up and both player panels flying
+// (growing, then moving) to their places.
+void MeasurePopup(benchmark::State& state, std::unique_ptr<Display> display) {
+    MatchApp app(std::move(display));
+    if (!app.error.empty()) {
+        state.SkipWithError(app.error.c_str());
+        return;
+    }
+    long long frames = 0;
+    for (auto _ : state) {
+        if (!app.PopupInFlight()) {
+            state.PauseTiming();
+            const bool ok = app.StartNextWin();
+            state.ResumeTiming();
+            if (!ok) {
+                state.SkipWithError(app.error.c_str());
+                break;
+            }
+        }
+        app.Frame();
+        ++frames;
+    }
+    state.SetLabel(app.Description());
+    state.counters["frames"] = static_cast<double>(frames);
+}
+
+void BM_ResultPopupFrame(benchmark::State& state) {
+    MeasurePopup(state, Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(BM_ResultPopupFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
 
 void BM_MatchFrame(benchmark::State& state) {
     MeasureFalls(state, Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
