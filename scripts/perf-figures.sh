@@ -27,12 +27,18 @@ now_ns() { date +%s%N; }
 echo "== frames"
 row "match frame, disc falling, headless 540x960 (ms)" "$(bench_ms "$build/bench/bench_match_frame" 'BM_MatchFrame/540')" "2"
 row "match frame, disc falling, headless 1080x2340 (ms)" "$(bench_ms "$build/bench/bench_match_frame" 'BM_MatchFrame/1080')" "6"
+row "result popup in flight, headless 540x960 (ms)" "$(bench_ms "$build/bench/bench_match_frame" 'BM_ResultPopupFrame/540')" "2"
+row "result popup in flight, headless 1080x2340 (ms)" "$(bench_ms "$build/bench/bench_match_frame" 'BM_ResultPopupFrame/1080')" "6"
 if [ -n "${DISPLAY:-}" ]; then
     row "match frame in a window 540x960, CPU (ms)" \
         "$(bench_ms "$build/bench/bench_match_frame" 'BM_MatchFrameInWindow/540' x11 4)" "1"
-    # The menu left alone in a window for 10 s: CPU seconds over wall seconds.
-    cpu=$( { /usr/bin/time -f '%U %S' timeout -s INT 17 "$build/fourinrow" --data-dir "$data/menu" >/dev/null 2>/dev/null; } 2>&1 | tail -1 || true)
-    row "menu in a window (% of a core, 17 s incl. 7 s loading)" "$(echo "$cpu" | awk '{printf "%.1f", ($1+$2)/17*100}')" "< 3 (menu alone)"
+    # The menu left alone in a window: its CPU ticks over 10 s, once the loading screen is done.
+    "$build/fourinrow" --data-dir "$data/menu" >/dev/null 2>&1 &
+    game=$!
+    sleep 8
+    t0=$(awk '{print $14 + $15}' "/proc/$game/stat"); sleep 10; t1=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    kill "$game"; wait "$game" 2>/dev/null || true
+    row "menu in a window (% of a core)" "$(awk -v t=$(( t1 - t0 )) -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.1f", t / hz / 10 * 100}')" "< 3"
 fi
 
 echo "== start-up (median of 7, launch to first drawn frame)"
