@@ -66,7 +66,7 @@ done
 row "fourinrow-analyse / plain transcription, per position" "${ratios[*]}" "<= 2"
 
 echo "== search"
-SDL_VIDEODRIVER=dummy "$build/bench/bench_search" --benchmark_filter='^$' 2>/dev/null | tail -n 6 || true
+SDL_VIDEODRIVER=dummy "$build/bench/bench_search" --benchmark_filter='^$' 2>/dev/null | sed -n '/empty board/,$p' || true
 echo "   budgets: empty board <= 50 us, mid-game median <= 10 us, >= 10x the transcription"
 
 echo "== headless end-to-end"
@@ -84,6 +84,7 @@ matches="${FIAR_MATCHES:-1000}"
     if [ "$i" = 1 ]; then echo "tap btnPlay"; echo "wait 1"; fi  # the tutorial shows once
     for c in 3 4 3 4 3 4 3; do echo "tap CELL_GAME_0x$c"; echo "wait 0.6"; done
     echo "wait 3"; echo "tap btnHome"; echo "wait 1"; done; } > "$data/many.txt"
-peak=$( { SDL_VIDEODRIVER=dummy /usr/bin/time -f '%M' "$build/fourinrow" --headless --data-dir "$data/many" \
-          --script "$data/many.txt" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+SDL_VIDEODRIVER=dummy /usr/bin/time -o "$data/peak" -f '%M' "$build/fourinrow" --headless --data-dir "$data/many" \
+    --script "$data/many.txt" >/dev/null 2>&1
+peak=$(tail -1 "$data/peak")
 row "peak memory over $matches headless matches (MB)" "$(awk -v k="$peak" 'BEGIN {printf "%.1f", k/1024}')" "<= 60"
