@@ -9,7 +9,7 @@
 // the same mid-game position and no match ever ends.
 //
 // BM_ResultPopupFrame times the frames of the result popup's opening after a win, its player
-// panels in flight.
+// panels in flight; BM_ResultPopupLandedFrame the frames after, its sun-burst pulsing.
 //
 // BM_MatchFrame draws headless (SDL's software renderer into memory); BM_MatchFrameInWindow
 // draws into a real window and presents, reading the window's events first as the app's loop
@@ -296,6 +296,19 @@ void MeasurePopup(benchmark::State& state, std::unique_ptr<Display> display) {
     state.SetLabel(app.Description());
     state.counters["frames"] = static_cast<double>(frames);
 }
+
+// The result popup once landed: its sun-burst swells and shrinks for as long as it is up.
+void BM_ResultPopupLandedFrame(benchmark::State& state) {
+    MatchApp app(Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    if (!app.error.empty() || !app.StartNextWin()) {
+        state.SkipWithError(app.error.c_str());
+        return;
+    }
+    for (int i = 0; i < 300 && app.PopupInFlight(); ++i) app.Frame();
+    for (auto _ : state) app.Frame();
+    state.SetLabel(app.Description());
+}
+BENCHMARK(BM_ResultPopupLandedFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
 
 void BM_ResultPopupFrame(benchmark::State& state) {
     MeasurePopup(state, Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));

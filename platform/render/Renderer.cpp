@@ -147,6 +147,7 @@ void Renderer::Retarget(SDL_Surface* surface) {
     if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     rendererQueued = false;
     drawnValid = false;
+    DropBackdrop();
 }
 
 int Renderer::Width() const { return target ? target->w : 0; }
@@ -165,18 +166,20 @@ const std::vector<SDL_Rect>& Renderer::EndFrame() {
     recording = false;
     redrawn.clear();
     const SDL_Rect screen{0, 0, Width(), Height()};
+    // The commands this frame shares, from the start, with the last one.
+    std::size_t head = 0;
+    if (drawnValid)
+        while (head < drawn.size() && head < commands.size() && commands[head].SameAs(drawn[head])) ++head;
     if (!drawnValid) {
         redrawn.push_back(screen);
     } else if (drawn.size() == commands.size()) {
-        for (std::size_t i = 0; i < commands.size(); ++i) {
+        for (std::size_t i = head; i < commands.size(); ++i) {
             if (commands[i].SameAs(drawn[i])) continue;
             AddArea(redrawn, drawn[i].bounds);
             AddArea(redrawn, commands[i].bounds);
         }
     } else {
         // Something appeared or went: what lies between the common start and end is new.
-        std::size_t head = 0;
-        while (head < drawn.size() && head < commands.size() && commands[head].SameAs(drawn[head])) ++head;
         std::size_t tail = 0;
         while (tail < drawn.size() - head && tail < commands.size() - head &&
                commands[commands.size() - 1 - tail].SameAs(drawn[drawn.size() - 1 - tail]))
@@ -186,13 +189,57 @@ const std::vector<SDL_Rect>& Renderer::EndFrame() {
     }
     for (SDL_Rect& area : redrawn) area = Intersection(area, screen);
     std::erase_if(redrawn, Empty);
-    Redraw(redrawn);
+
+    // What lies under an animation that runs over a still picture (a popup over its screen, a
+    // falling disc in the board) is composed once, into the backdrop, and copied back from it.
+    if (backdropCount > commands.size() ||
+        !std::equal(backdropPrefix.begin(), backdropPrefix.end(), commands.begin(),
+                    [](const Command& a, const Command& b) { return a.SameAs(b); }))
+        DropBackdrop();
+    const bool stillUnder = !redrawn.empty() && head == lastHead && head > backdropCount && head < commands.size() &&
+                            commands[0].opaque && Contains(commands[0].bounds, screen);
+    lastHead = head;
+    if (stillUnder && BuildBackdrop(head)) {
+        redrawn.assign(1, screen);
+    } else {
+        Redraw(redrawn);
+    }
     drawn = std::move(commands);
     commands.clear();
     drawnValid = true;
     ++frame;
     Evict();
     return redrawn;
+}
+
+void Renderer::DropBackdrop() {
+    backdropCount = 0;
+    backdropPrefix.clear();
+}
+
+// Draws the frame whole, keeping a copy of the screen after its first `count` commands.
+bool Renderer::BuildBackdrop(std::size_t count) {
+    if (!backdrop || backdrop->w != Width() || backdrop->h != Height() || backdrop->format->format != target->format->format) {
+        backdrop.reset(SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, target->format->format));
+        if (!backdrop) return false;
+        SDL_SetSurfaceBlendMode(backdrop.get(), SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceBlendMode(target, SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect screen{0, 0, Width(), Height()};
+    for (std::size_t i = 0; i < count; ++i) Run(commands[i], screen);
+    if (rendererQueued) SDL_RenderFlush(renderer);
+    rendererQueued = false;
+    SDL_SetClipRect(target, nullptr);
+    SDL_SetClipRect(backdrop.get(), nullptr);
+    SDL_Rect all = screen;
+    SDL_BlitSurface(target, nullptr, backdrop.get(), &all);
+    for (std::size_t i = count; i < commands.size(); ++i) Run(commands[i], screen);
+    if (rendererQueued) SDL_RenderFlush(renderer);
+    rendererQueued = false;
+    SetClip(nullptr);
+    backdropCount = count;
+    backdropPrefix.assign(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
 }
 
 void Renderer::DrawPendingFrame() const {
@@ -211,6 +258,15 @@ void Renderer::Redraw(const std::vector<SDL_Rect>& areas) {
                 first = i;
                 break;
             }
+        if (first < backdropCount) {
+            // The backdrop holds the screen as the first commands leave it.
+            if (rendererQueued) SDL_RenderFlush(renderer);
+            rendererQueued = false;
+            SDL_SetClipRect(target, &area);
+            SDL_Rect from = area, to = area;
+            SDL_BlitSurface(backdrop.get(), &from, target, &to);
+            first = backdropCount;
+        }
         for (std::size_t i = first; i < commands.size(); ++i)
             if (SDL_HasIntersection(&commands[i].bounds, &area)) Run(commands[i], area);
     }
@@ -307,6 +363,8 @@ void Renderer::Evict() {
 }
 
 void Renderer::ClearCaches() {
+    DropBackdrop();
+    backdrop.reset();
     scaled.clear();
     texts.clear();
     fillTextures.clear();

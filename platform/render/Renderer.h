@@ -15,7 +15,9 @@
 // - Between BeginFrame() and EndFrame() the drawing calls are recorded, not run. EndFrame()
 //   compares the frame with the one drawn before it and redraws only the rectangles where
 //   the two differ (nothing at all when they are the same), starting each rectangle from the
-//   last opaque picture that covers it. A call outside a frame draws at once.
+//   last opaque picture that covers it. When frame after frame the same first commands stay
+//   the same (a popup animating over its screen), the screen as they leave it is kept and
+//   copied back instead of drawn again. A call outside a frame draws at once.
 // Main thread only.
 //
 // Sections: construction and output size; frame; shapes; sprites (plain, 9-slice,
@@ -74,7 +76,10 @@ public:
     // What the last EndFrame redrew.
     const std::vector<SDL_Rect>& Redrawn() const { return redrawn; }
     // The next frame is drawn whole (the target's pixels were changed by someone else).
-    void Invalidate() { drawnValid = false; }
+    void Invalidate() {
+        drawnValid = false;
+        DropBackdrop();
+    }
     // A frame owed but not drawn yet: read-back draws it first. Headless runs draw only
     // when something reads the screen.
     void SetPendingFrame(std::function<void()> draw) { pendingFrame = std::move(draw); }
@@ -181,6 +186,8 @@ private:
     void Run(const Command& command, const SDL_Rect& clip);
     void Redraw(const std::vector<SDL_Rect>& areas);
     void SetClip(const SDL_Rect* clip);
+    void DropBackdrop();
+    bool BuildBackdrop(std::size_t count);
     void Evict();
 
     SDL_Surface* target;     // not owned
@@ -198,6 +205,12 @@ private:
     std::vector<Command> commands;  // the frame being recorded
     std::vector<Command> drawn;     // the last frame drawn
     std::vector<SDL_Rect> redrawn;
+    // The screen as the first `backdropCount` commands (`backdropPrefix`) leave it, for an
+    // animation above a still picture; `lastHead` is how many commands the last two frames shared.
+    SurfacePtr backdrop;
+    std::size_t backdropCount = 0;
+    std::vector<Command> backdropPrefix;
+    std::size_t lastHead = 0;
     mutable std::function<void()> pendingFrame;
 };
 
