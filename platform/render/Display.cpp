@@ -52,6 +52,10 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         display->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, SDL_WINDOW_RESIZABLE);
         if (!display->window) return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
+        SDL_SetWindowMinimumSize(display->window, std::max(1, options.minWidth), std::max(1, options.minHeight));
+        if (options.width < options.minWidth || options.height < options.minHeight)
+            SDL_SetWindowSize(display->window, std::max(options.width, options.minWidth),
+                              std::max(options.height, options.minHeight));
         // The game draws in software into the window's own surface and sends the screen only
         // the rectangles that changed: cheaper than a GPU context for a mostly still picture,
         // quick to open, and every pixel the same as headless.
