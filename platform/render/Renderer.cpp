@@ -427,8 +427,14 @@ void Renderer::CopySprite(const Sprite& sprite, const SDL_Rect* part, const SDL_
     if (!sprite.Surface()) return;  // undecodable
     SDL_Rect src{0, 0, sprite.Width(), sprite.Height()};
     if (part && !SDL_IntersectRect(part, &src, &src)) return;
-    const SDL_FRect screen{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+    if (!std::isfinite(dstF.x) || !std::isfinite(dstF.y) || !std::isfinite(dstF.w) || !std::isfinite(dstF.h)) return;
+    const float W = static_cast<float>(Width()), H = static_cast<float>(Height());
+    const SDL_FRect screen{0, 0, W, H};
     if (!SDL_HasIntersectionF(&dstF, &screen)) return;
+    if (dstF.x < -W || dstF.y < -H || dstF.x + dstF.w > 2 * W || dstF.y + dstF.h > 2 * H) {
+        CopyHuge(sprite, src, dstF, colour);
+        return;
+    }
     const SDL_Rect dst = Truncated(dstF);
     if (Empty(dst) || Empty(src)) return;
     Command c;
@@ -451,6 +457,36 @@ void Renderer::CopySprite(const Sprite& sprite, const SDL_Rect* part, const SDL_
         c.sourceId = picture->id;
         c.src = {0, 0, dst.w, dst.h};
     }
+    Submit(std::move(c));
+}
+
+// A destination reaching more than the screen's own size past an edge is cut to the screen,
+// the source following in proportion, and drawn as textured triangles: scaling it whole would
+// take a picture of the whole destination (gigabytes for an element of 100000 x 100000).
+void Renderer::CopyHuge(const Sprite& sprite, const SDL_Rect& s, const SDL_FRect& dst, SDL_Color tint) {
+    const float W = static_cast<float>(Width()), H = static_cast<float>(Height());
+    const float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+    const float x1 = std::min(dst.x + dst.w, W), y1 = std::min(dst.y + dst.h, H);
+    if (x1 <= x0 || y1 <= y0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Texture* texture = FillTextureFor(sprite);
+    if (!texture) return;
+    const float tw = static_cast<float>(sprite.Width()), th = static_cast<float>(sprite.Height());
+    // Texture coordinates (0..1) of the visible part.
+    auto u = [&](float x) { return (static_cast<float>(s.x) + (x - dst.x) / dst.w * static_cast<float>(s.w)) / tw; };
+    auto v = [&](float y) { return (static_cast<float>(s.y) + (y - dst.y) / dst.h * static_cast<float>(s.h)) / th; };
+    // A fan of four triangles around the centre: SDL would turn a two-triangle rectangle
+    // back into a copy with whole-texel source bounds, and at this magnification a texel
+    // is many pixels.
+    const float xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.texture = texture;
+    c.textureId = sprite.Serial();
+    c.colour = tint;
+    c.vertices = {{{xm, ym}, tint, {u(xm), v(ym)}}, {{x0, y0}, tint, {u(x0), v(y0)}}, {{x1, y0}, tint, {u(x1), v(y0)}},
+                  {{x1, y1}, tint, {u(x1), v(y1)}}, {{x0, y1}, tint, {u(x0), v(y1)}}};
+    c.indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+    c.bounds = VertexBounds(c.vertices);
     Submit(std::move(c));
 }
 
@@ -502,20 +538,21 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
     // non-integer canvas scales). Source cuts are whole texels, and all nine pieces come
     // from one picture, so what a linear filter reads across a cut is the picture's own
     // neighbouring texel, as if it were drawn whole.
-    auto pixel = [](float v) { return static_cast<int>(std::lround(v)); };
-    const int top = Height();
+    // Rounded in float, not converted to int: an element far larger than the screen must not
+    // overflow (CopySprite cuts such pieces to the screen).
+    auto pixel = [](float v) { return std::round(v); };
+    const float top = static_cast<float>(Height());
     // Source columns/rows in SDL order (top row first); destination edges in SDL pixels too.
     const std::array<int, 4> sx{0, L, w - R, w};
     const std::array<int, 4> sy{0, T, h - B, h};
-    const std::array<int, 4> dx{pixel(rect.x), pixel(rect.x + ld), pixel(rect.xMax() - rd), pixel(rect.xMax())};
-    const std::array<int, 4> dy{top - pixel(rect.yMax()), top - pixel(rect.yMax() - td), top - pixel(rect.y + bd),
-                                top - pixel(rect.y)};
+    const std::array<float, 4> dx{pixel(rect.x), pixel(rect.x + ld), pixel(rect.xMax() - rd), pixel(rect.xMax())};
+    const std::array<float, 4> dy{top - pixel(rect.yMax()), top - pixel(rect.yMax() - td), top - pixel(rect.y + bd),
+                                  top - pixel(rect.y)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (!fillCenter && row == 1 && col == 1) continue;
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-            const SDL_FRect dst{static_cast<float>(dx[col]), static_cast<float>(dy[row]),
-                                static_cast<float>(dx[col + 1] - dx[col]), static_cast<float>(dy[row + 1] - dy[row])};
+            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
             CopySprite(sprite, &src, dst, tint);
         }
@@ -667,7 +704,7 @@ const Renderer::Cached* Renderer::TextFor(const std::string& utf8, const TextSty
 
 void Renderer::DrawText(const std::string& utf8, const Rect& rect, const TextStyle& style) {
     if (utf8.empty() || style.pixelSize <= 0) return;
-    const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::lround(rect.width))) : 0;
+    const int wrapWidth = style.wrap ? WrapWidthFor(rect.width) : 0;
     const Cached* text = TextFor(utf8, style, wrapWidth);
     if (!text) return;
     SDL_Surface* surface = text->surface.get();
@@ -683,7 +720,8 @@ void Renderer::DrawText(const std::string& utf8, const Rect& rect, const TextSty
         const SDL_Color colour = ToSdl(tint);
         if (tint.a <= 0 || colour.a == 0) return;
         const SDL_FRect dstF{x + offset.x, FlipY(y + offset.y, h), w, h};
-        if (!SDL_HasIntersectionF(&dstF, &screen)) return;
+        if (!std::isfinite(dstF.x) || !std::isfinite(dstF.y) || !SDL_HasIntersectionF(&dstF, &screen)) return;
+        if (dstF.x < -2 * screen.w || dstF.y < -2 * screen.h) return;  // cannot reach the screen
         Command c;
         c.kind = Command::Kind::Copy;
         c.colour = colour;

@@ -179,6 +179,7 @@ private:
     float FlipY(float y, float height) const { return static_cast<float>(Height()) - (y + height); }
     // As SDL_RenderCopyF on a software renderer: `src` (null: all) of the sprite to `dst`.
     void CopySprite(const Sprite& sprite, const SDL_Rect* src, const SDL_FRect& dst, Color tint);
+    void CopyHuge(const Sprite& sprite, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
     const Cached* ScaledFor(const Sprite& sprite, const SDL_Rect& src, int width, int height);
     const Cached* TextFor(const std::string& utf8, const TextStyle& style, int wrapWidth);
     SDL_Texture* FillTextureFor(const Sprite& sprite);
