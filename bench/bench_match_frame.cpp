@@ -113,6 +113,8 @@ public:
         DataManager::Instance()->DoneTutorial();
         Run(kLoadingSeconds);
         if (!Tap("btnTwo")) return;
+        // The menu's closing shields where it was from a double tap's second tap for a moment.
+        Run(1.0);
         screen = UIManager::Instance()->GetExistScreen<GameScreen>();
         if (!screen || !screen->BoardScr()) {
             error = "the two-player button did not open the match screen";
@@ -180,6 +182,7 @@ public:
         if (WinPopup* popup = Popup()) {
             popup->OnResetButton();
             if (!WaitUntilReady("play again")) return false;
+            Run(1.0);  // past the closing popup's shield against a double tap
             for (int col : kOpening)
                 if (!DropAndLand(col)) return false;
         }
