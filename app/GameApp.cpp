@@ -9,6 +9,8 @@
 #include "app/ScriptRunner.h"
 #include "framework/ui/RegisterFrameworkComponents.h"
 #include "game/screens/RegisterGameComponents.h"
+#include "game/screens/SdkHooks.h"
+#include "game/screens/SdkLiveHooks.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Template.h"
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
+#include "sdk/core/RegisterSdkComponents.h"
 
 namespace {
 
@@ -70,6 +73,7 @@ void RegisterDemoScene() {
 // hooks (the data manager saves the store there), then the store is closed.
 void Shutdown() {
     Platform::Engine::Instance().Reset();
+    SdkHooks::Install(nullptr);
     Platform::UIRenderSystem::Uninstall();
     Platform::PlayerPrefs::Close();
     Platform::AudioBackend::Shutdown();
@@ -131,6 +135,9 @@ int RunGame(const Options& options) {
     Platform::RegisterWidgetComponents();
     RegisterFrameworkComponents();
     RegisterGameComponents();
+    InHouseSDK::RegisterSdkComponents();
+    // The screens reach the SDK through these from now on; they look the SDK up at every call.
+    SdkHooks::Install(std::make_unique<SdkLiveHooks>());
     Platform::TweenManager::Install();
     Platform::EventSystem::Current().Install();
     Platform::LayoutSystem::Install();

@@ -6,8 +6,13 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "platform/ui/TemplateScope.h"
 
 namespace InHouseSDK {
+
+void SDKBasePopup::ResolveReferences(const nlohmann::json& properties, const Platform::TemplateScope& scope) {
+    scope.Resolve(properties, "pContainer", pContainer);
+}
 
 Platform::TweenId SDKBasePopup::AnimationId() const { return std::to_string(InstanceId()); }
 
