@@ -19,9 +19,10 @@ struct State {
     std::once_flag pumpInstalled;
 };
 
+// Never destroyed: the SDK threads may still hand work over while the program exits.
 State& Shared() {
-    static State state;
-    return state;
+    static auto* state = new State;
+    return *state;
 }
 
 } // namespace

@@ -9,14 +9,15 @@ namespace Platform {
 
 namespace {
 
+// Never destroyed: a worker owned by another static may be destroyed after these at exit.
 std::mutex& RegistryMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::vector<SdkWorker*>& Registry() {
-    static std::vector<SdkWorker*> workers;
-    return workers;
+    static auto* workers = new std::vector<SdkWorker*>;
+    return *workers;
 }
 
 // The time of the last advance, so a worker made between frames starts at it.

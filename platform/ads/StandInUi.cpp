@@ -67,6 +67,7 @@ GameObject* StandInUi::Button(const std::string& name, GameObject* parent, const
     Paint(*object, color, true);
     auto* button = object->AddComponent<Platform::Button>();
     button->onClick.AddListener(std::move(onClick));
+    if (caption.empty()) return object;
     GameObject* text = Fill(name + "Text", object);
     Label(text, caption, fontSize, textColor, true, static_cast<int>(TextAnchor::MiddleCenter));
     return object;

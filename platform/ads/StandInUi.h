@@ -29,10 +29,10 @@ public:
     static GameObject* Fill(const std::string& name, GameObject* parent);
     // A plain coloured rectangle on `object`; with `blocksTouches` it takes the touches on it.
     static void Paint(GameObject& object, Color color, bool blocksTouches);
-    // A label filling `parent`, or a new child rectangle when `name` is given.
+    // A label on `parent`, which it fills.
     static Text* Label(GameObject* parent, const std::string& text, float fontSize, Color color, bool bold,
                        int alignment);
-    // A coloured rectangle with a centred caption that calls `onClick` when tapped.
+    // A coloured rectangle with a centred caption (none when empty) that calls `onClick` when tapped.
     static GameObject* Button(const std::string& name, GameObject* parent, const std::string& caption, Color color,
                               Color textColor, float fontSize, std::function<void()> onClick);
 };
