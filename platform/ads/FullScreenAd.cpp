@@ -50,7 +50,7 @@ template <class... Args>
 void FullScreenAd::Raise(AdEvent<Args...> FullScreenAd::*event, Args... args) {
     std::shared_ptr<FullScreenAd> self = shared_from_this();
     MobileAds::Deliver([self, event, args...] {
-        if (!self->destroyed) (self.get()->*event).Invoke(args...);
+        if (!self->destroyed || self->opened) (self.get()->*event).Invoke(args...);
     });
 }
 
@@ -73,28 +73,20 @@ void FullScreenAd::ShowAd(std::function<void(Reward)> onReward) {
         return Fail(AdError::InternalError, "The ad failed to show, as the settings ask (failShow).");
     }
     shown = true;
+    opened = true;
     Debug::Log(std::string("Stand-in ads SDK: showing the ") + AdFormatName(format) + " test ad.");
 
-    std::weak_ptr<FullScreenAd> weak = weak_from_this();
+    // The view holds the ad while it is on screen, whoever else lets go of it.
+    std::shared_ptr<FullScreenAd> self = shared_from_this();
     FullScreenAdView::Spec spec;
     spec.format = format;
     spec.unitId = unitId;
     spec.testDevice = MobileAds::IsTestDevice();
     spec.rewardLength = settings.rewardedLength;
-    spec.onClick = [weak] {
-        if (auto self = weak.lock()) self->Raise(&FullScreenAd::OnAdClicked);
-    };
+    spec.onClick = [self] { self->Raise(&FullScreenAd::OnAdClicked); };
     if (onReward)
-        spec.onReward = [weak, onReward] {
-            auto self = weak.lock();
-            if (!self) return;
-            MobileAds::Deliver([self, onReward] {
-                if (!self->destroyed) onReward(Reward{});
-            });
-        };
-    spec.onClose = [weak] {
-        if (auto self = weak.lock()) self->Raise(&FullScreenAd::OnAdFullScreenContentClosed);
-    };
+        spec.onReward = [self, onReward] { MobileAds::Deliver([self, onReward] { onReward(Reward{}); }); };
+    spec.onClose = [self] { self->Raise(&FullScreenAd::OnAdFullScreenContentClosed); };
     Showing() = FullScreenAdView::Open(std::move(spec));
     Raise(&FullScreenAd::OnAdFullScreenContentOpened);
     Raise(&FullScreenAd::OnAdImpressionRecorded);

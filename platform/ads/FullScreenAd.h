@@ -4,7 +4,8 @@
 // now, a show over everything (FullScreenAdView) and its events. An ad shows once.
 //
 // Ads are made by their format's Load and handed out as shared pointers; answers and
-// events in flight keep the ad alive, and a destroyed ad raises nothing more. Events
+// events in flight keep the ad alive. A destroyed ad raises nothing more, except one
+// already on screen: it stays there until closed and reports its events to the end. Events
 // are raised where MobileAds raises them. Show() belongs to the main thread (a call
 // from another thread is moved there); the rest is thread-safe.
 //
@@ -73,6 +74,7 @@ private:
     const std::string unitId;
     std::atomic<bool> shown{false};
     std::atomic<bool> destroyed{false};
+    std::atomic<bool> opened{false};  // it went on screen: it lives there until closed, destroyed or not
 };
 
 } // namespace Platform

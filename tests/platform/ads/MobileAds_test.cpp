@@ -219,16 +219,23 @@ TEST_F(MobileAdsTest, RewardedAdRewardsOnlyWhenWatchedToTheEnd) {
     }
 }
 
-TEST_F(MobileAdsTest, DestroyedAdRaisesNothingMore) {
+TEST_F(MobileAdsTest, DestroyedAdRaisesNothingUnlessItIsOnScreen) {
     MobileAds::SetRaiseAdEventsOnMainThread(true);
     StartSdk();
-    auto ad = LoadNow<InterstitialAd>("unit");
-    int events = 0;
-    ad->OnAdFullScreenContentOpened += [&] { ++events; };
-    ad->Show();
-    ad->Destroy();
+    auto unseen = LoadNow<InterstitialAd>("unit");
+    auto shown = LoadNow<InterstitialAd>("unit");
+    int unseenEvents = 0, closes = 0;
+    unseen->OnAdFullScreenContentFailed += [&](AdError) { ++unseenEvents; };
+    unseen->OnAdFullScreenContentOpened += [&] { ++unseenEvents; };
+    shown->OnAdFullScreenContentClosed += [&] { ++closes; };
+    unseen->Destroy();
+    unseen->Show();
+    shown->Show();
+    shown->Destroy();  // as an app that reloads while the ad is up
+    Tap(FullScreenAdView::CLOSE_BUTTON);
     Step(2);
-    EXPECT_EQ(events, 0);
+    EXPECT_EQ(unseenEvents, 0);
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(MobileAdsTest, WorkerMovesItsQueueWhenTheClockGoesBack) {
