@@ -8,7 +8,7 @@
 // thread; loads answer after their latency; every ad it serves is a test ad drawn over
 // the game. Events (load answers, start answers, ad events, rewards) are raised on the
 // SDK's thread, or, with RaiseAdEventsOnMainThread on, on the main thread at the next
-// frame (through MainThreadExecutor). AdsSettings decides what fills and what fails.
+// frame (through Platform::MainThreadDispatcher). AdsSettings decides what fills and what fails.
 //
 // Loads before a successful start fail with an internal error; a unit id that is empty
 // or has white space around it is an invalid request. Thread-safe, except Reset and the
