@@ -173,7 +173,6 @@ void MobileAds::Reset() {
     state.waiting.clear();
     state.raiseOnMainThread = false;
     state.pauseWhileFullScreen = false;
-    MainThreadDispatcher::Clear();
 }
 
 } // namespace Platform

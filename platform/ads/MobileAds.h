@@ -58,8 +58,9 @@ public:
     // Why a load of `format` from `unitId` fails now, or none when it fills.
     static std::optional<AdError> LoadFailure(AdFormat format, const std::string& unitId);
 
-    // Forgets the start, the options, the settings and every queued answer, and stops
-    // the SDK's thread (tests). Main thread.
+    // Forgets the start, the options and the settings, and stops the SDK's thread with
+    // the answers it still had queued (shutdown, tests). What it already handed to the
+    // main thread stays there. Main thread.
     static void Reset();
 };
 
