@@ -4,6 +4,8 @@
 //   wait SECONDS   advance game time frame by frame at 30 frames per second
 //   tap NAME       press and release at the centre of the visible element of that object name
 //   tap X Y        press and release at a point, in screen pixels
+//   doubletap NAME two taps at the centre of that element, the second pressed 80 ms (whole
+//                  frames: 2) after the first is released, as a quick finger does
 //   shot FILE.png  save a screenshot of the current frame
 //   dump           print every visible element as one JSON object per line
 //   background     the app goes to the background, as when its window is minimised

@@ -5,7 +5,9 @@
 //   every component   "enabled": bool
 //   Canvas            "renderMode": "ScreenSpaceOverlay"   "sortingOrder": int
 //   CanvasScaler      "uiScaleMode": "ConstantPixelSize" | "ScaleWithScreenSize"
-//                     "referenceResolution": [w, h]   "matchWidthOrHeight": number 0..1
+//                     "referenceResolution": [w, h]
+//                     "screenMatchMode": "MatchWidthOrHeight" | "Expand" | "Shrink"
+//                     "matchWidthOrHeight": number 0..1
 //                     "scaleFactor": number
 //   CanvasGroup       "alpha": number   "blocksRaycasts": bool   "interactable": bool
 //                     "ignoreParentGroups": bool
@@ -188,6 +190,11 @@ void RegisterCanvasScaler() {
              auto r = ReadVector2(v);
              if (r) s.referenceResolution = *r;
              return r.has_value();
+         }},
+        {"screenMatchMode", [](CanvasScaler& s, const Json& v) {
+             using Match = CanvasScaler::ScreenMatchMode;
+             return ReadEnum(s.screenMatchMode, v, {{"MatchWidthOrHeight", Match::MatchWidthOrHeight},
+                                                    {"Expand", Match::Expand}, {"Shrink", Match::Shrink}});
          }},
         {"matchWidthOrHeight", [](CanvasScaler& s, const Json& v) { return ReadFloat(s.matchWidthOrHeight, v); }},
         {"scaleFactor", [](CanvasScaler& s, const Json& v) { return ReadFloat(s.scaleFactor, v); }},
