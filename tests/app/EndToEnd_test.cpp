@@ -48,11 +48,14 @@ protected:
     }
 
     // Runs the script; stdout is returned, stderr goes to the test log.
-    // Each data name is a fresh install.
+    // Each data name is a fresh install. These runs are about the game: the stand-in ads SDK
+    // has no interstitial to serve, so no full-screen ad covers what a script taps (the
+    // advertising tour below has them).
     GameRun Play(const std::string& script, const std::string& extra = "", const std::string& data = "data") {
         const fs::path file = folder / "script.txt";
         std::ofstream(file) << script;
-        const std::string command = std::string(FIAR_APP_BINARY) + " --headless --seed 5 --data-dir " +
+        const std::string command = std::string("FOURINROW_ADS='{\"interstitial\": {\"fill\": false}}' ") +
+                                    FIAR_APP_BINARY + " --headless --seed 5 --data-dir " +
                                     (folder / data).string() + " --script " + file.string() + " " + extra;
         GameRun run;
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
@@ -387,6 +390,7 @@ TEST_F(EndToEnd, AdvertisingTourFromConsentToTheAppOpenAdAfterARestore) {
     }
     auto banner = PixelAt(Shot("menu-banner.png"), 6, 8);
     EXPECT_GT(banner[0], 200) << "the test banner's badge at the top";
+}
 
 // Each used to log an error (or nothing), do nothing or something else, and exit 0. A run that
 // cannot work ends at once, with one line naming the input and what is wrong with it.
