@@ -166,8 +166,9 @@ void ScriptRunner::RunLine(const std::string& line) {
     } else if (command == "foreground" && words.size() == 1) {
         Platform::AppFocus::CameBack();
     } else {
-        throw std::runtime_error("unknown command; use wait SECONDS, tap NAME, tap X Y, doubletap NAME, shot FILE.png, "
-                                 "dump, background or foreground");
+        throw std::runtime_error(
+            "unknown command; use wait SECONDS, tap NAME, tap X Y, doubletap NAME, shot FILE.png, dump, background or "
+            "foreground");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -208,6 +209,25 @@ TEST_F(EndToEnd, AScriptLineThatFailsEndsTheRunWithStatusOne) {
     GameRun run = Play(kToMenu + "tap noSuchButton\ndump\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(run.Shows("\"name\"")) << "nothing runs after the failing line";
+}
+
+// Fault: a cell template that fails to bind ended the game with an abort (status 134) when
+// the match screen was first built.
+TEST_F(EndToEnd, DamagedCellTemplateIsReportedAndTheMenuGoesOn) {
+    const fs::path assets = folder / "assets";
+    fs::copy(FIAR_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "Prefabs" / "UI" / "Cell.json")
+        << R"({"name": "Cell", "root": "Cell", "components": [{"type": "Image"}, {"type": "Cell"}]})";
+    const fs::path errors = folder / "stderr.txt";
+    GameRun run = Play(kToMenu + "tap btnTwo\nwait 1\ntap btnTwo\nwait 1\ndump\n",
+                       "--assets " + assets.string() + " 2>" + errors.string());
+    std::ifstream in(errors);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(run.status, 0) << said;
+    EXPECT_NE(said.find("Cant found GameScreen screen. !!!Prefabs/UI/Screen/GameScreen"), std::string::npos) << said;
+    EXPECT_NE(said.find("Template \"Prefabs/UI/Cell\" has no child \"img\""), std::string::npos) << said;
+    EXPECT_TRUE(run.Shows("\"text\":\"2 PLAYERS\"")) << "the menu is still there\n" << run.out;
+    EXPECT_FALSE(run.Shows("CELL_GAME_")) << "no half-built board on screen\n" << run.out;
 }
 
 TEST_F(EndToEnd, AnEmojiSentRisesInItsBubbleThenGoes) {
