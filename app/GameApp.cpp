@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -26,6 +28,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/Display.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
@@ -135,6 +138,24 @@ int RunWindowLoop(Platform::Display& display) {
     return 0;
 }
 
+// FIAR_FIRST_FRAME_REPORT=<launch time, CLOCK_MONOTONIC nanoseconds> (scripts/perf-figures.sh):
+// once the first frame is drawn (and shown, in a window), prints "first frame after N ms"
+// counted from that launch time and ends the process.
+void InstallFirstFrameReport() {
+    const char* launched = std::getenv("FIAR_FIRST_FRAME_REPORT");
+    if (!launched || !*launched) return;
+    const long long launchedAt = std::atoll(launched);
+    Platform::Engine::Instance().AddHook(Platform::FramePhase::Render, [launchedAt] {
+        if (Platform::Renderer* renderer = Platform::UIRenderSystem::ActiveRenderer()) renderer->DrawPendingFrame();
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const double ms = static_cast<double>(now.tv_sec * 1000000000LL + now.tv_nsec - launchedAt) / 1e6;
+        std::printf("first frame after %.1f ms\n", ms);
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+}
+
 } // namespace
 
 int RunGame(const Options& options) {
@@ -196,7 +217,10 @@ int RunGame(const Options& options) {
         return 1;
     }
 
-    Platform::AudioBackend::Init(!options.headless);
+    // The window's sound device opens while the first frames are made: nothing plays before
+    // the first tap, and opening it (or finding there is none) would hold up the first frame.
+    if (options.headless) Platform::AudioBackend::Init(false);
+    else Platform::AudioBackend::InitInBackground();
     // A headless run opens no browser: links are logged and told to observers only.
     Platform::LinkOpener::SetLaunchPrograms(!options.headless);
     Platform::RegisterRenderComponents();
@@ -211,6 +235,7 @@ int RunGame(const Options& options) {
     Platform::LayoutSystem::Install();
     Platform::UIRenderSystem::Install(*display);
 
+    InstallFirstFrameReport();
     RegisterStartScene();
     RegisterDemoScene();
     Platform::SceneManager::LoadScene(options.demo ? kDemoScene : kStartScene);
