@@ -16,6 +16,10 @@
 #include "game/screens/RegisterGameComponents.h"
 #include "game/screens/SdkHooks.h"
 #include "game/screens/SdkLiveHooks.h"
+#include "platform/ads/ConsentInformation.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/ads/ConsentInformation.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
 #include "platform/core/EscapeControl.h"
@@ -110,6 +114,9 @@ std::string MissingAssets(bool demo) {
 void Shutdown() {
     Platform::Engine::Instance().Reset();
     SdkHooks::Install(nullptr);
+    // The stand-in ads and consent SDKs stop their threads before the statics go.
+    Platform::MobileAds::Reset();
+    Platform::ConsentInformation::Shutdown();
     Platform::UIRenderSystem::Uninstall();
     Platform::PlayerPrefs::Close();
     Platform::AudioBackend::Shutdown();
