@@ -26,9 +26,11 @@ protected:
         game.merge_patch(extra);
         return game;
     }
-    // The configuration: downloads on, this game "fourinrow", English, portrait, no popup at start.
+    // The configuration: downloads on, this game "fourinrow", English, portrait, no popup at start;
+    // ads off, with app-open ads on exactly when the case clears disableOpen.
     std::string Config(Json packages, Json patch = Json::object()) {
         Json config = {{"IsDownload", 1},
+                       {"AdsModel", {{"IsOn", 0}, {"OpenTime", disableOpen ? 0 : 1}}},
                        {"ConfigURL", ""},
                        {"Developer", {{"AccID", "inhouse"}}},
                        {"App", {{"GameID", "fourinrow"}, {"IsVertical", 1}, {"ApplyLang", 1}}},

@@ -93,7 +93,6 @@ protected:
     InHouseSDK::SManager* Start(const std::string& configJson) {
         EXPECT_TRUE(Platform::FileSystem::WriteAllTextAtomic(InHouseSDK::SDataManager::GetRemoteConfigPath(), configJson));
         manager = InHouseSDK::SManager::Instance();
-        manager->disableOpenQuery = [this] { return disableOpen; };
         manager->Init(false);
         ListenToSdkBus();
         return manager;
@@ -122,7 +121,7 @@ protected:
     LocalHttpServer server;
     Platform::GameObject* canvas = nullptr;
     InHouseSDK::SManager* manager = nullptr;
-    bool disableOpen = true;
+    bool disableOpen = true;  // read by the configuration the next start writes
     std::vector<std::string> opened;
     std::vector<std::string> records;
     std::vector<bool> shown;
