@@ -30,7 +30,7 @@
 #include "sdk/core/SDataManager.h"
 #include "sdk/core/SListenerManager.h"
 #include "sdk/core/SManager.h"
-#include "sdk/services/RegisterSuggestComponents.h"
+#include "sdk/core/RegisterSdkComponents.h"
 #include "sdk/services/SSuggestApp.h"
 #include "sdk/services/SuggestPopup.h"
 #include "support/EngineFixture.h"
@@ -48,7 +48,7 @@ protected:
         Platform::Screen::SetSize(1080, 1920);
         Platform::RegisterRenderComponents();
         Platform::RegisterWidgetComponents();
-        InHouseSDK::RegisterSuggestComponents();
+        InHouseSDK::RegisterSdkComponents();
         Platform::LinkOpener::SetLaunchPrograms(false);
         linkObserver = Platform::LinkOpener::AddObserver([this](const std::string& url, Platform::LinkOpener::Outcome) {
             opened.push_back(url);
