@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 
@@ -49,7 +50,8 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         display->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, SDL_WINDOW_RESIZABLE);
         if (!display->window) return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
-        SDL_Renderer* sdl = SDL_CreateRenderer(display->window, -1, SDL_RENDERER_PRESENTVSYNC);
+        SDL_Renderer* sdl = SDL_CreateRenderer(display->window, -1,
+                                               QualitySettings::VSyncCount() > 0 ? SDL_RENDERER_PRESENTVSYNC : 0);
         if (!sdl) sdl = SDL_CreateRenderer(display->window, -1, SDL_RENDERER_SOFTWARE);
         if (!sdl) return {nullptr, std::string("cannot make a renderer for the window: ") + SDL_GetError()};
         display->renderer = std::make_unique<Renderer>(sdl);
@@ -58,6 +60,11 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
     Screen::SetSize(display->Width(), display->Height());
     OpenDisplays().push_back(display.get());
     return {std::move(display), {}};
+}
+
+void Display::ApplyVSync(bool on) {
+    for (const Display* display : OpenDisplays())
+        if (display->window && display->renderer) SDL_RenderSetVSync(display->renderer->Native(), on ? 1 : 0);
 }
 
 std::unique_ptr<Display> Display::OpenHeadless(int width, int height) {

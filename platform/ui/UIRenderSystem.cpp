@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScreenCapture.h"
 
 namespace Platform {
 namespace {
@@ -37,6 +38,7 @@ void RenderFrame() {
     Display* display = Current();
     if (!display) return;
     UIRenderSystem::DrawFrame();
+    ScreenCapture::TakePending();
     if (!display->IsHeadless()) display->GetRenderer().Present();
 }
 
