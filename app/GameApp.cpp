@@ -16,6 +16,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/Display.h"
+#include "platform/services/LinkOpener.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
@@ -124,6 +125,8 @@ int RunGame(const Options& options) {
     }
 
     Platform::AudioBackend::Init(!options.headless);
+    // A headless run opens no browser: links are logged and told to observers only.
+    Platform::LinkOpener::SetLaunchPrograms(!options.headless);
     Platform::RegisterRenderComponents();
     Platform::RegisterWidgetComponents();
     RegisterFrameworkComponents();

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AppFocus.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -102,8 +103,13 @@ void ScriptRunner::RunLine(const std::string& line) {
             throw std::runtime_error("cannot write the screenshot " + words[1]);
     } else if (command == "dump" && words.size() == 1) {
         Dump();
+    } else if (command == "background" && words.size() == 1) {
+        Platform::AppFocus::WentToBackground();
+    } else if (command == "foreground" && words.size() == 1) {
+        Platform::AppFocus::CameBack();
     } else {
-        throw std::runtime_error("unknown command; use wait SECONDS, tap NAME, tap X Y, shot FILE.png or dump");
+        throw std::runtime_error(
+            "unknown command; use wait SECONDS, tap NAME, tap X Y, shot FILE.png, dump, background or foreground");
     }
 }
 

@@ -6,6 +6,8 @@
 //   tap X Y        press and release at a point, in screen pixels
 //   shot FILE.png  save a screenshot of the current frame
 //   dump           print every visible element as one JSON object per line
+//   background     the app goes to the background, as when its window is minimised
+//   foreground     the app comes back, as when its window is restored
 //
 // Screen pixels in scripts and dumps count from the top-left corner, as in a screenshot.
 // Blank lines and lines starting with '#' are skipped. The first failing line stops

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Input.h"
 #include "sdk/core/SListenerManager.h"
+#include "sdk/core/SManager.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ void GameManager::OnInited() {
     SSingleton::OnInited();
     Platform::Input::multiTouchEnabled = false;
     Platform::Time::SetTargetFrameRate(30);
+    // The SDK comes first: its configuration store applies the clear rules and counts the
+    // start before the game's own store and the audio switches are read.
+    BringUp<InHouseSDK::SManager>();
     BringUp<DataManager>();
     BringUp<AudioManager>();
     BringUp<CommandManager>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AppFocus.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -102,6 +103,9 @@ bool Display::PumpEvents() {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(Width(), Height());
+            // Minimised is the desktop's "in the background"; focus changes alone do not count.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) AppFocus::WentToBackground();
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) AppFocus::CameBack();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)

@@ -1,0 +1,131 @@
+#include "platform/services/LinkOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "platform/core/UnicodeText.h"
+
+extern char** environ;
+
+namespace Platform {
+
+namespace {
+
+struct Observers {
+    std::mutex lock;
+    std::vector<std::pair<int, LinkOpener::Observer>> list;
+    int nextId = 1;
+};
+
+Observers& Shared() {
+    static Observers observers;
+    return observers;
+}
+
+std::atomic<bool>& LaunchPrograms() {
+    static std::atomic<bool> launch{true};
+    return launch;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && UnicodeText::ToLowerAscii(text.substr(0, prefix.size())) == prefix;
+}
+
+bool HasControlCharacters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+void Tell(const std::string& url, LinkOpener::Outcome outcome) {
+    std::vector<LinkOpener::Observer> copies;
+    {
+        Observers& o = Shared();
+        std::lock_guard guard(o.lock);
+        for (const auto& entry : o.list) copies.push_back(entry.second);
+    }
+    for (const auto& observer : copies) observer(url, outcome);
+}
+
+// Starts `program address` without a shell and does not wait for it: a second child reaps
+// the first, so no zombie stays behind.
+bool Spawn(const std::string& program, const std::string& address) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(address.c_str()), nullptr};
+    pid_t pid = 0;
+    const int result = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (result != 0) return false;
+    // The opener exits quickly (it hands the address to the desktop); reap it off-thread.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+} // namespace
+
+std::string LinkOpener::DesktopAddress(std::string_view raw) {
+    const std::string url = UnicodeText::Trim(raw);
+    if (url.empty() || HasControlCharacters(url)) return "";
+    if (StartsWith(url, "market://")) {
+        // "market://details?id=X" -> the store's web page of X; other paths keep their query.
+        std::string rest = url.substr(std::string_view("market://").size());
+        return std::string(STORE_WEB_HOST) + "/store/apps/" + rest;
+    }
+    if (StartsWith(url, "http://") || StartsWith(url, "https://") || StartsWith(url, "mailto:")) return url;
+    return "";
+}
+
+LinkOpener::Outcome LinkOpener::Open(std::string_view url) {
+    const std::string address = DesktopAddress(url);
+    const std::string shown(url);
+    if (address.empty()) {
+        Debug::LogWarning("Refused to open the address \"" + shown + "\": only http, https, mailto and market links open.");
+        Tell(shown, Outcome::Refused);
+        return Outcome::Refused;
+    }
+    std::string program = "xdg-open";
+    if (const char* custom = std::getenv("FOURINROW_LINK_OPENER")) program = custom;
+    if (!LaunchPrograms().load() || program.empty()) {
+        Debug::Log("Open link: " + address);
+        Tell(address, Outcome::Recorded);
+        return Outcome::Recorded;
+    }
+    if (!Spawn(program, address)) {
+        Debug::LogWarning("Cannot open " + address + ": the program " + program +
+                          " is missing (install xdg-utils); the game carries on.");
+        Tell(address, Outcome::NoOpener);
+        return Outcome::NoOpener;
+    }
+    Debug::Log("Opened link: " + address);
+    Tell(address, Outcome::Opened);
+    return Outcome::Opened;
+}
+
+void LinkOpener::SetLaunchPrograms(bool launch) { LaunchPrograms().store(launch); }
+
+int LinkOpener::AddObserver(Observer observer) {
+    Observers& o = Shared();
+    std::lock_guard guard(o.lock);
+    const int id = o.nextId++;
+    o.list.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void LinkOpener::RemoveObserver(int id) {
+    Observers& o = Shared();
+    std::lock_guard guard(o.lock);
+    o.list.erase(std::remove_if(o.list.begin(), o.list.end(), [id](const auto& e) { return e.first == id; }), o.list.end());
+}
+
+} // namespace Platform

@@ -1,0 +1,256 @@
+#include "sdk/core/SManager.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Template.h"
+#include "sdk/core/SConstant.h"
+#include "sdk/core/SDataManager.h"
+#include "sdk/core/SListenerManager.h"
+#include "sdk/core/SMainThreadQueue.h"
+#include "sdk/core/popups/ForceDialog.h"
+#include "sdk/core/popups/SContainer.h"
+#include "sdk/core/popups/SDKBasePopup.h"
+#include "sdk/core/popups/ToastMessage.h"
+#include "sdk/services/SNativeMobile.h"
+
+namespace InHouseSDK {
+
+namespace {
+
+// A fresh app in tests starts with an empty queue.
+const bool kQueueResetRegistered = (SingletonRegistry::Add([] { SMainThreadQueue::Clear(); }), true);
+
+template <class T>
+T* BringUp() {
+    T* manager = T::Instance();
+    if (manager) manager->Init(false);
+    return manager;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- set-up and start step
+
+void SManager::OnInited() {
+    SSingleton::OnInited();
+    (void)kQueueResetRegistered;
+    BringUp<SListenerManager>();
+    BringUp<SDataManager>();
+    if (SDataManager::HasInstance()) IsRated = SDataManager::IsDoneRatedApp();
+    // The platform's own log output goes quiet for the whole app; its listeners still hear it.
+    Platform::Debug::SetEnabled(false);
+    CreateSDKContainer();
+    SDataModel* data = Data();
+    if (!data) return;
+    IsFocreUpdate = data->ForceUpdate.IsOn == 1;
+    if (IsFocreUpdate) {
+        ShowForceUpdate();
+        return;
+    }
+    SetUpNativeServices();
+    SetUpNotifications();
+    SetUpSuggest();
+}
+
+void SManager::SetUpNativeServices() {
+    native = gameObject().GetComponent<SNativeMobile>();
+    if (!native) native = gameObject().AddComponent<SNativeMobile>();
+    native->Init(Data());
+}
+
+void SManager::SetUpNotifications() {
+    // The reminder planner joins here when Data()->PushNoti.IsOn is 1.
+    noti = nullptr;
+}
+
+void SManager::SetUpSuggest() {
+    // The cross-promotion component joins here when Data()->Suggest.IsOn is 1.
+}
+
+void SManager::Start() {
+    BringUpAds();
+    StartSuggest();
+    SetUpRating();
+    if (Data() && Data()->GameCenter.IsOn == 1) CreateGameCenter();
+}
+
+void SManager::BringUpAds() {
+    // The ads manager is brought up here and sets disableOpenQuery.
+}
+
+void SManager::StartSuggest() {
+    if (IsFocreUpdate || !suggest) return;
+    // The cross-promotion component fetches its remote resources here.
+    if (ShouldShowSuggestAtStart()) ShowSuggestPopup();
+}
+
+bool SManager::ShouldShowSuggestAtStart() {
+    const SDataModel* data = Data();
+    if (!data) return false;
+    const bool disableOpen = disableOpenQuery ? disableOpenQuery() : true;
+    if (!disableOpen || SDataManager::GetOpenAppCount() < data->Suggest.OpenAppCount) return false;
+    return Platform::Random::Range(0, 100) < data->Suggest.ShowFrequency;
+}
+
+void SManager::SetUpRating() {
+    // The in-app review component joins here (appRating).
+}
+
+void SManager::CreateGameCenter() {
+    // The leaderboard component joins here (center), set up with Data()->GameCenter.
+}
+
+void SManager::Update() { SMainThreadQueue::Drain(); }
+
+void SManager::OnDestroy() { SSingleton::OnDestroy(); }
+
+// ---------------------------------------------------------------- configuration
+
+SDataModel* SManager::Data() const {
+    // The store is looked up without making one: a manager being torn down must not
+    // bring the store back.
+    SDataManager* store = SDataManager::HasInstance() ? SDataManager::Instance() : nullptr;
+    return store ? store->Data() : nullptr;
+}
+
+bool SManager::IsEN() const {
+    const SDataModel* data = Data();
+    return !data || data->App.ApplyLang == 1;
+}
+
+bool SManager::IsVertical() const {
+    const SDataModel* data = Data();
+    return data && data->App.IsVertical == 1;
+}
+
+// ---------------------------------------------------------------- the main-thread queue
+
+void SManager::Enqueue(Platform::RoutineStep routine) {
+    if (!routine) return;
+    SMainThreadQueue::Push([routine = std::move(routine)]() mutable {
+        // The drain runs in this manager's Update, so the instance is there; at shutdown
+        // there is none and the routine is dropped.
+        if (!HasInstance()) return;
+        if (SManager* manager = Instance()) manager->StartRoutine(std::move(routine));
+    });
+}
+
+Platform::RoutineStep SManager::ActionWrapper(std::function<void()> action) {
+    auto ran = std::make_shared<bool>(false);
+    return [action = std::move(action), ran]() {
+        if (*ran) return Platform::Wait::Done();
+        *ran = true;
+        if (action) action();
+        return Platform::Wait::NextFrame();
+    };
+}
+
+void SManager::RunOnMainThread(std::function<void()> action) { Enqueue(ActionWrapper(std::move(action))); }
+
+STask SManager::EnqueueAsync(std::function<void()> action) {
+    STask task;
+    Enqueue(ActionWrapper([task, action = std::move(action)] {
+        try {
+            if (action) action();
+        } catch (...) {
+            task.Fail(std::current_exception());
+            return;
+        }
+        task.Complete();
+    }));
+    return task;
+}
+
+// ---------------------------------------------------------------- SDK UI
+
+Platform::GameObject* SManager::GetRootCanvas() {
+    Platform::Canvas* canvas = Platform::SceneManager::FindObjectOfType<Platform::Canvas>();
+    return canvas ? &canvas->gameObject() : nullptr;
+}
+
+Platform::GameObject* SManager::CreateSDKContainer() {
+    if (Platform::GameObject* existing = containerUI.Get()) return existing;
+    Platform::GameObject* canvas = GetRootCanvas();
+    if (!canvas) return nullptr;
+    auto prefab = Platform::Template::Load(TEMPLATE_CONTAINER);
+    if (!prefab) return nullptr;
+    Platform::GameObject* container = prefab->Instantiate(canvas);
+    if (!container) return nullptr;
+    container->SetAsLastSibling();
+    containerUI = container;
+    if (auto* element = container->GetComponent<SContainer>()) element->Init();
+    return container;
+}
+
+Platform::GameObject* SManager::MakeDialog(Platform::ObjectRef<Platform::GameObject>& slot, const std::string& path) {
+    if (Platform::GameObject* existing = slot.Get()) return existing;
+    Platform::GameObject* container = CreateSDKContainer();
+    if (!container) return nullptr;
+    auto prefab = Platform::Template::Load(path);
+    if (!prefab) return nullptr;
+    Platform::GameObject* dialog = prefab->Instantiate(container);
+    if (!dialog) return nullptr;
+    slot = dialog;
+    if (auto* element = dialog->GetComponent<SBaseElement>()) element->Init();
+    return dialog;
+}
+
+void SManager::HideAllPopup() {
+    Platform::GameObject* container = containerUI.Get();
+    if (!container) return;
+    for (const auto& child : container->Children())
+        if (auto* popup = child->GetComponent<SDKBasePopup>()) popup->Hide();
+}
+
+void SManager::ShowMessage(const std::string& mess, float dt, float dtMove) {
+    if (IsFocreUpdate) return;
+    Platform::GameObject* toast = MakeDialog(pToast, IsVertical() ? TEMPLATE_TOAST_VERTICAL : TEMPLATE_TOAST_HORIZONTAL);
+    if (!toast) return;
+    if (auto* message = toast->GetComponent<ToastMessage>()) message->ShowMesage(mess, dt, dtMove);
+}
+
+void SManager::ShowMessage(const std::string& mess) {
+    ShowMessage(mess, SConstant::TIME_DELTA_TOAST, SConstant::MOVE_DELTA_TOAST);
+}
+
+void SManager::ShowDisconnectMessage() { ShowMessage(IsEN() ? DISCONNECT_MESSAGE_EN : DISCONNECT_MESSAGE_VN); }
+
+void SManager::ShowThankMessage() { ShowMessage(IsEN() ? THANK_MESSAGE_EN : THANK_MESSAGE_VN); }
+
+void SManager::ShowForceUpdate() {
+    Platform::GameObject* dialog = MakeDialog(pForce, IsEN() ? TEMPLATE_FORCE_EN : TEMPLATE_FORCE_VN);
+    if (!dialog) return;
+    auto* force = dialog->GetComponent<ForceDialog>();
+    if (!force) return;
+    HideAllPopup();
+    const SDataModel* data = Data();
+    force->Show(data ? Payload(data->ForceUpdate) : Payload());
+}
+
+void SManager::ShowSuggestPopup() {
+    // Inert until cross-promotion exists: it needs `suggest` and a ready promoted game.
+    if (!suggest) return;
+}
+
+bool SManager::IsShowedSuggest() const {
+    Platform::GameObject* popup = pSuggest.Get();
+    if (!popup) return false;
+    const auto* element = popup->GetComponent<SDKBasePopup>();
+    return element && !element->IsHide();
+}
+
+// ---------------------------------------------------------------- rating
+
+void SManager::RateUs(bool force) {
+    if (IsFocreUpdate || IsShowedSuggest() || !native || IsRated) return;
+    if (SDataManager::IsDoneRatedApp() && !force) return;
+    IsRated = true;
+}
+
+} // namespace InHouseSDK

@@ -1,0 +1,34 @@
+#include "sdk/core/popups/ForceDialog.h"
+
+#include "framework/AudioManager.h"
+#include "platform/core/UnicodeText.h"
+#include "platform/services/LinkOpener.h"
+#include "sdk/core/SListenerManager.h"
+
+namespace InHouseSDK {
+
+namespace {
+
+void RecordEvent(const char* name) {
+    if (SListenerManager::HasInstance())
+        SListenerManager::Instance()->Broadcast(SListenType::ANALYTIS_RECORD, Payload(name));
+}
+
+} // namespace
+
+void ForceDialog::Show(const Payload& value) {
+    SDKBasePopup::Show(value);
+    data.reset();
+    if (const auto* record = value.As<ForceUpdateModel>()) data = *record;
+    if (!data || Platform::UnicodeText::IsBlank(data->AppUrl)) Hide();
+    RecordEvent("s_force_show");
+}
+
+void ForceDialog::OnClickedDownloadButton() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundGame::Sound_Button);
+    if (!data) return;
+    RecordEvent("s_force_download");
+    Platform::LinkOpener::Open(Platform::UnicodeText::Trim(data->AppUrl));
+}
+
+} // namespace InHouseSDK

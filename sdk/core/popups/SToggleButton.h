@@ -1,0 +1,28 @@
+#pragma once
+// A two-state button look: gEnable shows while on, gDisable while off. Setting IsEnable
+// changes the state only; Init and SwitchState change the look too.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace Platform {
+class GameObject;
+}
+
+namespace InHouseSDK {
+
+class SToggleButton : public Platform::Component {
+public:
+    Platform::ObjectRef<Platform::GameObject> gEnable;
+    Platform::ObjectRef<Platform::GameObject> gDisable;
+
+    void Init(bool isOn);
+    void SwitchState() { Init(!isEnable); }
+
+    bool IsEnable() const { return isEnable; }
+    void SetIsEnable(bool value) { isEnable = value; }
+
+private:
+    bool isEnable = false;
+};
+
+} // namespace InHouseSDK
