@@ -17,6 +17,7 @@
 #include "sdk/core/popups/SContainer.h"
 #include "sdk/core/popups/SDKBasePopup.h"
 #include "sdk/core/popups/ToastMessage.h"
+#include "sdk/services/SGameCenter.h"
 #include "sdk/services/SNativeMobile.h"
 
 namespace InHouseSDK {
@@ -103,7 +104,10 @@ void SManager::SetUpRating() {
 }
 
 void SManager::CreateGameCenter() {
-    // The leaderboard component joins here (center), set up with Data()->GameCenter.
+    center = gameObject().GetComponent<SGameCenter>();
+    if (!center) center = gameObject().AddComponent<SGameCenter>();
+    SDataModel* data = Data();
+    center->Init(data ? &data->GameCenter : nullptr);
 }
 
 void SManager::Update() { SMainThreadQueue::Drain(); }
