@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "framework/ui/RegisterFrameworkComponents.h"
 #include "game/screens/RegisterGameComponents.h"
+#include "sdk/services/RegisterServiceComponents.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -130,6 +131,7 @@ int RunGame(const Options& options) {
     Platform::RegisterRenderComponents();
     Platform::RegisterWidgetComponents();
     RegisterFrameworkComponents();
+    RegisterServiceComponents();
     RegisterGameComponents();
     Platform::TweenManager::Install();
     Platform::EventSystem::Current().Install();

@@ -17,6 +17,7 @@
 #include "sdk/core/popups/SContainer.h"
 #include "sdk/core/popups/SDKBasePopup.h"
 #include "sdk/core/popups/ToastMessage.h"
+#include "sdk/services/AppRating.h"
 #include "sdk/services/SGameCenter.h"
 #include "sdk/services/SNativeMobile.h"
 
@@ -100,7 +101,8 @@ bool SManager::ShouldShowSuggestAtStart() {
 }
 
 void SManager::SetUpRating() {
-    // The in-app review component joins here (appRating).
+    appRating = gameObject().GetComponent<AppRating>();
+    if (!appRating) appRating = gameObject().AddComponent<AppRating>();
 }
 
 void SManager::CreateGameCenter() {
