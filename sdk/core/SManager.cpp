@@ -20,6 +20,7 @@
 #include "sdk/services/AppRating.h"
 #include "sdk/services/SGameCenter.h"
 #include "sdk/services/SNativeMobile.h"
+#include "sdk/services/SPushNotification.h"
 
 namespace InHouseSDK {
 
@@ -67,8 +68,14 @@ void SManager::SetUpNativeServices() {
 }
 
 void SManager::SetUpNotifications() {
-    // The reminder planner joins here when Data()->PushNoti.IsOn is 1.
-    noti = nullptr;
+    SDataModel* data = Data();
+    if (!data || data->PushNoti.IsOn != 1) {
+        noti = nullptr;
+        return;
+    }
+    noti = gameObject().GetComponent<SPushNotification>();
+    if (!noti) noti = gameObject().AddComponent<SPushNotification>();
+    noti->Init(&data->PushNoti);
 }
 
 void SManager::SetUpSuggest() {

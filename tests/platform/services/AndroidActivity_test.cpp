@@ -13,37 +13,11 @@
 #include "platform/services/StandInSettings.h"
 #include "platform/storage/ScopedEnv.h"
 #include "platform/storage/TempFolder.h"
+#include "support/RecordingProgram.h"
 
 using namespace Platform;
 
 namespace {
-
-// A stand-in for the desktop's opener programs: writes its argument count and arguments,
-// one per line, to a file.
-class RecordingProgram {
-public:
-    RecordingProgram() {
-        std::ofstream(script()) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << output() << ".tmp' && mv '"
-                                << output() << ".tmp' '" << output() << "'\n";
-        ::chmod(script().c_str(), 0755);
-    }
-    std::string script() const { return folder / "record.sh"; }
-    std::string output() const { return folder / "args.txt"; }
-    // The recorded arguments (count first), waiting for the program to finish.
-    std::vector<std::string> Arguments() const {
-        for (int i = 0; i < 500; ++i) {
-            std::ifstream in(output());
-            if (in) {
-                std::vector<std::string> lines;
-                for (std::string line; std::getline(in, line);) lines.push_back(line);
-                return lines;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return {};
-    }
-    TempFolder folder;
-};
 
 AndroidIntent MailIntent(const std::string& subject, const std::string& address, const std::string& body) {
     AndroidIntent intent(AndroidIntent::ACTION_SENDTO);
