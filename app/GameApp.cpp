@@ -9,6 +9,8 @@
 #include "app/ScriptRunner.h"
 #include "framework/ui/RegisterFrameworkComponents.h"
 #include "game/screens/RegisterGameComponents.h"
+#include "game/screens/SdkHooks.h"
+#include "game/screens/SdkLiveHooks.h"
 #include "sdk/services/RegisterServiceComponents.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
@@ -18,6 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Display.h"
 #include "platform/services/LinkOpener.h"
+#include "platform/services/ServiceWorker.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
@@ -30,6 +33,7 @@
 #include "platform/ui/Template.h"
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
+#include "sdk/core/RegisterSdkComponents.h"
 
 namespace {
 
@@ -70,7 +74,10 @@ void RegisterDemoScene() {
 // Ends the run the way the platform ends an app: every object is destroyed with its
 // hooks (the data manager saves the store there), then the store is closed.
 void Shutdown() {
+    // The stand-in services answer no more: nothing they hand over outlives the run.
+    Platform::ServiceWorker::Shutdown();
     Platform::Engine::Instance().Reset();
+    SdkHooks::Install(nullptr);
     Platform::UIRenderSystem::Uninstall();
     Platform::PlayerPrefs::Close();
     Platform::AudioBackend::Shutdown();
@@ -133,6 +140,9 @@ int RunGame(const Options& options) {
     RegisterFrameworkComponents();
     RegisterServiceComponents();
     RegisterGameComponents();
+    InHouseSDK::RegisterSdkComponents();
+    // The screens reach the SDK through these from now on; they look the SDK up at every call.
+    SdkHooks::Install(std::make_unique<SdkLiveHooks>());
     Platform::TweenManager::Install();
     Platform::EventSystem::Current().Install();
     Platform::LayoutSystem::Install();

@@ -11,6 +11,7 @@
 #include "platform/ui/Input.h"
 #include "sdk/core/SListenerManager.h"
 #include "sdk/core/SManager.h"
+#include "sdk/services/AnalyticManager.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void GameManager::OnInited() {
     BringUp<AudioManager>();
     BringUp<CommandManager>();
     BringUp<ListenerManager>();
+    // Analytics last: it listens on the SDK bus and reads the start counter.
+    BringUp<AnalyticManager>();
     NumUndo = DataManager::Instance()->GetUndo();
     if (InHouseSDK::SListenerManager::HasInstance())
         InHouseSDK::SListenerManager::Instance()->Register(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,

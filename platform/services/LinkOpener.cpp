@@ -32,7 +32,7 @@ Observers& Shared() {
 }
 
 std::atomic<bool>& LaunchPrograms() {
-    static std::atomic<bool> launch{true};
+    static std::atomic<bool> launch{false};
     return launch;
 }
 

@@ -9,9 +9,10 @@
 // A missing opener is logged and the game carries on.
 //
 // Every request is also told to the observers (tests, the developer console) whether or not
-// a program was started. Setting FOURINROW_LINK_OPENER overrides the program; an empty
-// value, or OpenInProcess(false), records the request without starting anything (headless
-// runs and tests never open a browser). Main thread or any thread; never throws.
+// a program was started. Programs start only once SetLaunchPrograms(true) was called (the
+// windowed game does; headless runs and tests never open a browser): until then, or with an
+// empty FOURINROW_LINK_OPENER, a request is logged and recorded only. FOURINROW_LINK_OPENER
+// names another opener program. Main thread or any thread; never throws.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,7 @@ public:
     // the address is refused.
     static std::string DesktopAddress(std::string_view url);
 
-    // Whether Open starts the opener program. Default: true in a windowed run; the app turns
-    // it off for headless runs.
+    // Whether Open starts the opener program; off until set.
     static void SetLaunchPrograms(bool launch);
 
     using Observer = std::function<void(const std::string& url, Outcome outcome)>;

@@ -17,14 +17,19 @@ using Clock = std::chrono::steady_clock;
 
 class Worker {
 public:
-    ~Worker() {
+    ~Worker() { Stop(); }
+
+    void Stop() {
+        std::thread running;
         {
             std::lock_guard lock(mutex);
             stopping = true;
             jobs.clear();
+            running = std::move(thread);
         }
         wake.notify_all();
-        if (thread.joinable()) thread.join();
+        idle.notify_all();
+        if (running.joinable()) running.join();
     }
 
     void Post(int delayMs, std::function<void()> job) {
@@ -40,7 +45,7 @@ public:
 
     void WaitIdle() {
         std::unique_lock lock(mutex);
-        idle.wait(lock, [this] { return jobs.empty() && !running; });
+        idle.wait(lock, [this] { return (jobs.empty() && !running) || stopping; });
     }
 
     std::thread::id Id() {
@@ -106,6 +111,8 @@ void ServiceWorker::Post(std::function<void()> job) {
 void ServiceWorker::PostAfter(int delayMs, std::function<void()> job) { TheWorker().Post(delayMs, std::move(job)); }
 
 void ServiceWorker::WaitIdle() { TheWorker().WaitIdle(); }
+
+void ServiceWorker::Shutdown() { TheWorker().Stop(); }
 
 bool ServiceWorker::IsWorkerThread() { return std::this_thread::get_id() == TheWorker().Id(); }
 

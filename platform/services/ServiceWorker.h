@@ -5,7 +5,9 @@
 // time (ties in posting order). Callers that touch the game from an answer hop to the main
 // thread themselves (the SDK manager's queue).
 //
-// The worker starts with the first job and stops at exit, dropping jobs not yet due.
+// The worker starts with the first job. Shutdown() stops it, dropping jobs not yet run; the app
+// and the test runner call it before they return from main, so no answer runs while the
+// program's other statics are being destroyed (a job posting to a queue that is already gone).
 // WaitIdle() blocks until every posted job has run (tests). Safe from any thread.
 #include <functional>
 
@@ -19,6 +21,9 @@ public:
     static void PostAfter(int delayMs, std::function<void()> job);
     // Blocks until no job is waiting or running. Must not be called from a job.
     static void WaitIdle();
+    // Drops waiting jobs, lets a running one finish and joins the thread; later posts are
+    // dropped. Must not be called from a job.
+    static void Shutdown();
     // True on the worker thread.
     static bool IsWorkerThread();
 };

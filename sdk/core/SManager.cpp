@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/SLogger.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -146,7 +147,20 @@ bool SManager::IsVertical() const {
 
 void SManager::Enqueue(Platform::RoutineStep routine) {
     if (!routine) return;
-    SMainThreadQueue::Push([routine = std::move(routine)]() mutable {
+    // A step that throws ends its routine (logged) instead of running again next frame.
+    Platform::RoutineStep guarded = [routine = std::move(routine)]() mutable {
+        try {
+            return routine();
+        } catch (const std::exception& e) {
+            SLogger::Log(SLogger::Channel::InHouseSDK, SLogger::Priority::Error,
+                         std::string("A main-thread action failed: ") + e.what());
+        } catch (...) {
+            SLogger::Log(SLogger::Channel::InHouseSDK, SLogger::Priority::Error,
+                         "A main-thread action failed with an exception that is not a std::exception");
+        }
+        return Platform::Wait::Done();
+    };
+    SMainThreadQueue::Push([routine = std::move(guarded)]() mutable {
         // The drain runs in this manager's Update, so the instance is there; at shutdown
         // there is none and the routine is dropped.
         if (!HasInstance()) return;

@@ -3,6 +3,7 @@
 #include "framework/AudioManager.h"
 #include "platform/core/UnicodeText.h"
 #include "platform/services/LinkOpener.h"
+#include "platform/ui/TemplateBinding.h"
 #include "sdk/core/SListenerManager.h"
 
 namespace InHouseSDK {
@@ -15,6 +16,12 @@ void RecordEvent(const char* name) {
 }
 
 } // namespace
+
+void ForceDialog::Awake() {
+    SDKBasePopup::Awake();
+    Platform::BindButton(gameObject(), "btnDownload", Platform::TemplateInstance::PathOf(gameObject()),
+                         [this] { OnClickedDownloadButton(); });
+}
 
 void ForceDialog::Show(const Payload& value) {
     SDKBasePopup::Show(value);

@@ -19,6 +19,10 @@ public:
 
     const std::optional<ForceUpdateModel>& Record() const { return data; }
 
+protected:
+    // Binds the template's "btnDownload".
+    void Awake() override;
+
 private:
     std::optional<ForceUpdateModel> data;
 };

@@ -7,8 +7,9 @@ namespace InHouseSDK {
 
 class SContainer : public SBaseElement {
 public:
-    // Unit scale, at the origin, zero offsets; with a canvas scaler that scales with the
-    // screen size, the container takes the scaler's reference resolution as its size.
+    // Unit scale, centred on its anchors; with a canvas scaler that scales with the screen
+    // size, the container takes the scaler's reference resolution as its size, otherwise it
+    // keeps its own.
     void Init() override;
     void Show(const Payload&) override {}
     void Hide() override {}

@@ -6,8 +6,13 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "platform/ui/TemplateScope.h"
 
 namespace InHouseSDK {
+
+void SDKBasePopup::ResolveReferences(const nlohmann::json& properties, const Platform::TemplateScope& scope) {
+    scope.Resolve(properties, "pContainer", pContainer);
+}
 
 Platform::TweenId SDKBasePopup::AnimationId() const { return std::to_string(InstanceId()); }
 
@@ -47,8 +52,9 @@ void SDKBasePopup::Hide() {
 void SDKBasePopup::AnimationShow() {
     Platform::GameObject* panel = pContainer.Get();
     if (!panel) return;
-    panel->Rect().localScale = {0.9f, 0.9f, 1};
+    // Stopping the running animation settles its panel at 1, so the restart at 0.9 follows it.
     Platform::TweenManager::Kill(AnimationId());
+    panel->Rect().localScale = {0.9f, 0.9f, 1};
     Platform::ObjectRef<Platform::GameObject> panelRef = panel;
     Platform::Sequence sequence = Platform::Sequence::Create();
     sequence.Append(Platform::DOScale(panel, 1.1f, 0.5f)).Append(Platform::DOScale(panel, 1.0f, 0.5f));

@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/tween/TweenId.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ITemplateReferences.h"
 
 namespace Platform {
 class GameObject;
@@ -17,10 +18,13 @@ class GameObject;
 
 namespace InHouseSDK {
 
-class SDKBasePopup : public SBaseElement {
+class SDKBasePopup : public SBaseElement, public Platform::ITemplateReferences {
 public:
-    // The visible panel, set in the template; the appear animation scales it.
+    // The visible panel, set in the template ("pContainer": a name); the appear animation
+    // scales it. Without one the popup shows without the animation.
     Platform::ObjectRef<Platform::GameObject> pContainer;
+
+    void ResolveReferences(const nlohmann::json& properties, const Platform::TemplateScope& scope) override;
 
     // Active, unit scale, filling the parent, with a group component; then hidden.
     void Init() override;

@@ -5,10 +5,16 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TemplateScope.h"
 #include "platform/ui/Text.h"
 #include "sdk/core/SConstant.h"
 
 namespace InHouseSDK {
+
+void ToastMessage::ResolveReferences(const nlohmann::json& properties, const Platform::TemplateScope& scope) {
+    scope.Resolve(properties, "tmpMessage", tmpMessage);
+    scope.Resolve(properties, "pContainer", pContainer);
+}
 
 Platform::TweenId ToastMessage::AnimationId() const { return std::to_string(InstanceId()); }
 

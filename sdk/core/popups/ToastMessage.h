@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenId.h"
+#include "platform/ui/ITemplateReferences.h"
 
 namespace Platform {
 class GameObject;
@@ -20,11 +21,14 @@ class Text;
 
 namespace InHouseSDK {
 
-class ToastMessage : public SBaseElement {
+class ToastMessage : public SBaseElement, public Platform::ITemplateReferences {
 public:
-    // Set in the template: the label and the panel with its background image.
+    // Set in the template ("tmpMessage", "pContainer": names): the label and the panel with
+    // its background image.
     Platform::ObjectRef<Platform::Text> tmpMessage;
     Platform::ObjectRef<Platform::GameObject> pContainer;
+
+    void ResolveReferences(const nlohmann::json& properties, const Platform::TemplateScope& scope) override;
 
     void ShowMesage(const std::string& text, float dt, float dtUp);
     void ShowMesage(const std::string& text);

@@ -3,7 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "sdk/services/SNativeMobile.h"
-#include "sdk/SdkFixture.h"
+#include "sdk/SdkServiceFixture.h"
 #include "sdk/services/AppRating.h"
 #include "sdk/services/NotifyRate.h"
 
@@ -14,11 +14,11 @@ namespace {
 // The rating page, "market://details?id=" + the app id, as the desktop opens it.
 constexpr const char* kRatingPage = "https://play.google.com/store/apps/details?id=com.example.fourinrow";
 
-class RatingTest : public SdkFixture {
+class RatingTest : public SdkServiceFixture {
 protected:
     void TearDown() override {
         Platform::InAppReview::Reset();
-        SdkFixture::TearDown();
+        SdkServiceFixture::TearDown();
     }
     // Starts the SDK in its n-th app start and lets the review preparation answer.
     void StartInAppStart(int n) {

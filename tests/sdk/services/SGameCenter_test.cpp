@@ -6,16 +6,16 @@
 #include "platform/services/GamesService.h"
 #include "platform/services/GamesStore.h"
 #include "platform/services/LeaderboardScreen.h"
-#include "sdk/SdkFixture.h"
+#include "sdk/SdkServiceFixture.h"
 
 using namespace InHouseSDK;
 
 namespace {
 
-class SGameCenterTest : public SdkFixture {
+class SGameCenterTest : public SdkServiceFixture {
 protected:
     void SetUp() override {
-        SdkFixture::SetUp();
+        SdkServiceFixture::SetUp();
         Platform::GamesService::Reset();
         block.IsOn = 1;
         block.LeaderboardID = "  leaderboard_win_ai \t";
@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override {
         Platform::GamesService::Reset();
-        SdkFixture::TearDown();
+        SdkServiceFixture::TearDown();
     }
 
     long long Retrieve(const std::string& id) {

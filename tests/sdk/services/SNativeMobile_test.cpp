@@ -7,7 +7,7 @@
 #include "platform/services/ShareConfirmation.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/storage/FileSystem.h"
-#include "sdk/SdkFixture.h"
+#include "sdk/SdkServiceFixture.h"
 #include "support/LocalServer.h"
 #include "support/RecordingProgram.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kStoreLink = "https://play.google.com/store/apps/details?id=com.example.fourinrow";
 
-class SNativeMobileTest : public SdkFixture {
+class SNativeMobileTest : public SdkServiceFixture {
 protected:
     SNativeMobile& Native() { return *sdk->Native(); }
 

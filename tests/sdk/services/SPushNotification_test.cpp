@@ -5,7 +5,7 @@
 
 #include "platform/core/AppFocus.h"
 #include "platform/core/Random.h"
-#include "sdk/SdkFixture.h"
+#include "sdk/SdkServiceFixture.h"
 #include "sdk/services/SUtil.h"
 
 using namespace InHouseSDK;
@@ -20,11 +20,11 @@ std::string Reminders(int count) {
     return R"("PushNoti": {"IsOn": 1, "Packpages": [)" + list + "]}";
 }
 
-class SPushNotificationTest : public SdkFixture {
+class SPushNotificationTest : public SdkServiceFixture {
 protected:
     void TearDown() override {
         Platform::AppFocus::Reset();
-        SdkFixture::TearDown();
+        SdkServiceFixture::TearDown();
     }
     std::vector<std::string> Titles() const {
         std::vector<std::string> titles;

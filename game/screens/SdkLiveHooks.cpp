@@ -1,0 +1,58 @@
+#include "game/screens/SdkLiveHooks.h"
+
+#include "platform/core/SceneManager.h"
+#include "sdk/core/SManager.h"
+#include "sdk/services/AnalyticManager.h"
+#include "sdk/services/SGameCenter.h"
+#include "sdk/services/SNativeMobile.h"
+
+namespace {
+
+// The live manager of that class, or nullptr; never makes one (unlike Instance()), so a
+// call during shutdown or before start-up changes nothing.
+template <class T>
+T* Live() {
+    return Platform::SceneManager::FindObjectOfType<T>();
+}
+
+InHouseSDK::SNativeMobile* Native() {
+    InHouseSDK::SManager* sdk = Live<InHouseSDK::SManager>();
+    return sdk ? sdk->Native() : nullptr;
+}
+
+} // namespace
+
+void SdkLiveHooks::Record(const std::string& eventName) {
+    if (AnalyticManager* analytics = Live<AnalyticManager>()) analytics->Record(eventName);
+}
+
+void SdkLiveHooks::ShowInterstitial(bool) {
+    // Inert until the ads manager exists.
+}
+
+bool SdkLiveHooks::HasLeaderboard() const {
+    InHouseSDK::SManager* sdk = Live<InHouseSDK::SManager>();
+    return sdk && sdk->Center() != nullptr;
+}
+
+void SdkLiveHooks::ShowLeaderboardUI() {
+    InHouseSDK::SManager* sdk = Live<InHouseSDK::SManager>();
+    if (InHouseSDK::SGameCenter* center = sdk ? sdk->Center() : nullptr) center->ShowLeaderboardUI();
+}
+
+void SdkLiveHooks::ReportScore(int score) {
+    InHouseSDK::SManager* sdk = Live<InHouseSDK::SManager>();
+    if (InHouseSDK::SGameCenter* center = sdk ? sdk->Center() : nullptr) center->ReportScore(score);
+}
+
+void SdkLiveHooks::RateUs(bool force) {
+    if (InHouseSDK::SManager* sdk = Live<InHouseSDK::SManager>()) sdk->RateUs(force);
+}
+
+void SdkLiveHooks::GotoRateAppByUrl() {
+    if (InHouseSDK::SNativeMobile* native = Native()) native->GotoRateAppByUrl();
+}
+
+void SdkLiveHooks::GoToMyStore() {
+    if (InHouseSDK::SNativeMobile* native = Native()) native->GoToMyStore();
+}

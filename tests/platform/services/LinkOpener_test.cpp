@@ -1,0 +1,73 @@
+#include "platform/services/LinkOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/ScopedEnv.h"
+#include "platform/storage/TempFolder.h"
+
+using Platform::LinkOpener;
+
+TEST(LinkOpener, OnlyWebMailAndStoreAddressesReachTheDesktop) {
+    struct Case {
+        const char* url;
+        const char* desktop;
+    };
+    const Case cases[] = {
+        {"https://example.org/a?b=c", "https://example.org/a?b=c"},
+        {"  http://example.org  ", "http://example.org"},
+        {"HTTPS://EXAMPLE.ORG", "HTTPS://EXAMPLE.ORG"},
+        {"mailto:someone@example.org", "mailto:someone@example.org"},
+        {"market://details?id=com.example.game", "https://play.google.com/store/apps/details?id=com.example.game"},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"/usr/bin/xterm", ""},
+        {"--help", ""},
+        {"https://example.org/\nsecond", ""},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LinkOpener::DesktopAddress(c.url), c.desktop) << c.url;
+}
+
+TEST(LinkOpener, RefusedAddressesAreReportedAndNothingStarts) {
+    std::vector<LinkOpener::Outcome> outcomes;
+    const int id = LinkOpener::AddObserver([&](const std::string&, LinkOpener::Outcome o) { outcomes.push_back(o); });
+    EXPECT_EQ(LinkOpener::Open("ftp://example.org"), LinkOpener::Outcome::Refused);
+    LinkOpener::RemoveObserver(id);
+    EXPECT_EQ(outcomes, (std::vector<LinkOpener::Outcome>{LinkOpener::Outcome::Refused}));
+}
+
+// The opener gets the address as one argument, untouched by any shell.
+TEST(LinkOpener, TheOpenerGetsTheAddressAsOneArgument) {
+    TempFolder folder;
+    const std::string record = folder / "args.txt";
+    const std::string script = folder / "opener.sh";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << record << ".part\" && mv \"" << record
+                          << ".part\" \"" << record << "\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    ScopedEnv opener("FOURINROW_LINK_OPENER", script.c_str());
+    LinkOpener::SetLaunchPrograms(true);
+    const std::string url = "https://example.org/a b;$(touch " + folder.Path() + "/pwned)&x='y'";
+    EXPECT_EQ(LinkOpener::Open(url), LinkOpener::Outcome::Opened);
+    for (int i = 0; i < 500 && !Platform::FileSystem::Exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Platform::FileSystem::ReadAllText(record).value_or(""), "1|" + url);
+    EXPECT_FALSE(Platform::FileSystem::Exists(folder / "pwned"));
+}
+
+TEST(LinkOpener, AMissingOpenerIsReportedAndTheCallerCarriesOn) {
+    ScopedEnv opener("FOURINROW_LINK_OPENER", "/nonexistent/opener-program");
+    LinkOpener::SetLaunchPrograms(true);
+    EXPECT_EQ(LinkOpener::Open("https://example.org"), LinkOpener::Outcome::NoOpener);
+    LinkOpener::SetLaunchPrograms(false);
+    EXPECT_EQ(LinkOpener::Open("https://example.org"), LinkOpener::Outcome::Recorded);
+}
