@@ -11,7 +11,8 @@
 #include "game/screens/RegisterGameComponents.h"
 #include "game/screens/SdkHooks.h"
 #include "game/screens/SdkLiveHooks.h"
-#include "sdk/services/RegisterServiceComponents.h"
+#include "platform/ads/ConsentInformation.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
 #include "sdk/core/RegisterSdkComponents.h"
+#include "sdk/services/RegisterServiceComponents.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ void Shutdown() {
     Platform::ServiceWorker::Shutdown();
     Platform::Engine::Instance().Reset();
     SdkHooks::Install(nullptr);
+    // The stand-in ads and consent SDKs stop their threads before the statics go.
+    Platform::MobileAds::Reset();
+    Platform::ConsentInformation::Shutdown();
     Platform::UIRenderSystem::Uninstall();
     Platform::PlayerPrefs::Close();
     Platform::AudioBackend::Shutdown();

@@ -1,6 +1,6 @@
 #pragma once
 // The game's calls into the SDK services that come with the SDK: analytics records,
-// interstitial ads, the leaderboard, the store's pages and rating.
+// interstitial and rewarded ads, the leaderboard, the store's pages and rating.
 //
 // Until the SDK is wired in, Current() is this base, whose every operation does
 // nothing and whose HasLeaderboard() is false: the screens then behave as on a
@@ -19,6 +19,8 @@ public:
     // Asks the ads manager for an interstitial, which applies its own pacing; with
     // isFrequency the frequency gate applies too.
     virtual void ShowInterstitial(bool isFrequency) { (void)isFrequency; }
+    // Asks the ads manager for a rewarded video; `code` says what the reward is for.
+    virtual void ShowRewardVideo(const std::string& code) { (void)code; }
     // True when the SDK manager has a leaderboard component.
     virtual bool HasLeaderboard() const { return false; }
     virtual void ShowLeaderboardUI() {}

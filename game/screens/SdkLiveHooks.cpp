@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "sdk/core/SManager.h"
 #include "sdk/services/AnalyticManager.h"
+#include "sdk/services/SAdsManager.h"
 #include "sdk/services/SGameCenter.h"
 #include "sdk/services/SNativeMobile.h"
 
@@ -26,8 +27,12 @@ void SdkLiveHooks::Record(const std::string& eventName) {
     if (AnalyticManager* analytics = Live<AnalyticManager>()) analytics->Record(eventName);
 }
 
-void SdkLiveHooks::ShowInterstitial(bool) {
-    // Inert until the ads manager exists.
+void SdkLiveHooks::ShowInterstitial(bool isFrequency) {
+    if (InHouseSDK::SAdsManager* ads = Live<InHouseSDK::SAdsManager>()) ads->ShowInterstitial(isFrequency);
+}
+
+void SdkLiveHooks::ShowRewardVideo(const std::string& code) {
+    if (InHouseSDK::SAdsManager* ads = Live<InHouseSDK::SAdsManager>()) ads->ShowRewardVideo(code);
 }
 
 bool SdkLiveHooks::HasLeaderboard() const {

@@ -11,6 +11,7 @@ class SdkLiveHooks final : public SdkHooks {
 public:
     void Record(const std::string& eventName) override;
     void ShowInterstitial(bool isFrequency) override;
+    void ShowRewardVideo(const std::string& code) override;
     bool HasLeaderboard() const override;
     void ShowLeaderboardUI() override;
     void ReportScore(int score) override;

@@ -19,6 +19,7 @@
 #include "sdk/core/popups/SDKBasePopup.h"
 #include "sdk/core/popups/ToastMessage.h"
 #include "sdk/services/AppRating.h"
+#include "sdk/services/SAdsManager.h"
 #include "sdk/services/SGameCenter.h"
 #include "sdk/services/SNativeMobile.h"
 #include "sdk/services/SPushNotification.h"
@@ -91,7 +92,8 @@ void SManager::Start() {
 }
 
 void SManager::BringUpAds() {
-    // The ads manager is brought up here and sets disableOpenQuery.
+    // The ads manager sets disableOpenQuery as it comes up.
+    BringUp<SAdsManager>();
 }
 
 void SManager::StartSuggest() {

@@ -1,0 +1,24 @@
+#pragma once
+// What a loaded test banner draws: a strip of the banner's size at its position code,
+// over the game's UI, marked as a test ad. A tap on it counts as a click (and only
+// that). Main thread; the banner object owns the view's lifetime through Destroy().
+#include <functional>
+#include <string>
+
+#include "platform/ads/AdPosition.h"
+#include "platform/ads/AdSize.h"
+#include "platform/core/Component.h"
+
+namespace Platform {
+
+class BannerAdView : public Component {
+public:
+    static constexpr const char* OBJECT_NAME = "TestBanner";
+    static constexpr const char* STRIP = "TestBannerAd";
+
+    static BannerAdView* Open(const std::string& unitId, AdSize size, AdPosition position, bool testDevice,
+                              std::function<void()> onClick);
+    std::string TypeName() const override { return "BannerAdView"; }
+};
+
+} // namespace Platform

@@ -1,0 +1,36 @@
+#include "platform/ads/ConsentForm.h"
+
+#include "platform/ads/ConsentDialogView.h"
+#include "platform/ads/ConsentInformation.h"
+#include "platform/ads/MainThreadExecutor.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/ads/SdkWorker.h"
+
+namespace Platform {
+
+void ConsentForm::LoadAndShowConsentFormIfRequired(Callback onDismissed) {
+    const AdsSettings settings = MobileAds::Settings();
+    ConsentInformation::Worker().Post(settings.consentLatency, [settings, onDismissed] {
+        auto answer = [onDismissed](const std::optional<FormError>& error) {
+            ConsentInformation::Worker().Post(0, [onDismissed, error] {
+                if (onDismissed) onDismissed(error);
+            });
+        };
+        if (ConsentInformation::GetConsentStatus() != ConsentInformation::ConsentStatus::Required) {
+            answer(std::nullopt);
+            return;
+        }
+        if (settings.consentFormFails) {
+            answer(FormError{2, "The consent form could not be loaded, as the settings ask (formFails)."});
+            return;
+        }
+        MainThreadExecutor::ExecuteInUpdate([answer] {
+            ConsentDialogView::Open([answer](bool accepted) {
+                ConsentInformation::StoreAnswer(accepted ? "accepted" : "declined");
+                answer(std::nullopt);
+            });
+        });
+    });
+}
+
+} // namespace Platform
