@@ -15,6 +15,8 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
+#include "platform/diagnostics/LogHistory.h"
+#include "platform/diagnostics/RegisterDiagnosticsComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -35,6 +37,8 @@
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
 #include "sdk/core/RegisterSdkComponents.h"
+#include "sdk/cheat/RegisterCheatComponents.h"
+#include "sdk/cheat/SCheatTool.h"
 #include "sdk/services/RegisterServiceComponents.h"
 
 namespace {
@@ -108,6 +112,8 @@ int RunWindowLoop(Platform::Display& display) {
 } // namespace
 
 int RunGame(const Options& options) {
+    // The log console shows the lines of start-up too.
+    Platform::LogHistory::Start();
     if (!options.assetsDir.empty()) Platform::Resources::SetAssetsRoot(options.assetsDir);
     if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
     if (!options.cacheDir.empty()) Platform::Paths::SetTemporaryCachePath(options.cacheDir);
@@ -142,6 +148,7 @@ int RunGame(const Options& options) {
     Platform::LinkOpener::SetLaunchPrograms(!options.headless);
     Platform::RegisterRenderComponents();
     Platform::RegisterWidgetComponents();
+    Platform::RegisterDiagnosticsComponents();
     RegisterFrameworkComponents();
     RegisterServiceComponents();
     RegisterGameComponents();
@@ -153,6 +160,11 @@ int RunGame(const Options& options) {
     Platform::LayoutSystem::Install();
     Platform::UIRenderSystem::Install(*display);
 
+    if (options.developer) {
+        // The developer console: its hold area joins every loaded scene's canvas.
+        RegisterCheatComponents();
+        Platform::SceneManager::OnSceneLoaded([](Platform::Scene&) { InHouseSDK::SCheatTool::CreateActivationArea(); });
+    }
     RegisterStartScene();
     RegisterDemoScene();
     Platform::SceneManager::LoadScene(options.demo ? kDemoScene : kStartScene);

@@ -17,7 +17,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 } // namespace
 
 const char* UsageText() {
-    return "usage: fourinrow [--headless] [--demo] [--script FILE] [--seed N] [--data-dir DIR] [--cache-dir DIR]\n"
+    return "usage: fourinrow [--headless] [--demo] [--developer] [--script FILE] [--seed N] [--data-dir DIR] [--cache-dir DIR]\n"
            "                 [--assets DIR] [--size WxH]\n"
            "       fourinrow analyse [--first 1|2] MOVES\n";
 }
@@ -40,6 +40,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--demo") {
             o.demo = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script") {
