@@ -10,6 +10,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  xdg-utils libglib2.0-bin
 )
 
 missing=()

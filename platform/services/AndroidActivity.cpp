@@ -1,5 +1,8 @@
 #include "platform/services/AndroidActivity.h"
 
+#include <optional>
+#include <vector>
+
 #include "platform/core/Debug.h"
 #include "platform/services/DesktopEntries.h"
 #include "platform/services/ProcessLauncher.h"
@@ -50,9 +53,14 @@ void AndroidActivity::StartActivity(const AndroidIntent& intent) {
             throw AndroidActivityError("No Activity found to handle Intent { act=" + intent.Action() + " dat=mailto: }");
         return;
     }
-    if (intent.Action() == AndroidIntent::ACTION_MAIN && DesktopEntries::Find(intent.Component())) {
+    const auto entry = intent.Action() == AndroidIntent::ACTION_MAIN ? DesktopEntries::Find(intent.Component()) : std::nullopt;
+    if (entry) {
         Debug::Log("Starting the app " + intent.Component());
-        if (!ProcessLauncher::Spawn({StandInSettings::Get("launcher", "gtk-launch"), intent.Component()}))
+        // The entry's own file, found by the checked id: nothing from outside reaches the command.
+        const std::string launcher = StandInSettings::Get("launcher", "");
+        const std::vector<std::string> argv =
+            launcher.empty() ? std::vector<std::string>{"gio", "launch", *entry} : std::vector<std::string>{launcher, *entry};
+        if (!ProcessLauncher::Spawn(argv))
             throw AndroidActivityError("Unable to start " + intent.Component());
         return;
     }

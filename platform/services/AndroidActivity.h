@@ -4,8 +4,9 @@
 //     "mailer", xdg-email) with one argument, the mailto: address completed from the
 //     intent's extras: EXTRA_EMAIL as the recipients, EXTRA_SUBJECT and EXTRA_TEXT as the
 //     subject and body, every part percent-encoded;
-//   - a launch intent from the package manager starts that desktop entry through the
-//     desktop's launcher (setting "launcher", gtk-launch) with the entry id as its one argument.
+//   - a launch intent from the package manager starts that installed desktop entry through
+//     the desktop's launcher ("gio launch FILE"; the setting "launcher" names another program,
+//     which gets the entry's file as its one argument).
 // Programs are started without a shell (ProcessLauncher). An intent nothing handles, or a
 // handler program that cannot start, throws AndroidActivityError, as startActivity does.
 #include <stdexcept>

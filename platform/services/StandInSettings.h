@@ -13,7 +13,7 @@
 //   review.launch     success | error     launching it
 //   share             success | error
 //   delay.ms          80                  how long a stand-in takes to answer, in milliseconds
-//   launcher          gtk-launch          program that starts an installed desktop app by its id
+//   launcher          (gio launch)        program that starts an installed desktop entry's file
 //   mailer            xdg-email           program that opens a mailto: address in the mail app
 //   connectivity.url  http://127.0.0.1:9/ address the connectivity check asks
 // Safe to call from any thread.

@@ -88,7 +88,8 @@ TEST_F(AndroidActivityTest, LaunchIntentExistsOnlyForInstalledEntriesAndStartsTh
     auto intent = packages.GetLaunchIntentForPackage("org.example.Game");
     ASSERT_TRUE(intent.has_value());
     AndroidActivity::Current().StartActivity(*intent);
-    EXPECT_EQ(launcher.Arguments(), (std::vector<std::string>{"1", "org.example.Game"}));
+    EXPECT_EQ(launcher.Arguments(),
+              (std::vector<std::string>{"1", dataHome.Path() + "/applications/org.example.Game.desktop"}));
 }
 
 } // namespace
