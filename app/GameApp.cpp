@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "app/DemoController.h"
@@ -17,6 +20,7 @@
 #include "platform/core/Debug.h"
 #include "platform/diagnostics/LogHistory.h"
 #include "platform/diagnostics/RegisterDiagnosticsComponents.h"
+#include "platform/core/EscapeControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -24,6 +28,7 @@
 #include "platform/render/Display.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/ServiceWorker.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
@@ -77,6 +82,33 @@ void RegisterDemoScene() {
     });
 }
 
+// What a start needs from the assets folder, checked up front: "" when it is there, else one line
+// naming the folder and what is missing or unusable.
+std::string MissingAssets(bool demo) {
+    const std::string root = Platform::Resources::AssetsRoot();
+    const std::string folder = "the assets folder " + Platform::EscapeControl(root);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(root, ec);
+    if (!std::filesystem::exists(status)) return folder + " does not exist";
+    if (!std::filesystem::is_directory(status)) return folder + " is not a folder";
+    if (std::filesystem::is_empty(root, ec) && !ec) return folder + " is empty";
+    const std::string needed = demo ? DemoController::TEMPLATE_PATH : kStartSceneAsset;
+    if (!Platform::Resources::FindFile(needed, {".json"}))
+        return folder + " has no " + needed + ".json; it is not the game's assets folder";
+    // Parsed now (and cached for the scene), so a damaged file is named here, in this one line.
+    std::string problem;
+    const int listener = Platform::Debug::AddListener([&problem](Platform::LogType type, const std::string& message) {
+        if (type == Platform::LogType::Error && problem.empty()) problem = message;
+    });
+    const bool enabled = Platform::Debug::IsEnabled();
+    Platform::Debug::SetEnabled(false);
+    const bool loaded = Platform::Template::Load(needed) != nullptr;
+    Platform::Debug::SetEnabled(enabled);
+    Platform::Debug::RemoveListener(listener);
+    if (!loaded) return folder + " has an unusable " + needed + ".json: " + Platform::EscapeControl(problem);
+    return "";
+}
+
 // Ends the run the way the platform ends an app: every object is destroyed with its
 // hooks (the data manager saves the store there), then the store is closed.
 void Shutdown() {
@@ -118,6 +150,35 @@ int RunGame(const Options& options) {
     if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
     if (!options.cacheDir.empty()) Platform::Paths::SetTemporaryCachePath(options.cacheDir);
     if (options.seed) Platform::Random::InitState(*options.seed);
+
+    // Everything the run depends on is checked before a window opens: a run that cannot work
+    // ends at once with one line saying why, never as a blank game that exits 0.
+    if (const std::string missing = MissingAssets(options.demo); !missing.empty()) {
+        std::cerr << "fourinrow: " << missing << '\n';
+        return 1;
+    }
+    std::optional<std::string> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = ScriptRunner::ReadScript(options.script, error);
+        if (!script) {
+            std::cerr << "fourinrow: " << error << '\n';
+            return 1;
+        }
+    }
+    // Held to the end of the run, after the store is closed.
+    const std::string dataFolder = Platform::Paths::PersistentDataPath();
+    Platform::DataFolderLock::Result folderLock = Platform::DataFolderLock::Acquire(dataFolder);
+    if (folderLock.outcome == Platform::DataFolderLock::Outcome::HeldElsewhere) {
+        std::cerr << "fourinrow: another copy of the game"
+                  << (folderLock.holder > 0 ? " (process " + std::to_string(folderLock.holder) + ")" : std::string())
+                  << " is running on the data folder " << Platform::EscapeControl(dataFolder)
+                  << "; close it or pass another --data-dir\n";
+        return 1;
+    }
+    if (folderLock.outcome == Platform::DataFolderLock::Outcome::Unavailable) {
+        Platform::Debug::LogWarning("The data folder cannot be locked for this run (" + folderLock.detail + ")");
+    }
 
     std::unique_ptr<Platform::Display> display;
     if (options.headless) {
@@ -178,7 +239,7 @@ int RunGame(const Options& options) {
                 Platform::Engine::Instance().StepFrame();
             },
             display->Height(), std::cout, std::cerr);
-        status = runner.RunFile(options.script);
+        status = runner.RunText(*script, options.script);
     } else if (display->IsHeadless()) {
         // Nothing to drive the game: run the opening seconds and stop.
         Platform::Engine::Instance().Advance(1.0);

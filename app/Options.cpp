@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/core/EscapeControl.h"
+
 namespace {
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -35,6 +37,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             out = args[++i];
             return true;
         };
+        // A path option given as "" would fall back to a default (the user's real data folder for
+        // --data-dir), so an empty value is refused rather than read as "not given".
+        auto path = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (out.empty()) {
+                parsed.error = arg + " needs a path, not an empty value";
+                return false;
+            }
+            return true;
+        };
         std::string text;
         if (arg == "--headless") {
             o.headless = true;
@@ -45,30 +57,30 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script") {
-            if (!value(o.script)) break;
+            if (!path(o.script)) break;
         } else if (arg == "--data-dir") {
-            if (!value(o.dataDir)) break;
+            if (!path(o.dataDir)) break;
         } else if (arg == "--cache-dir") {
-            if (!value(o.cacheDir)) break;
+            if (!path(o.cacheDir)) break;
         } else if (arg == "--assets") {
-            if (!value(o.assetsDir)) break;
+            if (!path(o.assetsDir)) break;
         } else if (arg == "--seed") {
             if (!value(text)) break;
             std::uint64_t seed = 0;
             auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
             if (ec != std::errc() || ptr != text.data() + text.size()) {
-                parsed.error = "--seed takes a whole number, not '" + text + "'";
+                parsed.error = "--seed takes a whole number, not '" + Platform::EscapeControl(text) + "'";
                 break;
             }
             o.seed = seed;
         } else if (arg == "--size") {
             if (!value(text)) break;
             if (!ParseSize(text, o.width, o.height)) {
-                parsed.error = "--size takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + text + "'";
+                parsed.error = "--size takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + Platform::EscapeControl(text) + "'";
                 break;
             }
         } else {
-            parsed.error = "unknown option '" + arg + "'";
+            parsed.error = "unknown option '" + Platform::EscapeControl(arg) + "'";
             break;
         }
     }

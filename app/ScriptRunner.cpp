@@ -1,8 +1,13 @@
 #include "app/ScriptRunner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -11,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AppFocus.h"
+#include "platform/core/EscapeControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -35,7 +41,7 @@ float Number(const std::string& text, const char* what) {
     float value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw std::runtime_error(std::string(what) + " must be a number, not '" + text + "'");
+        throw std::runtime_error(std::string(what) + " must be a number, not '" + Platform::EscapeControl(text) + "'");
     return value;
 }
 
@@ -54,15 +60,54 @@ bool IsVisible(const GameObject& object) {
 ScriptRunner::ScriptRunner(std::function<void()> stepFrame, int screenHeight, std::ostream& out, std::ostream& err)
     : stepFrame(std::move(stepFrame)), screenHeight(screenHeight), out(out), err(err) {}
 
-int ScriptRunner::RunFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        err << "fourinrow: cannot read the script " << path << '\n';
-        return 1;
+std::optional<std::string> ScriptRunner::ReadScript(const std::string& path, std::string& error) {
+    const std::string shown = "the script " + Platform::EscapeControl(path);
+    // Non-blocking, so a pipe named here is refused instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot read " + shown + ": " + std::strerror(errno);
+        return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return RunText(text.str(), path);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = "cannot read " + shown + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = shown + " is a folder, not a file";
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = shown + " is not a regular file (a device, a pipe or a socket)";
+        return std::nullopt;
+    }
+    const std::string tooLarge = shown + " is larger than " + std::to_string(MAX_SCRIPT_BYTES / 1024) + " KiB";
+    if (static_cast<std::size_t>(info.st_size) > MAX_SCRIPT_BYTES) {
+        error = tooLarge;
+        return std::nullopt;
+    }
+    // Bounded even for a regular file: one that grows while read, or a kernel file that says 0.
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = "cannot read " + shown + ": " + std::strerror(errno);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > MAX_SCRIPT_BYTES) {
+            error = tooLarge;
+            return std::nullopt;
+        }
+    }
+    return text;
 }
 
 int ScriptRunner::RunText(const std::string& text, const std::string& sourceName) {
@@ -74,7 +119,8 @@ int ScriptRunner::RunText(const std::string& text, const std::string& sourceName
         try {
             RunLine(line);
         } catch (const std::exception& e) {
-            err << sourceName << ':' << number << ": " << line << ": " << e.what() << '\n';
+            err << Platform::EscapeControl(sourceName) << ':' << number << ": " << Platform::EscapeControl(line) << ": "
+                << Platform::EscapeControl(e.what()) << '\n';
             return 1;
         }
     }
@@ -87,12 +133,15 @@ void ScriptRunner::RunLine(const std::string& line) {
     const std::string& command = words[0];
     if (command == "wait" && words.size() == 2) {
         const float seconds = Number(words[1], "the wait");
-        if (seconds < 0) throw std::runtime_error("the wait must not be negative");
+        // Beyond this the frame count would overflow, and a run lasting weeks is a mistake anyway.
+        if (seconds < 0 || seconds > MAX_WAIT_SECONDS)
+            throw std::runtime_error("the wait must be 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) +
+                                     " seconds; split a longer one");
         const int frames = static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
         for (int i = 0; i < frames; ++i) stepFrame();
     } else if (command == "tap" && words.size() == 2) {
         GameObject* target = FindVisible(words[1]);
-        if (!target) throw std::runtime_error("no visible element is named '" + words[1] + "'");
+        if (!target) throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
         const Platform::Vector2 centre = target->Rect().WorldRect().Center();
         Tap(centre.x, static_cast<float>(screenHeight) - centre.y);
     } else if (command == "tap" && words.size() == 3) {
@@ -100,7 +149,7 @@ void ScriptRunner::RunLine(const std::string& line) {
     } else if (command == "shot" && words.size() == 2) {
         Platform::UIRenderSystem::DrawFrame();
         if (!Platform::UIRenderSystem::Screenshot(words[1]))
-            throw std::runtime_error("cannot write the screenshot " + words[1]);
+            throw std::runtime_error("cannot write the screenshot " + Platform::EscapeControl(words[1]));
     } else if (command == "dump" && words.size() == 1) {
         Dump();
     } else if (command == "hold" && (words.size() == 3 || words.size() == 4)) {
@@ -108,13 +157,14 @@ void ScriptRunner::RunLine(const std::string& line) {
         Platform::Vector2 point;
         if (words.size() == 3) {
             GameObject* target = FindVisible(words[1]);
-            if (!target) throw std::runtime_error("no visible element is named '" + words[1] + "'");
+            if (!target) throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
             point = target->Rect().WorldRect().Center();
         } else {
             point = {Number(words[1], "x"), static_cast<float>(screenHeight) - Number(words[2], "y")};
         }
         const float seconds = Number(words.back(), "the hold");
-        if (seconds < 0) throw std::runtime_error("the hold must not be negative");
+        if (seconds < 0 || seconds > MAX_WAIT_SECONDS)
+            throw std::runtime_error("the hold must be 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) + " seconds");
         auto& events = Platform::EventSystem::Current();
         events.InjectPointerDown(point);
         const int frames = static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
@@ -132,8 +182,8 @@ void ScriptRunner::RunLine(const std::string& line) {
         Platform::AppFocus::CameBack();
     } else {
         throw std::runtime_error(
-            "unknown command; use wait SECONDS, tap NAME, tap X Y, hold NAME SECONDS, hold X Y SECONDS, type TEXT, shot FILE.png, dump, "
-            "background or foreground");
+            "unknown command; use wait SECONDS, tap NAME, tap X Y, hold NAME SECONDS, hold X Y SECONDS, type TEXT, "
+            "shot FILE.png, dump, background or foreground");
     }
 }
 

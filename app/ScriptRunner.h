@@ -14,9 +14,13 @@
 //
 // Screen pixels in scripts and dumps count from the top-left corner, as in a screenshot.
 // Blank lines and lines starting with '#' are skipped. The first failing line stops
-// the run; its text and error are printed and the run ends with status 1.
+// the run; its text and error are printed on one line (control bytes escaped) and the
+// run ends with status 1. A script is a regular file of at most MAX_SCRIPT_BYTES; a
+// wait lasts at most MAX_WAIT_SECONDS.
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -28,8 +32,15 @@ public:
     // `stepFrame` advances one frame (and in a window, draws and presents it).
     ScriptRunner(std::function<void()> stepFrame, int screenHeight, std::ostream& out, std::ostream& err);
 
-    // Runs the whole script; returns 0, or 1 at the first failing line.
-    int RunFile(const std::string& path);
+    static constexpr std::size_t MAX_SCRIPT_BYTES = 1 << 20;
+    static constexpr float MAX_WAIT_SECONDS = 3600;
+
+    // The text of a script file, or std::nullopt with `error` set to one line naming the file and
+    // what is wrong with it (missing, a folder, a device or pipe, too large).
+    static std::optional<std::string> ReadScript(const std::string& path, std::string& error);
+
+    // Runs the whole script (`sourceName` names it in errors); returns 0, or 1 at the first
+    // failing line.
     int RunText(const std::string& text, const std::string& sourceName);
 
     // One command; throws std::runtime_error with the reason when it fails.

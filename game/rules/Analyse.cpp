@@ -6,6 +6,7 @@
 
 #include "game/rules/BoardGrid.h"
 #include "game/rules/MoveSearch.h"
+#include "platform/core/EscapeControl.h"
 
 namespace {
 
@@ -41,10 +42,10 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
             } else if (value == "2") {
                 first = CellState::User2;
             } else {
-                return Usage(err, "--first needs 1 or 2, not '" + value + "'");
+                return Usage(err, "--first needs 1 or 2, not '" + Platform::EscapeControl(value) + "'");
             }
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-            return Usage(err, "unknown option '" + arg + "'");
+            return Usage(err, "unknown option '" + Platform::EscapeControl(arg) + "'");
         } else {
             if (moves) return Usage(err, "more than one MOVES string");
             moves = arg;
@@ -59,12 +60,19 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
     for (std::size_t i = 0; i < digits.size(); ++i) {
         const char d = digits[i];
         const std::string where = " at move " + std::to_string(i + 1);
-        if (d < '1' || d > '7') return Fail(err, "column '" + std::string(1, d) + "' is not 1..7" + where);
+        if (d < '1' || d > '7')
+            return Fail(err, "column '" + Platform::EscapeControl(std::string(1, d)) + "' is not 1..7" + where);
         if (over) return Fail(err, "the match is already over" + where);
         const std::int32_t col = d - '1';
         const std::optional<GridPos> cell = grid.Drop(col, side);
         if (!cell) return Fail(err, "column " + std::string(1, d) + " is full" + where);
         over = grid.IsFinishGame(*cell, line);
+        // A won position has nothing left to score: a search from here would play on past the end.
+        // (A drawn board is full, and its columns already show as x.)
+        if (over && i + 1 == digits.size() && !grid.IsDrawGame()) {
+            return Fail(err, "the match is over: player " + std::to_string(SideNumber(side)) + " won with move " +
+                                 std::to_string(i + 1));
+        }
         side = OtherSide(side);
     }
 

@@ -13,6 +13,6 @@
 // with --first 2 gives "2 -39 -39 -37 -40 -37 -39 -39".
 //
 // `args` are the words after "analyse". Returns 0 on success; on a column outside 1..7, a move into
-// a full column, a move after the match was won or drawn, or bad usage, writes one line on `err`,
-// nothing on `out`, and returns 2.
+// a full column, a position already won, a move after the match was won or drawn, or bad usage, writes one line on `err` (control bytes escaped), nothing on `out`, and
+// returns 2.
 int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -13,14 +13,29 @@ namespace {
 
 bool IsFlagSet(const char* key) { return PlayerPrefs::GetInt(key, 0) == 1; }
 
+// Every write of the game's progress and settings reaches the disk at once, so a killed process
+// (a crash, a phone that ends the app) keeps it. A Set and Save cost some tens of microseconds.
+void StoreInt(const std::string& key, int value) {
+    PlayerPrefs::SetInt(key, value);
+    PlayerPrefs::Save();
+}
+
+void StoreString(const std::string& key, const std::string& value) {
+    PlayerPrefs::SetString(key, value);
+    PlayerPrefs::Save();
+}
+
 } // namespace
 
 void DataManager::OnInited() {
-    if (IsDoneNewUser()) return;
-    SetDoneNewUser();
+    // A store that could not be read (locked by another process, say) says nothing about whether
+    // this is the first start: its absent keys are only unknown. A later start decides.
+    if (!PlayerPrefs::IsRead() || IsDoneNewUser()) return;
+    PlayerPrefs::SetInt(Constant::PLAY_PREF_NEW_USER, 1);
     // The audio manager comes up next and reads these as floats.
     PlayerPrefs::SetFloat(Constant::PLAY_PREF_SOUND, 1.0f);
     PlayerPrefs::SetFloat(Constant::PLAY_PREF_MUSIC, 1.0f);
+    PlayerPrefs::Save();
 }
 
 void DataManager::OnDestroy() {
@@ -29,22 +44,22 @@ void DataManager::OnDestroy() {
 }
 
 bool DataManager::IsDoneNewUser() const { return IsFlagSet(Constant::PLAY_PREF_NEW_USER); }
-void DataManager::SetDoneNewUser() { PlayerPrefs::SetInt(Constant::PLAY_PREF_NEW_USER, 1); }
+void DataManager::SetDoneNewUser() { StoreInt(Constant::PLAY_PREF_NEW_USER, 1); }
 bool DataManager::IsDoneTutorial() const { return IsFlagSet(Constant::PLAY_PREF_DONE_TUTORIAL); }
-void DataManager::DoneTutorial() { PlayerPrefs::SetInt(Constant::PLAY_PREF_DONE_TUTORIAL, 1); }
+void DataManager::DoneTutorial() { StoreInt(Constant::PLAY_PREF_DONE_TUTORIAL, 1); }
 
 int DataManager::GetUndo() const { return PlayerPrefs::GetInt(Constant::PLAY_PREF_UNDO, Constant::DEFAULT_NUM_UNDO); }
 void DataManager::AddUndo(int value) { SetUndo(GetUndo() + value); }
-void DataManager::SetUndo(int value) { PlayerPrefs::SetInt(Constant::PLAY_PREF_UNDO, value); }
+void DataManager::SetUndo(int value) { StoreInt(Constant::PLAY_PREF_UNDO, value); }
 int DataManager::GetDifficulty() const { return PlayerPrefs::GetInt(Constant::PLAY_PREF_DIFFICULTY, 2); }
-void DataManager::SetDifficulty(int value) { PlayerPrefs::SetInt(Constant::PLAY_PREF_DIFFICULTY, value); }
+void DataManager::SetDifficulty(int value) { StoreInt(Constant::PLAY_PREF_DIFFICULTY, value); }
 int DataManager::GetPlayFirst() const { return PlayerPrefs::GetInt(Constant::PLAY_PREF_PLAY_FIRST, 2); }
-void DataManager::SetPlayFirst(int value) { PlayerPrefs::SetInt(Constant::PLAY_PREF_PLAY_FIRST, value); }
+void DataManager::SetPlayFirst(int value) { StoreInt(Constant::PLAY_PREF_PLAY_FIRST, value); }
 int DataManager::GetNumWinAI() const { return PlayerPrefs::GetInt(Constant::PLAY_PREF_WIN_AI, 0); }
-void DataManager::SetNumWinAI(int value) { PlayerPrefs::SetInt(Constant::PLAY_PREF_WIN_AI, value); }
+void DataManager::SetNumWinAI(int value) { StoreInt(Constant::PLAY_PREF_WIN_AI, value); }
 void DataManager::IncreaseWinAI() { SetNumWinAI(GetNumWinAI() + 1); }
 int DataManager::GetNumMatch() const { return PlayerPrefs::GetInt(Constant::PLAY_PREF_NUM_MATCH, 0); }
-void DataManager::SetNumMatch(int value) { PlayerPrefs::SetInt(Constant::PLAY_PREF_NUM_MATCH, value); }
+void DataManager::SetNumMatch(int value) { StoreInt(Constant::PLAY_PREF_NUM_MATCH, value); }
 void DataManager::IncreaseNumMatch() { SetNumMatch(GetNumMatch() + 1); }
 
 std::int64_t DataManager::CurrentTimeStamp() {
@@ -58,7 +73,7 @@ std::int64_t DataManager::CurrentTimeStamp() {
 }
 
 void DataManager::SetTimeButton(const std::string& name) {
-    PlayerPrefs::SetString(Constant::PLAY_PREF_TIME_BUTTON + name, std::to_string(CurrentTimeStamp()));
+    StoreString(Constant::PLAY_PREF_TIME_BUTTON + name, std::to_string(CurrentTimeStamp()));
 }
 
 std::int64_t DataManager::GetTimeButton(const std::string& name) const {
@@ -71,7 +86,7 @@ std::int64_t DataManager::GetTimeButton(const std::string& name) const {
     return value;
 }
 
-void DataManager::SetRememberEmail(const std::string& email) { PlayerPrefs::SetString(Constant::PLAY_PREF_REMEMBER_EMAIL, email); }
+void DataManager::SetRememberEmail(const std::string& email) { StoreString(Constant::PLAY_PREF_REMEMBER_EMAIL, email); }
 std::string DataManager::GetRememberEmail() const { return PlayerPrefs::GetString(Constant::PLAY_PREF_REMEMBER_EMAIL, ""); }
 bool DataManager::IsMutedOppChat() const { return IsFlagSet(Constant::PLAY_PREF_MUTED_CHAT_OPP); }
-void DataManager::SetMutedOppChat(bool isMute) { PlayerPrefs::SetInt(Constant::PLAY_PREF_MUTED_CHAT_OPP, isMute ? 1 : 0); }
+void DataManager::SetMutedOppChat(bool isMute) { StoreInt(Constant::PLAY_PREF_MUTED_CHAT_OPP, isMute ? 1 : 0); }

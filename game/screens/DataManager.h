@@ -1,8 +1,9 @@
 #pragma once
 // The game's typed layer over the preference store. Every stored setting and counter
 // of the game goes through one of these accessors; each reads or writes the store at
-// the moment of the call and caches nothing. A flag reads as set only when its
-// stored integer is exactly 1.
+// the moment of the call and caches nothing, and every write is saved to disk at once,
+// so a killed process keeps it. A flag reads as set only when its stored integer is
+// exactly 1. The first start is handled only when the store could be read.
 #include <cstdint>
 #include <string>
 

@@ -5,6 +5,8 @@
 #include "platform/storage/Paths.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <climits>
@@ -29,6 +31,9 @@ constexpr const char* kFileName = "prefs.sqlite";
 // How long a Save waits for another process that holds the write lock. Short, because it stalls
 // the frame; a Save that times out keeps its changes for the next one.
 constexpr int kBusyTimeoutMs = 250;
+// Opening waits longer: a store locked for a moment at start is still read instead of being
+// taken for empty. Once, at start, where a second does not stall play.
+constexpr int kOpenBusyTimeoutMs = 1000;
 
 struct DatabaseCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -67,8 +72,12 @@ public:
         folder_ = folder;
         path_ = folder + "/" + kFileName;
         open_ = true;
+        read_ = false;
         reportedUnavailable_ = false;
-        Connect();
+        warnedReadOnly_ = false;
+        reportedReadOnly_ = false;
+        // Values saved from a store found damaged are written to its fresh file at once.
+        if (Connect(kOpenBusyTimeoutMs) && HasChanges()) SaveLocked();
     }
 
     void CloseLocked() {
@@ -78,6 +87,8 @@ public:
         cache_.clear();
         pending_.clear();
         clearAll_ = false;
+        read_ = false;
+        readOnly_ = false;
         open_ = false;
     }
 
@@ -107,21 +118,36 @@ public:
         clearAll_ = true;
     }
 
+    bool IsRead() {
+        EnsureOpen();
+        return read_;
+    }
+
     bool SaveLocked() {
         EnsureOpen();
         if (!HasChanges()) return true;
-        // A store that could not be opened tries again, so a folder that comes back is used.
-        if (!db_ && !Connect()) return false;
-        if (!Run(begin_, "begin")) return false;
-        bool ok = !clearAll_ || Run(deleteAll_, "delete all");
-        for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-            ok = it->second ? Upsert(it->first, *it->second) : DeleteRow(it->first);
+        // A store that could not be opened, or only for reading, tries again, so a folder that
+        // comes back (or becomes writable) is used.
+        if (!db_ || readOnly_) {
+            ReleaseDatabase();
+            if (!Connect(kBusyTimeoutMs)) return false;
         }
-        ok = ok && Run(commit_, "commit");
-        if (!ok) {
-            if (sqlite3_get_autocommit(db_.get()) == 0) Run(rollback_, "rollback");
+        if (readOnly_) {
+            if (!reportedReadOnly_) Debug::LogError("PlayerPrefs: cannot save, " + readOnlyCause_ + "; changes are kept for this session only (" + path_ + ")");
+            reportedReadOnly_ = true;
             return false;
         }
+        int code = WriteChanges();
+        if (IsDamaged(code)) {
+            // Damage that the check at open did not see (it appeared later, or lies where only a
+            // write goes): recovered the same way, and everything this session knows is rewritten.
+            MoveDamagedAside();
+            bool damaged = false;
+            if (!TryConnect(kBusyTimeoutMs, damaged)) return false;
+            RewriteEverything();
+            code = WriteChanges();
+        }
+        if (code != SQLITE_OK) return false;
         pending_.clear();
         clearAll_ = false;
         return true;
@@ -135,12 +161,14 @@ public:
 private:
     bool HasChanges() const { return clearAll_ || !pending_.empty(); }
 
-    bool Connect() {
+    bool Connect(int busyTimeoutMs) {
         bool damaged = false;
-        bool connected = TryConnect(damaged);
+        bool connected = TryConnect(busyTimeoutMs, damaged);
         if (!connected && damaged) {
+            // The rows read before the damage showed stay in memory and go into the fresh file.
             MoveDamagedAside();
-            connected = TryConnect(damaged);
+            connected = TryConnect(busyTimeoutMs, damaged);
+            if (connected) RewriteEverything();
         }
         if (connected) {
             if (reportedUnavailable_) Debug::Log("PlayerPrefs: the store is available again (" + path_ + ")");
@@ -154,30 +182,26 @@ private:
         return false;
     }
 
-    bool TryConnect(bool& damaged) {
+    bool TryConnect(int busyTimeoutMs, bool& damaged) {
         damaged = false;
+        readOnly_ = false;
         if (!FileSystem::CreateDirectory(folder_)) {
             LogConnectError("cannot create the folder " + folder_);
             return false;
         }
-        sqlite3* raw = nullptr;
-        int code = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        db_.reset(raw);  // owned even when opening failed: the handle still has to be closed
-        if (code != SQLITE_OK) return Fail("open", code, damaged);
-        sqlite3_extended_result_codes(db_.get(), 1);
-        sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
-
-        // WAL: a committed transaction is in the log file as soon as COMMIT returns, so a killed
-        // process loses nothing; the fsync per commit is only needed against power loss, which is
-        // what the durability setting chooses. Another process may read while we write.
-        const char* setup =
-            "PRAGMA journal_mode=WAL;"
-            "CREATE TABLE IF NOT EXISTS prefs("
-            " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;";
-        if ((code = sqlite3_exec(db_.get(), setup, nullptr, nullptr, nullptr)) != SQLITE_OK) {
-            return Fail("set-up", code, damaged);
+        int code = OpenWritable(busyTimeoutMs);
+        if (code != SQLITE_OK) {
+            damaged = IsDamaged(code);
+            const std::string reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+            if (damaged || !CannotWrite(code) || !OpenReadOnly(busyTimeoutMs)) {
+                LogConnectError(std::string("open failed: ") + reason + " (" + path_ + ")");
+                ReleaseDatabase();
+                return false;
+            }
+            MarkReadOnly(reason);
+        } else if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+            MarkReadOnly("the file is write-protected");
         }
-        if (!ApplyDurability()) return Fail("set-up", sqlite3_extended_errcode(db_.get()), damaged);
 
         struct {
             Statement& statement;
@@ -198,11 +222,119 @@ private:
             statement.reset(prepared);
             if (code != SQLITE_OK) return Fail("prepare", code, damaged);
         }
-        if (!Load(damaged)) {
+        // A store that cannot be written cannot be mended either: its readable rows are used as they are.
+        const bool loaded = Load(damaged);
+        if (loaded && !readOnly_ && !IsIntact(damaged)) {
+            LogConnectError("the integrity check found damage (" + path_ + ")");
             ReleaseDatabase();
             return false;
         }
+        if (!loaded) {
+            ReleaseDatabase();
+            return false;
+        }
+        read_ = true;
+        sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
         return true;
+    }
+
+    // The connection for reading and writing, in WAL mode, with its table.
+    int OpenWritable(int busyTimeoutMs) {
+        sqlite3* raw = nullptr;
+        int code = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        db_.reset(raw);  // owned even when opening failed: the handle still has to be closed
+        if (code != SQLITE_OK) return code;
+        sqlite3_extended_result_codes(db_.get(), 1);
+        sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
+
+        // WAL: a committed transaction is in the log file as soon as COMMIT returns, so a killed
+        // process loses nothing; the fsync per commit is only needed against power loss, which is
+        // what the durability setting chooses. Another process may read while we write.
+        const char* setup =
+            "PRAGMA journal_mode=WAL;"
+            "CREATE TABLE IF NOT EXISTS prefs("
+            " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;";
+        if ((code = sqlite3_exec(db_.get(), setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return code;
+        if (!ApplyDurability()) return sqlite3_extended_errcode(db_.get());
+        return SQLITE_OK;
+    }
+
+    // A store file in a folder that takes no new files (WAL needs two beside it) can still be
+    // read. Read-only WAL access needs those files, so without them the file is read as it stands:
+    // "immutable", allowed only when no WAL file with unmerged commits lies beside it.
+    bool OpenReadOnly(int busyTimeoutMs) {
+        ReleaseDatabase();
+        if (!FileSystem::Exists(path_)) return false;
+        for (bool immutable : {false, true}) {
+            if (immutable && HasWalContent()) break;
+            sqlite3* raw = nullptr;
+            const std::string uri = "file:" + UriPath(path_) + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+            int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            db_.reset(raw);
+            if (code == SQLITE_OK) {
+                sqlite3_extended_result_codes(db_.get(), 1);
+                sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
+                if (sqlite3_exec(db_.get(), "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+            }
+            ReleaseDatabase();
+        }
+        return false;
+    }
+
+    bool HasWalContent() const {
+        struct stat info {};
+        return ::stat((path_ + "-wal").c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    }
+
+    // SQLite URIs decode %HH; '?' and '#' would end the path.
+    static std::string UriPath(const std::string& path) {
+        static const char* hex = "0123456789ABCDEF";
+        std::string out;
+        for (unsigned char c : path) {
+            if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+                out += '%';
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        return out;
+    }
+
+    static bool CannotWrite(int code) {
+        const int primary = code & 0xff;
+        return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+    }
+
+    void MarkReadOnly(const std::string& reason) {
+        readOnly_ = true;
+        if (::access(folder_.c_str(), W_OK) != 0) {
+            readOnlyCause_ = "the folder " + folder_ + " is read-only";
+        } else if (::access(path_.c_str(), W_OK) != 0) {
+            readOnlyCause_ = "the store file is read-only";
+        } else {
+            readOnlyCause_ = "the journal files a write needs beside the store cannot be made (" + reason + ")";
+        }
+        if (!warnedReadOnly_) {
+            warnedReadOnly_ = true;
+            Debug::LogWarning("PlayerPrefs: " + readOnlyCause_ + ": stored values are read, changes will not be saved (" + path_ + ")");
+        }
+    }
+
+    // One row per problem found, or the single row "ok". quick_check skips the index cross-checks
+    // of integrity_check: linear in the file's size, which for this store is a few pages.
+    bool IsIntact(bool& damaged) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check(1)", -1, &raw, nullptr) != SQLITE_OK) return true;
+        Statement check(raw);
+        const int code = sqlite3_step(check.get());
+        if (code == SQLITE_ROW) {
+            damaged = ColumnBytes(check.get(), 0) != "ok";
+        } else {
+            damaged = IsDamaged(code);
+        }
+        return !damaged;
     }
 
     bool Fail(const char* what, int code, bool& damaged) {
@@ -224,16 +356,16 @@ private:
         return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
-    // Rows merge under the changes made in memory: a key changed or deleted since (possible when
-    // the store was unavailable at first) keeps its in-memory state.
+    // Reads every row. On damage the rows read before it are kept (to be saved into a fresh file);
+    // on any other failure nothing is taken.
     bool Load(bool& damaged) {
+        std::unordered_map<std::string, Value> rows;
         sqlite3_stmt* row = select_.get();
         int code;
         while ((code = sqlite3_step(row)) == SQLITE_ROW) {
             std::string key = ColumnBytes(row, 0);
-            if (clearAll_ || pending_.contains(key)) continue;
             if (auto value = Decode(row)) {
-                cache_[std::move(key)] = std::move(*value);
+                rows[std::move(key)] = std::move(*value);
             } else {
                 Debug::LogWarning("PlayerPrefs: ignoring the unreadable value of key \"" + key + "\"");
             }
@@ -242,10 +374,35 @@ private:
         if (code != SQLITE_DONE) {
             damaged = IsDamaged(code);
             LogConnectError(std::string("reading failed: ") + sqlite3_errmsg(db_.get()) + " (" + path_ + ")");
-            cache_.clear();
-            return false;
+            if (!damaged) return false;
         }
-        return true;
+        Merge(std::move(rows));
+        return code == SQLITE_DONE;
+    }
+
+    // Changes made before the store was first read rest on defaults, not on what it holds (the
+    // store was locked or unusable at open): every stored row wins over them, and a DeleteAll made
+    // then is dropped, so a store that was not read is never written over. Once the store has been
+    // read, the changes made since win over the rows (a later reconnection).
+    void Merge(std::unordered_map<std::string, Value> rows) {
+        if (!read_) {
+            clearAll_ = false;
+            for (auto& [key, value] : rows) {
+                pending_.erase(key);
+                cache_[key] = std::move(value);
+            }
+            return;
+        }
+        for (auto& [key, value] : rows) {
+            if (clearAll_ || pending_.contains(key)) continue;
+            cache_[key] = std::move(value);
+        }
+    }
+
+    // After a damaged file was moved aside: the fresh file gets every value this session holds.
+    void RewriteEverything() {
+        for (const auto& [key, value] : cache_) pending_[key] = value;
+        clearAll_ = false;
     }
 
     // Byte for byte, so embedded NULs survive. An empty value comes back as a null pointer.
@@ -274,7 +431,21 @@ private:
         return std::nullopt;
     }
 
-    bool Upsert(const std::string& key, const Value& value) {
+    // Every change since the last Save in one transaction; SQLITE_OK, or the code of the step that
+    // failed (the transaction is then rolled back).
+    int WriteChanges() {
+        int code = Run(begin_, "begin");
+        if (code != SQLITE_OK) return code;
+        if (clearAll_) code = Run(deleteAll_, "delete all");
+        for (auto it = pending_.begin(); code == SQLITE_OK && it != pending_.end(); ++it) {
+            code = it->second ? Upsert(it->first, *it->second) : DeleteRow(it->first);
+        }
+        if (code == SQLITE_OK) code = Run(commit_, "commit");
+        if (code != SQLITE_OK && sqlite3_get_autocommit(db_.get()) == 0) Run(rollback_, "rollback");
+        return code;
+    }
+
+    int Upsert(const std::string& key, const Value& value) {
         sqlite3_stmt* statement = upsert_.get();
         BindText(statement, 1, key);
         sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
@@ -289,7 +460,7 @@ private:
         return Run(upsert_, "write");
     }
 
-    bool DeleteRow(const std::string& key) {
+    int DeleteRow(const std::string& key) {
         BindText(deleteOne_.get(), 1, key);
         return Run(deleteOne_, "delete");
     }
@@ -299,13 +470,14 @@ private:
         sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
 
-    bool Run(Statement& statement, const char* what) {
+    // SQLITE_OK when the statement ran to its end, else its (extended) error code.
+    int Run(Statement& statement, const char* what) {
         int code = sqlite3_step(statement.get());
         sqlite3_reset(statement.get());
         sqlite3_clear_bindings(statement.get());
-        if (code == SQLITE_DONE || code == SQLITE_ROW) return true;
+        if (code == SQLITE_DONE || code == SQLITE_ROW) return SQLITE_OK;
         Debug::LogError(std::string("PlayerPrefs: ") + what + " failed: " + sqlite3_errmsg(db_.get()) + " (" + path_ + ")");
-        return false;
+        return code;
     }
 
     // The damaged file and its journals keep their pairing under the new name, for a later look.
@@ -316,7 +488,7 @@ private:
             std::string from = path_ + suffix;
             if (FileSystem::Exists(from)) std::rename(from.c_str(), (aside + suffix).c_str());
         }
-        Debug::LogError("PlayerPrefs: the store was damaged and starts empty; the old file is " + aside);
+        Debug::LogError("PlayerPrefs: the store was damaged; the values that could be read start a fresh file, the old one is " + aside);
     }
 
     void ReleaseDatabase() {
@@ -330,7 +502,14 @@ private:
     std::string folder_;
     std::string path_;
     bool open_ = false;
+    // The rows on disk have been read since the store was opened.
+    bool read_ = false;
+    // Connected for reading only: Save fails with readOnlyCause_ and keeps the changes.
+    bool readOnly_ = false;
+    std::string readOnlyCause_;
     bool reportedUnavailable_ = false;
+    bool warnedReadOnly_ = false;
+    bool reportedReadOnly_ = false;
     PlayerPrefs::Durability durability_ = PlayerPrefs::Durability::SurvivesProcessKill;
 
     std::unordered_map<std::string, Value> cache_;
@@ -395,6 +574,12 @@ void PlayerPrefs::DeleteAll() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     store.DeleteAll();
+}
+
+bool PlayerPrefs::IsRead() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    return store.IsRead();
 }
 
 bool PlayerPrefs::Save() {

@@ -16,7 +16,16 @@
 //   later are seen after a Reopen. Save writes only the keys this process changed.
 // - Storage errors are logged through Platform::Debug and never thrown: if the database cannot be
 //   opened the store keeps working in memory for the session; a failed Save keeps the changes and
-//   a later Save tries again. A damaged database file is moved aside as "prefs.sqlite.corrupt".
+//   a later Save tries again.
+// - A store that was not read is never written over. Opening waits a second for a store another
+//   process holds locked; if it still cannot be read, IsRead() stays false, and when a later Save
+//   reaches the file, every value stored there wins over the changes made before it was read (they
+//   rested on defaults), and a DeleteAll made then is dropped.
+// - A damaged database (found by an integrity check at open, or by a write that fails with a
+//   corruption code) is moved aside as "prefs.sqlite.corrupt"; the values that could be read are
+//   written to a fresh file.
+// - A store file that can be read but not written (a read-only folder or file) is read; every Save
+//   then returns false with a message naming the cause, and keeps the changes in memory.
 //
 // The store is the SQLite database "prefs.sqlite" in a folder: the persistent data folder
 // (Platform::Paths) when first used without Open, or the folder given to Open. Meant for the main
@@ -39,6 +48,10 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+
+    // True once the values on disk have been read since the store was opened (an empty or new
+    // store counts); false while it could not be read, when every key reads as absent.
+    static bool IsRead();
 
     // Writes every change since the last Save in one transaction. False when it could not be
     // written (the changes are kept for the next Save).

@@ -12,8 +12,12 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/storage/DataFolderLock.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +62,70 @@ protected:
     }
 
     std::string Shot(const std::string& name) const { return (folder / name).string(); }
+
+    // Runs the executable with the arguments (shell words); returns the status and what it said on
+    // stderr (stdout is dropped).
+    GameRun Start(const std::string& arguments) const {
+        const std::string command = std::string(FIAR_APP_BINARY) + " " + arguments + " 2>&1 >/dev/null";
+        GameRun run;
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        if (!pipe) return run;
+        std::array<char, 4096> buffer{};
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) run.out.append(buffer.data(), n);
+        const int raw = ::pclose(pipe.release());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return run;
+    }
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        const fs::path file = folder / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file.string();
+    }
+};
+
+// A game run whose stdout is read line by line while it runs, so a test can act at a point of the
+// script (here: kill it). The destructor kills a run still going.
+class LiveRun {
+public:
+    explicit LiveRun(const std::string& command) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            ::execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        stream_ = ::fdopen(out[0], "r");
+    }
+    ~LiveRun() {
+        if (pid_ > 0 && !reaped_) Kill();
+        if (stream_) std::fclose(stream_);
+    }
+    // Reads until a line holds the fragment; false at the end of the output.
+    bool WaitFor(const std::string& fragment) {
+        std::array<char, 8192> line{};
+        while (stream_ && std::fgets(line.data(), line.size(), stream_)) {
+            if (std::string(line.data()).find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    }
+    int Kill() {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        reaped_ = true;
+        return status;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+    FILE* stream_ = nullptr;
 };
 
 // RGBA of a pixel of a PNG, top-left origin.
@@ -182,4 +250,90 @@ TEST_F(EndToEnd, WithoutADisplayTheWindowedGameSaysSoAndNamesHeadless) {
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
     EXPECT_NE(said.find("--headless"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << said;
+}
+
+// Each used to log an error (or nothing), do nothing or something else, and exit 0. A run that
+// cannot work ends at once, with one line naming the input and what is wrong with it.
+TEST_F(EndToEnd, UnusableStartInputsExitNonZeroWithOneLineSayingWhy) {
+    fs::create_directories(folder / "empty");
+    fs::create_directories(folder / "other");
+    Write("other/readme.txt", "not the game's assets");
+    const std::string plain = Write("plain.txt", "wait 0.1\n");
+    const std::string big = Write("big.txt", std::string(2 << 20, '#'));
+    const std::string data = " --headless --data-dir " + (folder / "data").string();
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"--assets " + (folder / "empty").string() + " --script " + plain, 1, "empty"},
+        {"--assets " + (folder / "missing").string() + " --script " + plain, 1, "does not exist"},
+        {"--assets " + (folder / "other").string() + " --script " + plain, 1, "has no Scenes/Start.json"},
+        {"--assets " + plain + " --script " + plain, 1, "is not a folder"},
+        {"--script " + folder.string(), 1, "is a folder"},
+        {"--script /dev/zero", 1, "not a regular file"},
+        {"--script " + big, 1, "larger than"},
+        {"--script " + (folder / "none.txt").string(), 1, "No such file"},
+        {"--script " + Write("long-wait.txt", "wait 71582789\n"), 1, "the wait must be 0 to 3600"},
+        {"--script " + Write("huge-wait.txt", "wait 1e30\n"), 1, "the wait must be 0 to 3600"},
+        {"--script " + Write("control.txt", "tap a\x1b[2Jb\rc\n"), 1, "\\x1b[2Jb\\rc"},
+        {"--script " + Write("nul.txt", std::string("tap a\0b\n", 8)), 1, "no visible element is named 'a\\x00b'"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = Start(c.arguments + data);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out;
+        EXPECT_TRUE(run.Shows(c.said)) << c.arguments << "\n" << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << "one line: " << run.out;
+    }
+    // Option errors: one line, then the usage.
+    for (const std::string option : {"--data-dir", "--cache-dir", "--assets", "--script"}) {
+        const GameRun run = Start("--headless " + option + " ''");
+        EXPECT_EQ(run.status, 2) << option;
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "fourinrow: " + option + " needs a path, not an empty value");
+    }
+    const GameRun analysed = Start("analyse 1212121");
+    EXPECT_EQ(analysed.status, 2);
+    EXPECT_EQ(analysed.out, "analyse: the match is over: player 1 won with move 7\n");
+}
+
+// Two copies on one data folder used to raise "NUM_MATCH" once for two matches won at once.
+TEST_F(EndToEnd, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    const std::string script = Write("script.txt", "wait 0.1\n");
+    {
+        Platform::DataFolderLock::Result held = Platform::DataFolderLock::Acquire(data.string());
+        ASSERT_EQ(held.outcome, Platform::DataFolderLock::Outcome::Taken);
+        const GameRun second = Start("--headless --data-dir " + data.string() + " --script " + script);
+        EXPECT_EQ(second.status, 1);
+        EXPECT_TRUE(second.Shows("another copy of the game (process " + std::to_string(::getpid()) + ")")) << second.out;
+        EXPECT_TRUE(second.Shows(data.string())) << second.out;
+        EXPECT_EQ(std::count(second.out.begin(), second.out.end(), '\n'), 1) << second.out;
+    }
+    EXPECT_EQ(Start("--headless --data-dir " + data.string() + " --script " + script).status, 0) << "free again";
+}
+
+// The store used to be saved only on a clean quit or an audio change: a killed game lost the
+// options chosen, the tutorial flag and the finished match of that run.
+TEST_F(EndToEnd, ProgressOfARunKilledWithSigkillIsKept) {
+    const fs::path data = folder / "data";
+    const std::string script =
+        Write("script.txt", kToMenu + "tap btnOne\nwait 1\ntap btnHard\ntap btnYou\ntap btnPlay\nwait 1\ntap btnPlay\n" +
+                                "wait 1\ntap btnPause\nwait 1\ntap btnHome\nwait 1\ntap btnTwo\nwait 1\n" + Moves("4545454") +
+                                "wait 3\ndump\nwait 3600\n");
+    {
+        LiveRun run(std::string(FIAR_APP_BINARY) + " --headless --seed 5 --data-dir " + data.string() + " --script " + script);
+        ASSERT_TRUE(run.WaitFor("\"text\":\"WIN!\"")) << "the match was won";
+        const int status = run.Kill();
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    using Platform::PlayerPrefs;
+    PlayerPrefs::Open(data.string());
+    EXPECT_EQ(PlayerPrefs::GetInt("NEW_USER"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("DIFFICULTY"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAY_FIRST"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAY_PREF_DONE_TUTORIAL"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("NUM_MATCH"), 1);
+    PlayerPrefs::Close();
 }

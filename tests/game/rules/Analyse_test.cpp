@@ -66,6 +66,10 @@ TEST(Analyse, RefusesBadInputWithOneLine) {
         {"--first", "1", "--first", "2"},
         {"12", "34"},                 // two move strings
         {"--depth", "3"},             // unknown option
+        {"1212121"},                  // won: nothing left to score
+        {"12\n34"},                   // control bytes are shown escaped, so the error stays one line
+        {"--first", "\x1b[2J"},
+        {"--x\ny"},
     };
     for (const std::vector<std::string>& args : cases) {
         const Outcome run = Analyse(args);
@@ -76,4 +80,14 @@ TEST(Analyse, RefusesBadInputWithOneLine) {
         ASSERT_FALSE(run.err.empty()) << shown;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown;
     }
+}
+
+// A won position used to be scored as if play went on past the end.
+TEST(Analyse, AWonPositionSaysTheMatchIsOverInsteadOfScoringIt) {
+    const Outcome vertical = Analyse({"1212121"});
+    EXPECT_EQ(vertical.code, 2);
+    EXPECT_EQ(vertical.out, "");
+    EXPECT_EQ(vertical.err, "analyse: the match is over: player 1 won with move 7\n");
+    EXPECT_EQ(Analyse({"--first", "2", "1212121"}).err, "analyse: the match is over: player 2 won with move 7\n");
+    EXPECT_EQ(Analyse({"121212"}).code, 0) << "one move short of the line";
 }

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/core/LocalClock.h"
+#include "platform/storage/ChildProcess.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/TempFolder.h"
 #include "support/EngineFixture.h"
@@ -92,4 +98,73 @@ TEST_F(DataManagerTest, TimeButtonStampRebuildsTheLocalMoment) {
     const std::int64_t secondOfDay = stamp % 86400;
     EXPECT_EQ(secondOfDay, local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
     EXPECT_EQ(PlayerPrefs::GetString("time_button_gift"), std::to_string(stamp));
+}
+
+// Locked by another process at start, the store cannot be read: that is no first start, and
+// nothing of one may be written (it used to turn the stored sound and music switches back on).
+TEST_F(DataManagerTest, StoreLockedAtStartIsNotTakenForAFirstStart) {
+    PlayerPrefs::SetInt("NEW_USER", 1);
+    PlayerPrefs::SetFloat("PLAY_PREF_SOUND", 0.0f);
+    PlayerPrefs::SetFloat("PLAY_PREF_MUSIC", 0.0f);
+    PlayerPrefs::Close();
+    sqlite3* holder = nullptr;
+    sqlite3_open_v2((folder.Path() + "/prefs.sqlite").c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    PlayerPrefs::Open(folder.Path());
+    Data();
+    EXPECT_FALSE(PlayerPrefs::HasKey("PLAY_PREF_SOUND")) << "no first-start default written";
+    EXPECT_FALSE(PlayerPrefs::HasKey("NEW_USER"));
+
+    sqlite3_close_v2(holder);
+    Data().SetDifficulty(3);  // a write that now reaches the store
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_SOUND", -1.0f), 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_MUSIC", -1.0f), 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("DIFFICULTY"), 3);
+}
+
+// Progress used to be saved only on a clean quit or an audio change: a killed process lost it.
+// Each kind of write, then SIGKILL, and a fresh open must see it.
+TEST_F(DataManagerTest, EveryKindOfStoredWriteSurvivesSigkill) {
+    struct Case {
+        const char* name;
+        std::function<void(DataManager&)> write;
+        const char* key;
+    };
+    const std::vector<Case> cases = {
+        {"first start", [](DataManager&) {}, "NEW_USER"},
+        {"difficulty", [](DataManager& d) { d.SetDifficulty(3); }, "DIFFICULTY"},
+        {"first mover", [](DataManager& d) { d.SetPlayFirst(1); }, "PLAY_FIRST"},
+        {"matches", [](DataManager& d) { d.IncreaseNumMatch(); }, "NUM_MATCH"},
+        {"wins", [](DataManager& d) { d.IncreaseWinAI(); }, "WIN_AI"},
+        {"tutorial", [](DataManager& d) { d.DoneTutorial(); }, "PLAY_PREF_DONE_TUTORIAL"},
+        {"undo stock", [](DataManager& d) { d.AddUndo(-4); }, "UNDO"},
+        {"time button", [](DataManager& d) { d.SetTimeButton("gift"); }, "time_button_gift"},
+        {"chat muted", [](DataManager& d) { d.SetMutedOppChat(true); }, "MUTED_CHAT_OPP"},
+        {"e-mail", [](DataManager& d) { d.SetRememberEmail("a@b.c"); }, "REMEMBER_EMAIL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        PlayerPrefs::Close();  // a connection must never cross a fork
+        ChildProcess child([&](ChildProcess& self) {
+            PlayerPrefs::Open(data.Path());
+            Platform::Engine::Instance().Reset();
+            InHouseSDK::SingletonRegistry::ResetAll();
+            c.write(Data());
+            self.TellParent();
+            self.WaitForParent();  // never answered: killed here
+            return 2;
+        });
+        ASSERT_TRUE(child.WaitForChild());
+        child.Kill();
+        const int status = child.Wait();
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        PlayerPrefs::Open(data.Path());
+        EXPECT_TRUE(PlayerPrefs::HasKey(c.key));
+        PlayerPrefs::Close();
+    }
+    PlayerPrefs::Open(folder.Path());
 }

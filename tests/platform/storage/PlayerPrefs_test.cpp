@@ -6,11 +6,17 @@
 #include "platform/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <climits>
+#include <functional>
+#include <memory>
 #include <cmath>
 #include <limits>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -24,6 +30,30 @@ std::string KeyOf(char letter, std::size_t n) {
     std::string key(1, letter);
     key += std::to_string(n);
     return key;
+}
+
+// A plain SQLite connection to a store file, standing for another process or a damaging tool.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db_, 2000);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() { sqlite3_close_v2(db_); }
+    bool Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Breaks the free-space list in the header of the table's first page (page 2 of 4096 bytes):
+// every row still reads, but a write that needs room in that page fails as "malformed".
+void DamageTablePageHeader(const std::string& file) {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(4096 + 1);
+    out.write("\x00\x20", 2);
 }
 
 class PlayerPrefsTest : public ::testing::Test {
@@ -227,6 +257,139 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsAfresh) {
     PlayerPrefs::Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("AFTER"), 1);
     EXPECT_EQ(Platform::FileSystem::ReadAllText(temp / "prefs.sqlite.corrupt"), garbage);
+}
+
+// Held locked by another process at open (here an exclusive-mode connection), the store is not
+// read; the changes made meanwhile, which rest on defaults, must not overwrite what it holds once
+// it comes back. Only keys it does not hold are added.
+TEST_F(PlayerPrefsTest, StoreLockedAtOpenIsNotWrittenOverWhenItComesBack) {
+    PlayerPrefs::SetFloat("PLAY_PREF_SOUND", 0.0f);
+    PlayerPrefs::SetInt("NUM_MATCH", 57);
+    PlayerPrefs::Close();
+    auto holder = std::make_unique<RawConnection>(temp / "prefs.sqlite");
+    ASSERT_TRUE(holder->Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;"));
+
+    PlayerPrefs::Open(temp.Path());
+    EXPECT_FALSE(PlayerPrefs::IsRead());
+    EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_SOUND", 1.0f), 1.0f) << "unread: the default";
+    PlayerPrefs::SetFloat("PLAY_PREF_SOUND", 1.0f);
+    PlayerPrefs::SetInt("NUM_MATCH", PlayerPrefs::GetInt("NUM_MATCH") + 1);
+    PlayerPrefs::SetInt("ONLY_NEW", 9);
+    PlayerPrefs::DeleteKey("NEVER_THERE");
+    EXPECT_FALSE(PlayerPrefs::Save()) << "still locked";
+
+    holder.reset();
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::IsRead());
+    auto check = [](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_SOUND", -1.0f), 0.0f);
+        EXPECT_EQ(PlayerPrefs::GetInt("NUM_MATCH"), 57);
+        EXPECT_EQ(PlayerPrefs::GetInt("ONLY_NEW"), 9);
+    };
+    check("in memory, once read");
+    PlayerPrefs::Reopen();
+    check("on disk");
+
+    // A DeleteAll made while the store was unread is dropped as well.
+    PlayerPrefs::Close();
+    holder = std::make_unique<RawConnection>(temp / "prefs.sqlite");
+    ASSERT_TRUE(holder->Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;"));
+    PlayerPrefs::Open(temp.Path());
+    PlayerPrefs::DeleteAll();
+    holder.reset();
+    PlayerPrefs::Reopen();
+    check("after an unread DeleteAll");
+}
+
+// Pages damaged where reading does not look (the free-space list) used to make every save fail
+// at every start; the check at open finds it, and the values read live on in a fresh file.
+TEST_F(PlayerPrefsTest, DamagedPagesFoundAtOpenAreMovedAsideAndTheReadValuesKept) {
+    for (int i = 0; i < 12; ++i) PlayerPrefs::SetInt(KeyOf('K', static_cast<std::size_t>(i)), i);
+    PlayerPrefs::Close();
+    DamageTablePageHeader(temp / "prefs.sqlite");
+
+    PlayerPrefs::Open(temp.Path());
+    EXPECT_FALSE(errors.empty()) << "the damage is reported";
+    EXPECT_TRUE(Platform::FileSystem::Exists(temp / "prefs.sqlite.corrupt"));
+    PlayerPrefs::SetInt("AFTER", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("AFTER"), 1);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(PlayerPrefs::GetInt(KeyOf('K', static_cast<std::size_t>(i)), -1), i);
+}
+
+// Damage that appears while the store is open shows only as a write failing with a corruption
+// code: recovered the same way, with everything this session holds written to the fresh file.
+TEST_F(PlayerPrefsTest, AWriteThatMeetsDamageMovesTheStoreAsideAndRewritesEverything) {
+    for (int i = 0; i < 12; ++i) PlayerPrefs::SetInt(KeyOf('K', static_cast<std::size_t>(i)), i);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    {
+        // Another writer makes our cached pages stale and merges the log into the file, so our
+        // next write reads the damaged page from disk.
+        RawConnection other(temp / "prefs.sqlite");
+        ASSERT_TRUE(other.Exec("INSERT INTO prefs VALUES('OTHER', 0, 5); PRAGMA wal_checkpoint(TRUNCATE);"));
+    }
+    DamageTablePageHeader(temp / "prefs.sqlite");
+    PlayerPrefs::SetInt("LATER", 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(Platform::FileSystem::Exists(temp / "prefs.sqlite.corrupt"));
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("LATER"), 2);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(PlayerPrefs::GetInt(KeyOf('K', static_cast<std::size_t>(i)), -1), i);
+}
+
+// A store that can be read but not written: its values are used, and each Save fails saying why.
+TEST_F(PlayerPrefsTest, StoreThatCannotBeWrittenIsReadAndSavesFailWithTheCause) {
+    struct Case {
+        const char* name;
+        std::function<bool(const TempFolder&)> block;  // false when the case cannot be set up here
+        std::function<void(const TempFolder&)> unblock;
+        const char* cause;
+    };
+    const std::vector<Case> cases = {
+        {"read-only folder",
+         [](const TempFolder& t) { return ::chmod(t.Path().c_str(), 0555) == 0 && ::access(t.Path().c_str(), W_OK) != 0; },
+         [](const TempFolder& t) { ::chmod(t.Path().c_str(), 0755); }, "is read-only"},
+        // The same refusal as the folder's, in a form that binds the superuser too.
+        {"journal files cannot be made",
+         [](const TempFolder& t) {
+             return Platform::FileSystem::CreateDirectory(t / "prefs.sqlite-wal") &&
+                    Platform::FileSystem::CreateDirectory(t / "prefs.sqlite-shm");
+         },
+         [](const TempFolder& t) {
+             Platform::FileSystem::Delete(t / "prefs.sqlite-wal");
+             Platform::FileSystem::Delete(t / "prefs.sqlite-shm");
+         },
+         "cannot be made"},
+    };
+    PlayerPrefs::Close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        PlayerPrefs::Open(folder.Path());
+        PlayerPrefs::SetFloat("PLAY_PREF_SOUND", 0.0f);
+        PlayerPrefs::Close();
+        if (!c.block(folder)) {
+            c.unblock(folder);
+            continue;  // the superuser writes into any folder
+        }
+        errors.clear();
+        PlayerPrefs::Open(folder.Path());
+        EXPECT_TRUE(PlayerPrefs::IsRead());
+        EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_SOUND", 1.0f), 0.0f) << "the stored value is read";
+        PlayerPrefs::SetFloat("PLAY_PREF_SOUND", 1.0f);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.back().find(c.cause), std::string::npos) << errors.back();
+        EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_SOUND"), 1.0f) << "the change stays in memory";
+
+        c.unblock(folder);
+        EXPECT_TRUE(PlayerPrefs::Save()) << "saved once the folder takes files again";
+        PlayerPrefs::Reopen();
+        EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_SOUND"), 1.0f);
+        PlayerPrefs::Close();
+    }
 }
 
 // A folder that cannot be used (here a file sits where it should be) must not stop the game:
