@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the game and the tests need.
 # Idempotent and quiet when everything is there. Runs apt-get as root or through sudo.
+# xdg-utils gives the game its link opener (xdg-open) for store pages and mail links.
 set -euo pipefail
 
 packages=(

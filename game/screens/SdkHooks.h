@@ -2,11 +2,11 @@
 // The game's calls into the SDK services that come with the SDK: analytics records,
 // interstitial and rewarded ads, the leaderboard, the store's pages and rating.
 //
-// Until the SDK is wired in, Current() is this base, whose every operation does
+// Until hooks are installed, Current() is this base, whose every operation does
 // nothing and whose HasLeaderboard() is false: the screens then behave as on a
 // device where the service is absent (no ad, no leaderboard component, no store).
-// The SDK installs a subclass that forwards to its managers; tests install one that
-// records the calls. Main thread only.
+// The app installs SdkLiveHooks at start, which forward to the SDK's managers; tests
+// install one that records the calls. Main thread only.
 #include <memory>
 #include <string>
 

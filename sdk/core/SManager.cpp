@@ -45,11 +45,13 @@ T* BringUp() {
 void SManager::OnInited() {
     SSingleton::OnInited();
     (void)kQueueResetRegistered;
+    // The platform's own log output goes quiet for the whole app; its listeners (the log
+    // console) still hear every line. It goes quiet before the configuration loads, so the
+    // loader's notes stay out of the terminal as every later SDK line does.
+    Platform::Debug::SetEnabled(false);
     BringUp<SListenerManager>();
     BringUp<SDataManager>();
     if (SDataManager::HasInstance()) IsRated = SDataManager::IsDoneRatedApp();
-    // The platform's own log output goes quiet for the whole app; its listeners still hear it.
-    Platform::Debug::SetEnabled(false);
     CreateSDKContainer();
     SDataModel* data = Data();
     if (!data) return;

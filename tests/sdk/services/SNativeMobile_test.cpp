@@ -1,23 +1,96 @@
 #include "sdk/services/SNativeMobile.h"
 
-#include <chrono>
-#include <thread>
+#include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
+#include "platform/services/LinkOpener.h"
 #include "platform/services/ShareConfirmation.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/storage/FileSystem.h"
+#include "sdk/SdkFixture.h"
 #include "sdk/SdkServiceFixture.h"
 #include "support/LocalServer.h"
 #include "support/RecordingProgram.h"
 
-using namespace InHouseSDK;
+using InHouseSDK::SDataManager;
+using InHouseSDK::SNativeMobile;
 
 namespace {
 
+class SNativeMobileTest : public SdkFixture {
+protected:
+    std::vector<std::string> links;
+    int observer = 0;
+    SNativeMobile* native = nullptr;
+    InHouseSDK::SDataModel model;
+
+    void SetUp() override {
+        SdkFixture::SetUp();
+        Platform::LinkOpener::SetLaunchPrograms(false);
+        observer = Platform::LinkOpener::AddObserver(
+            [this](const std::string& url, Platform::LinkOpener::Outcome) { links.push_back(url); });
+        model.Developer.AppID = "com.example.four";
+        model.Developer.DeveloperID = "Example+Games";
+        native = Platform::GameObject::Create("native")->AddComponent<SNativeMobile>();
+        native->Init(&model);
+    }
+    void TearDown() override {
+        Platform::LinkOpener::RemoveObserver(observer);
+        SdkFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(SNativeMobileTest, StoreAddressesAreBuiltFromTheConfiguration) {
+    EXPECT_EQ(SNativeMobile::GetAppUrl("com.example.other"),
+              "https://play.google.com/store/apps/details?id=com.example.other");
+    EXPECT_EQ(native->GetDeveloperUrl(), "https://play.google.com/store/apps/dev?id=Example+Games");
+    EXPECT_EQ(SNativeMobile::GetRateAppUrl("com.example.four"), "market://details?id=com.example.four");
+}
+
+TEST_F(SNativeMobileTest, TheRatingPageMarksTheGameRatedAndOpensTheStorePage) {
+    EXPECT_FALSE(SDataManager::IsDoneRatedApp());
+    native->GotoRateAppByUrl();
+    EXPECT_TRUE(SDataManager::IsDoneRatedApp());
+    native->GotoUrlFeedback();
+    native->GoToMyStore();
+    EXPECT_EQ(links, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.four",
+                                               "https://play.google.com/store/apps/details?id=com.example.four",
+                                               "https://play.google.com/store/apps/dev?id=Example+Games"}));
+}
+
+TEST_F(SNativeMobileTest, LanguageAndOrientationFollowTheConfigurationAndDefaultToEnglishPortrait) {
+    EXPECT_TRUE(native->IsEN());
+    EXPECT_TRUE(native->IsVertical());
+    model.App.ApplyLang = 0;
+    model.App.IsVertical = 0;
+    EXPECT_FALSE(native->IsEN());
+    EXPECT_FALSE(native->IsVertical());
+    native->Init(nullptr);
+    EXPECT_TRUE(native->IsEN());
+    EXPECT_TRUE(native->IsVertical());
+    EXPECT_FALSE(native->IsTablet());
+    EXPECT_TRUE(native->IsDoneMoreApp());
+}
+
+// ---------------------------------------------------------------- sharing, e-mail, apps, connectivity
+
+
+
+namespace {
+
+using namespace InHouseSDK;
+
 constexpr const char* kStoreLink = "https://play.google.com/store/apps/details?id=com.example.fourinrow";
 
-class SNativeMobileTest : public SdkServiceFixture {
+class SNativeMobileServicesTest : public SdkServiceFixture {
 protected:
     SNativeMobile& Native() { return *sdk->Native(); }
 
@@ -33,7 +106,7 @@ protected:
     }
 };
 
-TEST_F(SNativeMobileTest, ShareTextsFollowTheLanguage) {
+TEST_F(SNativeMobileServicesTest, ShareTextsFollowTheLanguage) {
     struct Case {
         int applyLang;
         std::string expected;
@@ -50,7 +123,7 @@ TEST_F(SNativeMobileTest, ShareTextsFollowTheLanguage) {
     EXPECT_EQ(Platform::ShareSheet::LastSharedText(), std::string("Share\nBon trong mot hang\n") + kStoreLink);
 }
 
-TEST_F(SNativeMobileTest, SpriteOrTextureWithoutPictureSharesNothing) {
+TEST_F(SNativeMobileServicesTest, SpriteOrTextureWithoutPictureSharesNothing) {
     StartSdk();
     Native().ShareWithContent();
     const std::string before = Platform::ShareSheet::LastSharedText();
@@ -67,7 +140,7 @@ TEST_F(SNativeMobileTest, SpriteOrTextureWithoutPictureSharesNothing) {
     EXPECT_NE(Platform::ShareConfirmation::Current(), nullptr);
 }
 
-TEST_F(SNativeMobileTest, ScreenshotIsWrittenAndShared) {
+TEST_F(SNativeMobileServicesTest, ScreenshotIsWrittenAndShared) {
     StartSdk();
     std::string path;
     Native().OnTakeScreenshot([&path](const std::string& written) { path = written; });
@@ -80,7 +153,7 @@ TEST_F(SNativeMobileTest, ScreenshotIsWrittenAndShared) {
     EXPECT_EQ(Platform::ShareSheet::LastSharedText(), std::string("Share\nFour in a Row\nFour in a line wins!\n") + kStoreLink);
 }
 
-TEST_F(SNativeMobileTest, ScreenshotCancelsOnlyAnEarlierScreenshotNotAPendingConnectivityCheck) {
+TEST_F(SNativeMobileServicesTest, ScreenshotCancelsOnlyAnEarlierScreenshotNotAPendingConnectivityCheck) {
     StartSdk();
     LocalServer server(LocalServer::Mode::Answer);
     Platform::StandInSettings::Set("connectivity.url", server.Url());
@@ -98,7 +171,7 @@ TEST_F(SNativeMobileTest, ScreenshotCancelsOnlyAnEarlierScreenshotNotAPendingCon
     EXPECT_TRUE(reachable);
 }
 
-TEST_F(SNativeMobileTest, ConnectivityCheckGivesUpAfterThreeSecondsWhateverTheTimeout) {
+TEST_F(SNativeMobileServicesTest, ConnectivityCheckGivesUpAfterThreeSecondsWhateverTheTimeout) {
     StartSdk();
     LocalServer server(LocalServer::Mode::Hang);
     Platform::StandInSettings::Set("connectivity.url", server.Url());
@@ -110,7 +183,7 @@ TEST_F(SNativeMobileTest, ConnectivityCheckGivesUpAfterThreeSecondsWhateverTheTi
     EXPECT_FALSE(reachable);
 }
 
-TEST_F(SNativeMobileTest, EmptyEmailBodyOpensTheMailAppWithAnEmptyText) {
+TEST_F(SNativeMobileServicesTest, EmptyEmailBodyOpensTheMailAppWithAnEmptyText) {
     StartSdk();
     RecordingProgram mailer;
     Platform::StandInSettings::Set("mailer", mailer.script());
@@ -119,13 +192,13 @@ TEST_F(SNativeMobileTest, EmptyEmailBodyOpensTheMailAppWithAnEmptyText) {
               (std::vector<std::string>{"1", "mailto:support@example.com?subject=Feedback&body="}));
 }
 
-TEST_F(SNativeMobileTest, MailFailureIsOnlyLogged) {
+TEST_F(SNativeMobileServicesTest, MailFailureIsOnlyLogged) {
     StartSdk();
     Platform::StandInSettings::Set("mailer", "/nonexistent/mailer");
     EXPECT_NO_THROW(Native().SendEmail("Feedback", "Hello", "support@example.com"));
 }
 
-TEST_F(SNativeMobileTest, AppThatIsNotInstalledIsNotStarted) {
+TEST_F(SNativeMobileServicesTest, AppThatIsNotInstalledIsNotStarted) {
     StartSdk();
     RecordingProgram launcher;
     Platform::StandInSettings::Set("launcher", launcher.script());
@@ -136,7 +209,7 @@ TEST_F(SNativeMobileTest, AppThatIsNotInstalledIsNotStarted) {
     EXPECT_FALSE(Platform::FileSystem::Exists(launcher.output()));
 }
 
-TEST_F(SNativeMobileTest, FixedAnswers) {
+TEST_F(SNativeMobileServicesTest, FixedAnswers) {
     StartSdk();
     EXPECT_FALSE(Native().IsTablet());
     EXPECT_TRUE(Native().IsDoneMoreApp());
