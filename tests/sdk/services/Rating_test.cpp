@@ -60,6 +60,23 @@ TEST_F(RatingTest, HighRatingEarlyGoesToTheReviewLaterToTheStorePage) {
     }
 }
 
+TEST_F(RatingTest, FiveStarsThroughTheNoticeOpenTheReviewDialog) {
+    StartInAppStart(1);
+    NotifyRate* notice = ShowNotice();
+    Advance(1.2);  // the bounce
+    Tap(notice->startItems[4]->gameObject());
+    EXPECT_FALSE(Screenshot("rating_notice.png").empty());
+    Tap(notice->btnRate->gameObject());
+    Settle();
+    ASSERT_TRUE(Platform::InAppReview::IsDialogShown());
+    Tap(*Find("star5"));
+    EXPECT_FALSE(Screenshot("rating_review_dialog.png").empty());
+    Tap(*Find("btnSubmit"));
+    Settle();
+    EXPECT_FALSE(Platform::InAppReview::IsDialogShown());
+    EXPECT_EQ(Platform::InAppReview::LastRating(), 5);
+}
+
 TEST_F(RatingTest, LowRatingIsOnlyRecorded) {
     StartInAppStart(1);
     NotifyRate* notice = ShowNotice();
