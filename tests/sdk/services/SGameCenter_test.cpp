@@ -101,6 +101,22 @@ TEST_F(SGameCenterTest, AnswerForAGoneComponentIsDropped) {
     EXPECT_EQ(signIns, 0);
 }
 
+TEST_F(SGameCenterTest, TheSdkAddsTheComponentOnlyWhenTheBlockIsOn) {
+    sdk->gameObject().RemoveComponent(center);
+    StartSdk(Config(R"("GameCenter": {"IsOn": 0, "LeaderboardID": "leaderboard_win_ai"})"));
+    EXPECT_EQ(sdk->Center(), nullptr);
+    EXPECT_EQ(sdk->gameObject().GetComponent<SGameCenter>(), nullptr);
+}
+
+TEST_F(SGameCenterTest, TheSdkSignsInAtItsStartStepWhenTheBlockIsOn) {
+    sdk->gameObject().RemoveComponent(center);
+    StartSdk();
+    ASSERT_NE(sdk->Center(), nullptr);
+    Settle();
+    EXPECT_TRUE(sdk->Center()->IsSignedIn());
+    EXPECT_EQ(signIns, 1);
+}
+
 TEST_F(SGameCenterTest, AchievementReportIsLogged) {
     std::vector<std::string> lines;
     const int id = Platform::Debug::AddListener([&lines](Platform::LogType, const std::string& line) { lines.push_back(line); });
