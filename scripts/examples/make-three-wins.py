@@ -92,15 +92,15 @@ def analyse(history, person_first):
 def main():
     script = START
     wins = 0
-    person_first = True
     while wins < 3:
         history, mine = "", set()
         lines = run(script)
         known = set()
-        if not person_first:  # the computer opened this match
-            new = discs(lines) - known
-            history += "".join(str(c + 1) for c, _ in new)
-            known |= new
+        # Who opens a new match is the game's business: a disc on the board means the computer did.
+        new = discs(lines) - known
+        person_first = not new
+        history += "".join(str(c + 1) for c, _ in new)
+        known |= new
         while True:
             heights = [sum(1 for c, _ in known if c == col) for col in range(7)]
             scores = analyse(history, person_first)
@@ -129,8 +129,7 @@ def main():
                 print("match", wins, history)
                 break
         if wins < 3:
-            script += "tap btnReset\nwait 1.5\n"
-            person_first = not person_first
+            script += "tap btnReset\nwait 2.5\n"
     script += "shot wins-result.png\ntap btnLeaderboard\nwait 0.5\nshot wins-leaderboard.png\ndump\n"
     with open(os.path.join(HERE, "three-wins-leaderboard.txt"), "w") as f:
         f.write(script)

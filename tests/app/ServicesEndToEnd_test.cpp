@@ -67,7 +67,13 @@ TEST_F(ServicesEndToEnd, ThreeWinsArePostedAndTheLeaderboardScreenFromTheResultP
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"LEADERBOARDS\"")) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"leaderboard_wins_against_the_computer\"")) << run.out;
-    EXPECT_TRUE(run.Shows("\"rect\":[360,280,100,55],\"text\":\"3\"")) << run.out;
+    // The row's score is the dump line after its name.
+    const auto name = run.out.find("\"text\":\"leaderboard_wins_against_the_computer\"");
+    ASSERT_NE(name, std::string::npos) << run.out;
+    const auto start = run.out.find('\n', name) + 1;
+    const std::string scoreLine = run.out.substr(start, run.out.find('\n', start) - start);
+    EXPECT_NE(scoreLine.find("\"name\":\"lblScore\""), std::string::npos) << scoreLine;
+    EXPECT_NE(scoreLine.find("\"text\":\"3\""), std::string::npos) << scoreLine;
     EXPECT_TRUE(fs::exists(folder / "wins-leaderboard.png"));
     EXPECT_TRUE(fs::exists(folder / "data/games.sqlite"));
 }
