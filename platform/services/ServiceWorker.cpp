@@ -63,8 +63,10 @@ private:
                 continue;
             }
             auto first = jobs.begin();
-            if (first->first.first > Clock::now()) {
-                wake.wait_until(lock, first->first.first);
+            // A copy: the job may be dropped (Stop) while this thread waits without the lock.
+            const Clock::time_point due = first->first.first;
+            if (due > Clock::now()) {
+                wake.wait_until(lock, due);
                 continue;
             }
             std::function<void()> job = std::move(first->second);
