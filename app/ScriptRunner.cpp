@@ -144,6 +144,15 @@ void ScriptRunner::RunLine(const std::string& line) {
         if (!target) throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
         const Platform::Vector2 centre = target->Rect().WorldRect().Center();
         Tap(centre.x, static_cast<float>(screenHeight) - centre.y);
+    } else if (command == "doubletap" && words.size() == 2) {
+        GameObject* target = FindVisible(words[1]);
+        if (!target) throw std::runtime_error("no visible element is named '" + words[1] + "'");
+        const Platform::Vector2 centre = target->Rect().WorldRect().Center();
+        const float yFromTop = static_cast<float>(screenHeight) - centre.y;
+        Tap(centre.x, yFromTop);
+        const int gap = static_cast<int>(std::lround(0.08 * Platform::Time::TargetFrameRate())) - 1;  // Tap steps one
+        for (int i = 0; i < gap; ++i) stepFrame();
+        Tap(centre.x, yFromTop);
     } else if (command == "tap" && words.size() == 3) {
         Tap(Number(words[1], "x"), Number(words[2], "y"));
     } else if (command == "shot" && words.size() == 2) {
@@ -182,8 +191,8 @@ void ScriptRunner::RunLine(const std::string& line) {
         Platform::AppFocus::CameBack();
     } else {
         throw std::runtime_error(
-            "unknown command; use wait SECONDS, tap NAME, tap X Y, hold NAME SECONDS, hold X Y SECONDS, type TEXT, "
-            "shot FILE.png, dump, background or foreground");
+            "unknown command; use wait SECONDS, tap NAME, tap X Y, doubletap NAME, hold NAME SECONDS, hold X Y SECONDS, "
+            "type TEXT, shot FILE.png, dump, background or foreground");
     }
 }
 

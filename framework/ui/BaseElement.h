@@ -6,6 +6,9 @@
 // Hide() any number of times. Hiding keeps the object active: a hidden element has
 // alpha 0 and lets touches through, but keeps running its per-frame work and keeps
 // its state. Elements are never destroyed while the app runs.
+// Closing a shown element shields the area it covered from presses for a double-tap
+// interval (EventSystem::ShieldArea): a double tap on a button that closes a popup
+// must not reach, with its second tap, whatever the popup covered.
 // Subclasses bind their named children in Awake (once, at creation) and call the
 // base first in every override.
 #include "framework/Payload.h"
@@ -29,6 +32,9 @@ protected:
 
 private:
     void SetActiveGroupCanvas(bool isAct);
+    void ShieldCoveredArea();
+
+    bool isShown = false;  // shown since the last Hide (isHide starts false before Init)
 };
 
 // Screens: one full-screen view at a time.

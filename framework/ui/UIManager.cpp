@@ -1,14 +1,22 @@
 #include "framework/ui/UIManager.h"
 
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/TemplateScope.h"
 
 BaseElement* UIManager::Layer::Find(const std::string& key) const {
+    // An entry whose element was destroyed counts as absent.
     for (auto& [name, ref] : list)
-        if (name == key) return ref.Get();
+        if (name == key)
+            if (BaseElement* element = ref.Get()) return element;
     return nullptr;
+}
+
+void UIManager::Layer::Add(const std::string& key, BaseElement* element) {
+    std::erase_if(list, [&key](const auto& entry) { return entry.first == key && !entry.second; });
+    list.emplace_back(key, element);
 }
 
 void UIManager::OnInited() { Release(); }
@@ -31,24 +39,42 @@ BaseElement* UIManager::GetNew(Kind kind, const std::string& key) {
 
     auto asset = Platform::Template::Load(path);
     if (!asset) throw MissingReferenceException(error);
-    Platform::GameObject* copy = asset->Instantiate(layerObject);
+    Platform::ObjectRef<Platform::GameObject> copy;
+    try {
+        copy = asset->Instantiate(layerObject);
+    } catch (const std::exception& e) {
+        // The copy is gone already; the cause goes to the log, the caller gets the
+        // manager's one error.
+        Platform::Debug::LogError("Template '" + path + "' could not be built: " + e.what());
+        throw MissingReferenceException(error);
+    }
     if (!copy) throw MissingReferenceException(error);
     BaseElement* element = nullptr;
     if (kind == Kind::Screen) element = copy->GetComponent<BaseScreen>();
     else if (kind == Kind::Popup) element = copy->GetComponent<BasePopup>();
     else element = copy->GetComponent<BaseNotify>();
     if (!element) {
-        Platform::GameObject::DestroyImmediate(copy);
+        Platform::GameObject::DestroyImmediate(copy.Get());
         throw MissingReferenceException(error);
     }
     copy->Rect().localScale = {1, 1, 1};
     copy->Rect().SetLocalPosition({0, 0, 0});
-    element->Init();
+    try {
+        element->Init();
+    } catch (const std::exception& e) {
+        // An element that cannot set itself up is not kept under the layer.
+        Platform::Debug::LogError("Template '" + path + "': " + key + " could not be set up: " + e.what());
+        Platform::GameObject::DestroyImmediate(copy.Get());
+        throw MissingReferenceException(error);
+    }
     return element;
 }
 
 void UIManager::HideAll(Layer& layer) {
-    for (auto& [name, ref] : layer.list) {
+    // A Hide may show (and so create) another element of the same kind: walk a copy.
+    std::vector<Platform::ObjectRef<BaseElement>> elements;
+    for (auto& entry : layer.list) elements.push_back(entry.second);
+    for (auto& ref : elements) {
         BaseElement* element = ref.Get();
         if (element && !element->IsHide()) element->Hide();
     }

@@ -5,8 +5,8 @@
 // Each kind has a layer object of its own (set in the start scene); within a layer
 // the element shown last moves to the last sibling position and draws on top.
 // An element is keyed by its class's full name; its template is the kind's folder
-// followed by that name. Missing templates and elements never created raise
-// MissingReferenceException with the fixed messages below.
+// followed by that name. Missing templates, templates that fail to build and elements
+// never created raise MissingReferenceException with the fixed messages below.
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,13 +93,15 @@ protected:
 private:
     enum class Kind { Screen, Popup, Notify };
 
-    // One cache: class name -> element, in order of creation.
+    // One cache: class name -> element, in order of creation. An entry whose element
+    // was destroyed counts as absent and is replaced by the next one made for its key.
     struct Layer {
         Kind kind;
         std::vector<std::pair<std::string, Platform::ObjectRef<BaseElement>>> list;
         Platform::ObjectRef<BaseElement> current;
         std::string currentKey;  // the class name of `current`
         BaseElement* Find(const std::string& key) const;
+        void Add(const std::string& key, BaseElement* element);
     };
 
     template <class T>
@@ -108,7 +110,7 @@ private:
         BaseElement* element = layer.current.Get();
         if (!element || layer.currentKey != key) {
             if (!layer.Find(key)) {
-                if (BaseElement* made = GetNew(layer.kind, key)) layer.list.emplace_back(key, made);
+                if (BaseElement* made = GetNew(layer.kind, key)) layer.Add(key, made);
             }
             element = layer.Find(key);
         }
@@ -135,7 +137,9 @@ private:
     }
 
     // Loads the template of `key` for the kind, instantiates it under the kind's layer
-    // and initialises its element; raises the "Cant found" error when that fails.
+    // and initialises its element; raises the "Cant found" error when that fails: no
+    // template, no element class on its root, or a creation hook or the element's Init
+    // that throws (the cause is logged; the half-made copy is destroyed at once).
     BaseElement* GetNew(Kind kind, const std::string& key);
     void HideAll(Layer& layer);
     void ReleaseLayer(Layer& layer, Platform::GameObject* layerObject);

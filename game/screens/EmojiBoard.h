@@ -27,8 +27,11 @@ class ConfigGame;
 
 class EmojiBoard : public BaseElement {
 public:
-    static constexpr float WIDTH = 460;
-    static constexpr float HEIGHT = 280;
+    // Two rows of six tiles of 110 units (55 px on a 540-pixel-wide window, above the
+    // 44 px a finger needs) and their margins; the picker covers the match screen's
+    // button bar, clear of the board.
+    static constexpr float WIDTH = 880;
+    static constexpr float HEIGHT = 290;
 
     std::shared_ptr<const Platform::Template> pfEmoji;
     Platform::Button* btnClose = nullptr;

@@ -31,11 +31,18 @@ void EmojiBubble::Pop(const EmojiItemSO& emoji) {
     if (auto* item = bubble.GetComponent<EmojiItem>()) item->Init(emoji, false);
 
     const float y = bubble.Rect().Position().y;
+    // RISE is in UI units, and world units are screen pixels: on a canvas scaled below 1 a
+    // rise of RISE pixels would carry the grown bubble over the score label.
+    float unit = 1;
+    if (const Platform::GameObject* home = bubble.Parent()) {
+        const float scaled = home->Rect().LocalToWorld({0, 1}).y - home->Rect().LocalToWorld({0, 0}).y;
+        if (scaled > 0) unit = scaled;
+    }
     const auto middle = static_cast<float>(Platform::Screen::Width() / 2);
     Platform::TweenManager::Kill(Platform::TweenId(bubble));
     const Platform::ObjectRef<Platform::GameObject> target(&bubble);
     Platform::Sequence pop = Platform::Sequence::Create();
-    pop.Append(Platform::DOMove(&bubble, {middle, y + RISE, 0}, TIME_MOVE));
+    pop.Append(Platform::DOMove(&bubble, {middle, y + RISE * unit, 0}, TIME_MOVE));
     pop.Join(Platform::DOScale(&bubble, SCALE_END, TIME_SCALE));
     pop.AppendInterval(TIME_STAY);
     pop.AppendCallback([target] {

@@ -10,7 +10,7 @@
 // emoji's sound when it has one and pops the bubble. An unknown id does nothing.
 //
 // The pop is one tween sequence tagged with the bubble's object: it rises to the
-// middle of the screen, 80 pixels up, in 1.5 s while growing from 0.4 to 1.3 in 2 s,
+// middle of the screen, 80 UI units up, in 1.5 s while growing from 0.4 to 1.3 in 2 s,
 // and the bubble hides 0.5 s later, 2.5 s after the start.
 #include <string>
 
@@ -27,8 +27,8 @@ public:
     static constexpr float TIME_MOVE = 1.5f;
     static constexpr float TIME_SCALE = 2.0f;
     static constexpr float TIME_STAY = 0.5f;
-    // Pixels the bubble rises above its home.
-    static constexpr float RISE = 80.0f;
+    // How far the bubble rises above its home.
+    static constexpr float RISE = 80.0f;  // UI units (pixels on a canvas of scale 1)
 
     // Shows the emoji `id` of GameManager::Config in this bubble and starts `cooldown`
     // (may be null). Returns false, changing nothing, when the id is not configured.

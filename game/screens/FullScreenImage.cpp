@@ -8,23 +8,50 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 
+namespace {
+
+Platform::Canvas* MainCanvas() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->MyCanvas : nullptr;
+}
+
+} // namespace
+
 void FullScreenImage::Start() {
     auto* image = gameObject().GetComponent<Platform::Image>();
-    const Platform::Sprite* picture = image ? image->sprite.get() : nullptr;
-    if (picture) {
+    if (image && image->sprite) {
         image->preserveAspect = true;
         image->aspectMode = Platform::Image::AspectMode::Cover;
     }
+    templateSize = Rect().sizeDelta;
+    templatePosition = Rect().anchoredPosition;
 
+    if (Fit() && OnChangedSize.ListenerCount() > 0) {
+        OnChangedSize.Invoke(Rect().Size());
+        OnChangedSize.RemoveAllListeners();
+    }
+}
+
+void FullScreenImage::Update() {
+    const Platform::Canvas* canvas = MainCanvas();
+    if (!canvas || !fittedCanvas || canvas->Size() == *fittedCanvas) return;
+    // The window changed shape since the last fit.
+    Rect().sizeDelta = templateSize;
+    Rect().anchoredPosition = templatePosition;
+    Fit();
+}
+
+bool FullScreenImage::Fit() {
+    Platform::Canvas* canvas = MainCanvas();
+    if (canvas) fittedCanvas = canvas->Size();
     // Compared in single precision, as the reference aspect is stored.
     const float aspect = static_cast<float>(Platform::Screen::Height()) / static_cast<float>(Platform::Screen::Width());
-    if (aspect == 16.0f / 9.0f) return;
-    UIManager* ui = UIManager::Instance();
-    Platform::Canvas* canvas = ui ? ui->MyCanvas : nullptr;
-    if (!canvas) return;
+    if (aspect == 16.0f / 9.0f || !canvas) return false;
     const auto* scaler = canvas->gameObject().GetComponent<Platform::CanvasScaler>();
-    if (!scaler) return;
+    if (!scaler) return false;
 
+    const auto* image = gameObject().GetComponent<Platform::Image>();
+    const Platform::Sprite* picture = image ? image->sprite.get() : nullptr;
     const Platform::Vector2 canvasSize = canvas->Size();
     // Width over height of what the image shows. Sized to the reference shape, a picture
     // of another shape would have to lose more of itself to keep its aspect.
@@ -33,10 +60,6 @@ void FullScreenImage::Start() {
     Platform::Vector2 size{canvasSize.y * shape.x / shape.y, canvasSize.y};
     if (size.x < canvasSize.x) size = {canvasSize.x, canvasSize.x / size.x * size.y};
     Rect().SetSize(size);
-    if (ui->container) Rect().SetPosition(ui->container->Rect().Position());
-
-    if (OnChangedSize.ListenerCount() > 0) {
-        OnChangedSize.Invoke(Rect().Size());
-        OnChangedSize.RemoveAllListeners();
-    }
+    if (UIManager* ui = UIManager::Instance(); ui && ui->container) Rect().SetPosition(ui->container->Rect().Position());
+    return true;
 }

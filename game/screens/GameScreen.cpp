@@ -211,6 +211,7 @@ void GameScreen::OnFinishGame(const Payload& data) {
     HandleShowAd();
     const CellState state = data.Field("state").Get<CellState>().value_or(CellState::User1);
     ShowHideButtons(false);
+    CountWin(data.Field("win").GetOr(true), state);
     SdkHooks& sdk = SdkHooks::Current();
     if (state == CellState::User1 && CurrentMode() == GameMode::One && sdk.HasLeaderboard()) {
         DataManager* store = DataManager::Instance();
@@ -245,6 +246,7 @@ void GameScreen::OnInitGame() {
     boardScr->Init();
     if (player1Scr) player1Scr->numWin = 0;
     if (player2Scr) player2Scr->numWin = 0;
+    SetTextScore();  // Clean showed the counts of the last sitting
     if (CurrentMode() == GameMode::One) minAI = std::make_unique<MinMaxAI>(*boardScr);
 }
 
@@ -328,6 +330,12 @@ void GameScreen::CancelComputerMove() {
 void GameScreen::SetStateOnTurn(bool isUser1) {
     if (player1Scr) player1Scr->SetOnTurn(isUser1);
     if (player2Scr) player2Scr->SetOnTurn(!isUser1);
+}
+
+void GameScreen::CountWin(bool isWin, CellState winner) {
+    Player* side = !isWin ? nullptr : winner == CellState::User1 ? player1Scr : winner == CellState::User2 ? player2Scr : nullptr;
+    if (side) ++side->numWin;
+    SetTextScore();
 }
 
 void GameScreen::SetTextScore() {

@@ -105,6 +105,9 @@ public:
     // A delayed task of this screen: runs `onComplete` once after `dt` seconds of game time.
     Platform::RoutineHandle DelayToHandle(float dt, std::function<void()> onComplete);
     void SetStateOnTurn(bool isUser1);
+    // Counts a finished match for its winner's panel (nothing for a draw) and shows the score:
+    // wins of the current sitting, kept across play again, 0 each time the screen opens.
+    void CountWin(bool isWin, CellState winner);
     void SetTextScore();
     void ShowHideButtons(bool isShow);
     void HandleShowTutorial();

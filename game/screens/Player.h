@@ -1,8 +1,10 @@
 #pragma once
 // A player panel: the name, the disc colour and the turn marker of one side of a match.
 //
-// The match screen has one panel per side; the result popup flies copies of them, made from
-// the same template (Prefabs/UI/Player), so a winner's copy matches its panel.
+// The match screen has one panel per side (Prefabs/UI/Player); the result popup flies copies
+// of them made from a narrower template with the same avatar and name
+// (Prefabs/UI/PlayerResult), so that the two copies of a draw, scaled by 1.25 at x = -160
+// and +160, stand side by side without overlapping.
 //
 // Children bound at creation: "imgCircle" (Image, the side's disc or avatar, tinted) and
 // "lblName" (Text); optional: "pOnTurn" (the turn marker, absent on the popup's copies),
@@ -27,6 +29,7 @@ class Text;
 class Player : public Platform::Component {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Player";
+    static constexpr const char* RESULT_TEMPLATE_PATH = "Prefabs/UI/PlayerResult";
 
     Platform::Color clUser1{1, 0.31f, 0.39f, 1};
     Platform::Color clUser2{1, 0.78f, 0.24f, 1};

@@ -112,13 +112,14 @@ void Engine::QueueAwake(Component& component) {
 
 void Engine::BeginConstruction() { ++constructionDepth; }
 
-void Engine::EndConstruction() {
-    if (--constructionDepth > 0) return;
+void Engine::EndConstruction(bool runHooks) {
+    if (constructionDepth == 0 || --constructionDepth > 0) return;
     // Nested scopes opened by the hooks below handle their own components.
     std::vector<ObjectRef<Component>> batch = std::move(pendingAwakes);
     pendingAwakes.clear();
     for (auto& ref : batch)
         if (Component* c = ref.Get()) c->awaitingConstruction = false;
+    if (!runHooks) return;
     for (auto& ref : batch) {
         Component* c = ref.Get();
         if (c && c->owner->ActiveInHierarchy() && !c->owner->IsDestroying()) GameObject::ActivateComponent(*c);

@@ -50,8 +50,11 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopRoutines(const Component& owner);
     // Creation hooks wait while a construction scope is open (template or scene building).
+    // Closing the outermost scope with `runHooks` runs them; an exception from a hook
+    // leaves at once (the hooks after it do not run). Closing it without runs none: the
+    // builder is on its way out with an error and destroys what it made.
     void BeginConstruction();
-    void EndConstruction();
+    void EndConstruction(bool runHooks);
     bool Constructing() const { return constructionDepth > 0; }
     void QueueAwake(Component& component);
     void QueueStart(Component& component);
@@ -83,13 +86,32 @@ private:
     bool inFrame = false;
 };
 
-// Opens a construction scope for the lifetime of the object.
+// A construction scope, open from construction until Complete() or destruction.
+//
+//   ConstructionScope scope;
+//   ... build objects and components ...
+//   scope.Complete();   // the waiting creation hooks run here and may throw
+//
+// Complete() runs the hooks (outermost scope only), so a hook's exception reaches the
+// builder's caller like any other error. A scope destroyed without Complete() (the
+// builder threw) runs no hooks: hooks never run from a destructor, where an exception
+// would end the process, and never on a half-built tree.
 class ConstructionScope {
 public:
     ConstructionScope() { Engine::Instance().BeginConstruction(); }
-    ~ConstructionScope() { Engine::Instance().EndConstruction(); }
+    ~ConstructionScope() {
+        if (open) Engine::Instance().EndConstruction(false);
+    }
+    void Complete() {
+        if (!open) return;
+        open = false;
+        Engine::Instance().EndConstruction(true);
+    }
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+private:
+    bool open = true;
 };
 
 } // namespace Platform

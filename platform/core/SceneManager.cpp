@@ -1,5 +1,6 @@
 #include "platform/core/SceneManager.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/core/Debug.h"
@@ -38,6 +39,25 @@ void DestroyRoots(Scene& scene) {
     for (auto& ref : roots) GameObject::DestroyImmediate(ref.Get());
 }
 
+// The survivors' roots as they stand, to tell afterwards which ones a build added.
+std::vector<const GameObject*> SurvivorRoots() {
+    std::vector<const GameObject*> roots;
+    for (auto& root : State().survivors->Roots()) roots.push_back(root.get());
+    return roots;
+}
+
+// Destroys what a failed build made, the objects its hooks moved to the survivors' scene
+// included (those not in `survivorsBefore`), and forgets the scene.
+void DropScene(Scene& scene, const std::vector<const GameObject*>& survivorsBefore) {
+    DestroyRoots(scene);
+    std::vector<ObjectRef<GameObject>> added;
+    for (auto& root : State().survivors->Roots())
+        if (std::find(survivorsBefore.begin(), survivorsBefore.end(), root.get()) == survivorsBefore.end())
+            added.emplace_back(root.get());
+    for (auto& ref : added) GameObject::DestroyImmediate(ref.Get());
+    std::erase_if(State().scenes, [&scene](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+}
+
 } // namespace
 
 void SceneManager::Load(const std::string& name, bool additive) {
@@ -58,9 +78,17 @@ void SceneManager::Load(const std::string& name, bool additive) {
     }
     state.scenes.push_back(std::make_unique<Scene>(name));
     Scene& scene = *state.scenes.back();
-    {
+    const std::vector<const GameObject*> survivorsBefore = SurvivorRoots();
+    try {
         ConstructionScope scope;
         builder->second(scene);
+        scope.Complete();
+    } catch (const std::exception& e) {
+        // A builder or creation hook that throws leaves no half-built scene behind; the
+        // error is reported like a throwing hook inside a frame, and the app goes on.
+        Debug::LogError("Scene '" + name + "' couldn't be loaded: " + e.what());
+        DropScene(scene, survivorsBefore);
+        return;
     }
     Notify(state.loaded, scene);
 }

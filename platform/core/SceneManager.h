@@ -5,7 +5,9 @@
 // registers builders that instantiate scene assets). Loading a scene unloads the
 // others, except the objects marked to survive scene changes, which live in a
 // scene of their own. While a builder runs, creation hooks wait; they run for
-// the whole scene once it is built, before any first-frame hook.
+// the whole scene once it is built, before any first-frame hook. A builder or a
+// creation hook that throws is reported with Debug::LogError and takes the scene
+// down with it: what it built is destroyed and the scene is not loaded.
 #include <functional>
 #include <memory>
 #include <string>

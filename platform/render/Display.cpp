@@ -51,6 +51,10 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         display->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, SDL_WINDOW_RESIZABLE);
         if (!display->window) return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
+        SDL_SetWindowMinimumSize(display->window, std::max(1, options.minWidth), std::max(1, options.minHeight));
+        if (options.width < options.minWidth || options.height < options.minHeight)
+            SDL_SetWindowSize(display->window, std::max(options.width, options.minWidth),
+                              std::max(options.height, options.minHeight));
         SDL_Renderer* sdl = SDL_CreateRenderer(display->window, -1,
                                                QualitySettings::VSyncCount() > 0 ? SDL_RENDERER_PRESENTVSYNC : 0);
         if (!sdl) sdl = SDL_CreateRenderer(display->window, -1, SDL_RENDERER_SOFTWARE);

@@ -26,6 +26,11 @@ struct DisplayOptions {
     int height = 960;
     bool headless = false;
     std::string title = "Four in a Row";
+    // The smallest size a window can be dragged to (or opened at: a smaller request
+    // grows to it): a small phone's width, and a height that still leaves the game's
+    // smallest text legible (about 8 px). Headless surfaces take any size.
+    int minWidth = 360;
+    int minHeight = 480;
 };
 
 class Display {

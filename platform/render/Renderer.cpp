@@ -101,6 +101,45 @@ void Renderer::SetDrawColor(Color color) {
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
 }
 
+void Renderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
+    if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return;
+    const float W = static_cast<float>(Width()), H = static_cast<float>(Height());
+    if (dst.x >= -W && dst.y >= -H && dst.x + dst.w <= 2 * W && dst.y + dst.h <= 2 * H) {
+        SDL_RenderCopyF(renderer, texture, src, &dst);
+        return;
+    }
+    const float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+    const float x1 = std::min(dst.x + dst.w, W), y1 = std::min(dst.y + dst.h, H);
+    if (x1 <= x0 || y1 <= y0 || dst.w <= 0 || dst.h <= 0) return;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+    const SDL_Rect whole{0, 0, tw, th};
+    const SDL_Rect& s = src ? *src : whole;
+    // Texture coordinates (0..1) of the visible part.
+    auto u = [&](float x) { return (s.x + (x - dst.x) / dst.w * s.w) / tw; };
+    auto v = [&](float y) { return (s.y + (y - dst.y) / dst.h * s.h) / th; };
+    // The vertices carry the tint; the texture's own modulation is set aside for the draw.
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    const SDL_Color tint{r, g, b, a};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    // A fan of four triangles around the centre: SDL would turn a two-triangle rectangle
+    // back into a copy with whole-texel source bounds, and at this magnification a texel
+    // is many pixels.
+    const float xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+    const SDL_Vertex fan[5] = {{{xm, ym}, tint, {u(xm), v(ym)}},
+                               {{x0, y0}, tint, {u(x0), v(y0)}},
+                               {{x1, y0}, tint, {u(x1), v(y0)}},
+                               {{x1, y1}, tint, {u(x1), v(y1)}},
+                               {{x0, y1}, tint, {u(x0), v(y1)}}};
+    const int indices[12] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+    SDL_RenderGeometry(renderer, texture, fan, 5, indices, 12);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+}
+
 // ---------------------------------------------------------------- shapes
 
 void Renderer::Clear(Color color) {
@@ -144,8 +183,7 @@ const Renderer::SpriteTexture* Renderer::SpriteTextureFor(const Sprite& sprite) 
 void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint) {
     if (!texture || tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
     Tint(texture, tint);
-    const SDL_FRect r{rect.x, FlipY(rect.y, rect.height), rect.width, rect.height};
-    SDL_RenderCopyF(renderer, texture, nullptr, &r);
+    Copy(texture, nullptr, {rect.x, FlipY(rect.y, rect.height), rect.width, rect.height});
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) {
@@ -153,8 +191,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) {
     const SpriteTexture* entry = SpriteTextureFor(sprite);
     if (!entry) return;
     Tint(entry->texture.get(), tint, entry->opaque);
-    const SDL_FRect r{rect.x, FlipY(rect.y, rect.height), rect.width, rect.height};
-    SDL_RenderCopyF(renderer, entry->texture.get(), nullptr, &r);
+    Copy(entry->texture.get(), nullptr, {rect.x, FlipY(rect.y, rect.height), rect.width, rect.height});
 }
 
 void Renderer::DrawSpriteCovering(const Sprite& sprite, const Rect& rect, Color tint) {
@@ -175,8 +212,7 @@ void Renderer::DrawSpriteCovering(const Sprite& sprite, const Rect& rect, Color 
     src.x = (w - src.w) / 2;
     src.y = (h - src.h) / 2;
     Tint(texture, tint, entry->opaque);
-    const SDL_FRect dst{rect.x, FlipY(rect.y, rect.height), rect.width, rect.height};
-    SDL_RenderCopyF(renderer, texture, &src, &dst);
+    Copy(texture, &src, {rect.x, FlipY(rect.y, rect.height), rect.width, rect.height});
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderScale, Color tint, bool fillCenter) {
@@ -209,21 +245,23 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
     // non-integer canvas scales). Source cuts are whole texels, and all nine pieces come
     // from one picture, so what a linear filter reads across a cut is the picture's own
     // neighbouring texel, as if it were drawn whole.
-    auto pixel = [](float v) { return static_cast<int>(std::lround(v)); };
-    const int top = Height();
+    // Rounded in float, not converted to int: an element far larger than the screen must not
+    // overflow (Copy cuts such pieces to the target).
+    auto pixel = [](float v) { return std::round(v); };
+    const float top = static_cast<float>(Height());
     // Source columns/rows in SDL order (top row first); destination edges in SDL pixels too.
     const std::array<int, 4> sx{0, L, w - R, w};
     const std::array<int, 4> sy{0, T, h - B, h};
-    const std::array<int, 4> dx{pixel(rect.x), pixel(rect.x + ld), pixel(rect.xMax() - rd), pixel(rect.xMax())};
-    const std::array<int, 4> dy{top - pixel(rect.yMax()), top - pixel(rect.yMax() - td), top - pixel(rect.y + bd),
-                                top - pixel(rect.y)};
+    const std::array<float, 4> dx{pixel(rect.x), pixel(rect.x + ld), pixel(rect.xMax() - rd), pixel(rect.xMax())};
+    const std::array<float, 4> dy{top - pixel(rect.yMax()), top - pixel(rect.yMax() - td), top - pixel(rect.y + bd),
+                                  top - pixel(rect.y)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (!fillCenter && row == 1 && col == 1) continue;
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-            const SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-            SDL_RenderCopy(renderer, texture, &src, &dst);
+            Copy(texture, &src, dst);
         }
     }
 }
@@ -344,7 +382,7 @@ const Renderer::TextTexture* Renderer::TextTextureFor(const std::string& utf8, c
 
 void Renderer::DrawText(const std::string& utf8, const Rect& rect, const TextStyle& style) {
     if (utf8.empty() || style.pixelSize <= 0) return;
-    const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::lround(rect.width))) : 0;
+    const int wrapWidth = style.wrap ? WrapWidthFor(rect.width) : 0;
     const TextTexture* text = TextTextureFor(utf8, style, wrapWidth);
     if (!text) return;
     const float w = static_cast<float>(text->width), h = static_cast<float>(text->height);

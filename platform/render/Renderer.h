@@ -23,6 +23,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace Platform {
 
@@ -116,6 +118,12 @@ private:
     const TextTexture* TextTextureFor(const std::string& utf8, const TextStyle& style, int wrapWidth);
     void SetDrawColor(Color color);
     void UseBlending(Color color);
+    // Copies `src` of `texture` (texels; the whole texture when null) to `dst` (pixels from
+    // the top-left). A destination reaching more than the target's own size past an edge
+    // is first cut to the target, the source following in proportion: SDL's software
+    // renderer makes a scratch surface of the whole destination, and an element of
+    // 100000 x 100000 would cost gigabytes.
+    void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
 
     SDL_Renderer* renderer;  // owned
     std::map<std::string, SpriteTexture> spriteTextures;

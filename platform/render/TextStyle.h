@@ -24,6 +24,14 @@ struct TextStyle {
     Color shadowColor{0, 0, 0, 0.5f};
 };
 
+// The wrap width in whole pixels for a rectangle `width` pixels wide: at least 1, and at
+// most what any screen shows, so a huge rectangle never makes a huge text surface.
+inline int WrapWidthFor(float width) {
+    constexpr float kMax = 16384;
+    if (!(width >= 1)) return 1;  // also NaN
+    return static_cast<int>(width < kMax ? width + 0.5f : kMax);
+}
+
 inline int HorizontalIndex(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 center, 2 right
 inline int VerticalIndex(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 middle, 2 lower
 

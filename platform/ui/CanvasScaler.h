@@ -1,9 +1,14 @@
 #pragma once
 // Decides the scale of the canvas on the same object (UI units to screen pixels).
 //
-// ScaleWithScreenSize: scale = 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), m)
-// with m = matchWidthOrHeight in [0, 1]: 0 keeps the reference width across the
-// screen, 1 the reference height, values between blend the two in log space.
+// ScaleWithScreenSize, by screenMatchMode:
+// - MatchWidthOrHeight: scale = 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), m)
+//   with m = matchWidthOrHeight in [0, 1]: 0 keeps the reference width across the
+//   screen, 1 the reference height, values between blend the two in log space.
+// - Expand: scale = min(screenW / refW, screenH / refH): the whole reference rectangle
+//   fits on the screen whatever its shape, and the canvas grows beyond it on the
+//   longer side (a tall phone gets extra height, a landscape window extra width).
+// - Shrink: scale = max(...): the reference rectangle covers the screen, cut on one side.
 // ConstantPixelSize: scale = scaleFactor (1 by default), whatever the screen.
 // The canvas then measures screen / scale in UI units (see Canvas).
 #include "platform/core/Component.h"
@@ -14,7 +19,9 @@ namespace Platform {
 class CanvasScaler : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     Vector2 referenceResolution{1080, 1920};  // the game's portrait layout size
     float matchWidthOrHeight = 0;
     float scaleFactor = 1;

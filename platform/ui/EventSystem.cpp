@@ -1,11 +1,13 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/render/InputQueue.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -76,6 +78,7 @@ void EventSystem::Uninstall() {
 
 void EventSystem::Reset() {
     pointers.clear();
+    shields.clear();
     selected = ObjectRef<GameObject>();
 }
 
@@ -110,9 +113,23 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (selected.Get() == object) Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
+void EventSystem::ShieldArea(Rect area, double seconds) {
+    if (seconds <= 0 || area.width <= 0 || area.height <= 0) return;
+    shields.push_back({area, Time::UnscaledTimeSinceStart() + seconds});
+}
+
+bool EventSystem::IsShielded(Vector2 position) const {
+    const double now = Time::UnscaledTimeSinceStart();
+    return std::any_of(shields.begin(), shields.end(),
+                       [&](const Shield& s) { return now < s.until && s.area.Contains(position); });
+}
+
 void EventSystem::InjectPointerDown(Vector2 position, int pointerId) {
     if (pointers.count(pointerId)) return;  // a repeated press of a held pointer
     if (!Input::multiTouchEnabled && !pointers.empty()) return;
+    const double now = Time::UnscaledTimeSinceStart();
+    std::erase_if(shields, [now](const Shield& s) { return now >= s.until; });
+    if (IsShielded(position)) return;
 
     GameObject* hit = ObjectOf(Raycast(position));
     Pointer pointer;

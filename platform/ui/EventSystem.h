@@ -14,6 +14,9 @@
 // press (no click). The press also moves the selection to the nearest
 // ISelectHandler (or clears it); text and key input go to the selected object.
 //
+// A shielded area (ShieldArea) drops the presses that begin inside it until its time
+// is up: neither a press, nor a release, nor a click reaches anything there.
+//
 // Each pointer id is followed on its own. With Input::multiTouchEnabled off, a
 // second pointer is ignored while one is down.
 //
@@ -64,10 +67,19 @@ public:
     // The object that took the press of this pointer, or nullptr.
     GameObject* PressedObject(int pointerId = 0) const;
 
+    // Drops every press that begins inside `area` (world pixels, origin bottom-left)
+    // during the next `seconds` of real time. An element that closes on a release
+    // shields what it covered, so the second tap of a double tap does not reach what
+    // lay under it.
+    void ShieldArea(Rect area, double seconds);
+    bool IsShielded(Vector2 position) const;
+    // The longest a person takes between the two taps of a double tap.
+    static constexpr double DOUBLE_TAP_SECONDS = 0.3;
+
     // Movement, in pixels, before a drag on another object than the pressed one starts.
     float dragThreshold = 10;
 
-    // Forgets every press and the selection without sending events (tests, scene resets).
+    // Forgets every press, shield and the selection without sending events (tests, scene resets).
     void Reset();
 
 private:
@@ -82,7 +94,13 @@ private:
     void ProcessQueuedInput();
     void BeginDrag(int pointerId);
 
+    struct Shield {
+        Rect area;
+        double until;  // unscaled time since start
+    };
+
     std::map<int, Pointer> pointers;
+    std::vector<Shield> shields;
     ObjectRef<GameObject> selected;
     int hookId = 0;
 };

@@ -12,24 +12,26 @@ void GridLayoutGroup::ApplyLayout() {
     const int count = static_cast<int>(children.size());
     if (count == 0) return;
 
+    // Every count is clamped to 1..count before any sum, so no constraint set in a template
+    // or in code can overflow; a cell step of no width fits every child on one line.
     int columns = 1;
     switch (constraint) {
-    case Constraint::FixedColumnCount: columns = std::max(1, constraintCount); break;
+    case Constraint::FixedColumnCount: columns = std::clamp(constraintCount, 1, count); break;
     case Constraint::FixedRowCount: {
-        const int rows = std::max(1, constraintCount);
+        const int rows = std::clamp(constraintCount, 1, count);
         columns = (count + rows - 1) / rows;
         break;
     }
     case Constraint::Flexible: {
-        const float width = Rect().Size().x - padding.Horizontal();
-        const float step = cellSize.x + spacing.x;
+        const double width = static_cast<double>(Rect().Size().x) - padding.Horizontal();
+        const double step = static_cast<double>(cellSize.x) + spacing.x;
         // A small tolerance so a width that fits exactly n cells is not rounded down to n - 1.
-        columns = step > 0 ? static_cast<int>(std::floor((width + spacing.x + 0.001f) / step)) : count;
-        columns = std::max(1, columns);
+        const double fit = step > 0 ? std::floor((width + spacing.x + 0.001) / step) : count;
+        columns = std::isfinite(fit) ? static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(count))) : 1;
         break;
     }
     }
-    const int usedColumns = std::clamp(columns, 1, count);
+    const int usedColumns = columns;
     const int usedRows = (count + columns - 1) / columns;
 
     const Vector2 required{usedColumns * cellSize.x + (usedColumns - 1) * spacing.x,

@@ -5,7 +5,9 @@
 //   every component   "enabled": bool
 //   Canvas            "renderMode": "ScreenSpaceOverlay"   "sortingOrder": int
 //   CanvasScaler      "uiScaleMode": "ConstantPixelSize" | "ScaleWithScreenSize"
-//                     "referenceResolution": [w, h]   "matchWidthOrHeight": number 0..1
+//                     "referenceResolution": [w, h]
+//                     "screenMatchMode": "MatchWidthOrHeight" | "Expand" | "Shrink"
+//                     "matchWidthOrHeight": number 0..1
 //                     "scaleFactor": number
 //   CanvasGroup       "alpha": number   "blocksRaycasts": bool   "interactable": bool
 //                     "ignoreParentGroups": bool
@@ -29,7 +31,9 @@
 //                     "raycastTarget": bool
 //
 // A colour is "#RRGGBB" or "#RRGGBBAA". A value of the wrong type, an unknown name or an
-// unknown key is reported as a warning naming the component and the key, and ignored.
+// unknown key is reported as a warning naming the component and the key, and ignored. A
+// number out of the template range (TemplateProperties::kNumberLimit) is a TemplateError,
+// reported by the template with its path and object.
 #include "platform/ui/RegisterRenderComponents.h"
 
 #include <functional>
@@ -44,6 +48,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TemplateError.h"
+#include "platform/ui/TemplateProperties.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UILineRenderer.h"
 
@@ -62,9 +68,11 @@ struct Property {
     Setter<T> apply;
 };
 
+// Numbers go through the template reader's range check, which throws TemplateError; Apply
+// names the key in it.
 std::optional<Vector2> ReadVector2(const Json& v) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
-    return Vector2{v[0].get<float>(), v[1].get<float>()};
+    return Vector2{TemplateProperties::Number(v[0], nullptr), TemplateProperties::Number(v[1], nullptr)};
 }
 
 bool ReadColor(Color& out, const Json& v) {
@@ -90,7 +98,7 @@ bool ReadEnum(E& out, const Json& v, std::initializer_list<std::pair<const char*
 
 bool ReadFloat(float& out, const Json& v) {
     if (!v.is_number()) return false;
-    out = v.get<float>();
+    out = TemplateProperties::Number(v, nullptr);
     return true;
 }
 
@@ -102,7 +110,7 @@ bool ReadBool(bool& out, const Json& v) {
 
 bool ReadInt(int& out, const Json& v) {
     if (!v.is_number_integer()) return false;
-    out = v.get<int>();
+    out = TemplateProperties::WholeNumber(v, nullptr);
     return true;
 }
 
@@ -116,8 +124,15 @@ void Apply(const char* className, T& component, const Json& properties, const st
     // In table order, so a key may depend on one applied before it (fillOrigin on fillMethod).
     for (const Property<T>& p : table) {
         auto it = properties.find(p.key);
-        if (it != properties.end() && !p.apply(component, *it))
-            Debug::LogWarning(std::string(className) + ": bad value for \"" + p.key + "\": " + it->dump());
+        if (it == properties.end()) continue;
+        bool applied = false;
+        try {
+            applied = p.apply(component, *it);
+        } catch (const TemplateError& e) {
+            // Out of range: an error the template reports with its path and object.
+            throw TemplateError("\"" + std::string(p.key) + "\" " + e.what());
+        }
+        if (!applied) Debug::LogWarning(std::string(className) + ": bad value for \"" + p.key + "\": " + it->dump());
     }
     for (auto it = properties.begin(); it != properties.end(); ++it) {
         if (it.key() == "enabled") continue;
@@ -154,7 +169,7 @@ Property<T> GraphicRaycast() {
 
 bool ReadFillOrigin(Image& image, const Json& v) {
     if (v.is_number_integer()) {
-        image.fillOrigin = v.get<int>();
+        image.fillOrigin = TemplateProperties::WholeNumber(v, nullptr);
         return image.fillOrigin >= 0 && image.fillOrigin <= (image.fillMethod == FillMethod::Radial360 ? 3 : 1);
     }
     switch (image.fillMethod) {
@@ -188,6 +203,11 @@ void RegisterCanvasScaler() {
              auto r = ReadVector2(v);
              if (r) s.referenceResolution = *r;
              return r.has_value();
+         }},
+        {"screenMatchMode", [](CanvasScaler& s, const Json& v) {
+             using Match = CanvasScaler::ScreenMatchMode;
+             return ReadEnum(s.screenMatchMode, v, {{"MatchWidthOrHeight", Match::MatchWidthOrHeight},
+                                                    {"Expand", Match::Expand}, {"Shrink", Match::Shrink}});
          }},
         {"matchWidthOrHeight", [](CanvasScaler& s, const Json& v) { return ReadFloat(s.matchWidthOrHeight, v); }},
         {"scaleFactor", [](CanvasScaler& s, const Json& v) { return ReadFloat(s.scaleFactor, v); }},

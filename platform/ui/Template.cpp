@@ -167,16 +167,20 @@ struct PendingReferences {
 };
 
 // Builds `node` under `parent`; with no scope root yet, the node is a template's root.
+// `created` learns the node's object as soon as it exists, so a build that throws half-way
+// can still be taken down whole.
 GameObject* BuildNode(const Template::Node& node, const std::string& path, GameObject* parent, GameObject* scopeRoot,
-                      std::vector<PendingReferences>& pending) {
+                      std::vector<PendingReferences>& pending, ObjectRef<GameObject>* created = nullptr) {
     if (node.nested) {
         GameObject* object = node.nested->Instantiate(parent);
+        if (created) *created = object;
         if (node.hasName) object->SetName(node.name);
         if (node.active) object->SetActive(*node.active);
         node.rect.ApplyTo(object->Rect());
         return object;
     }
     GameObject* object = GameObject::Create(node.name, parent);
+    if (created) *created = object;
     if (node.active && !*node.active) object->SetActive(false);
     node.rect.ApplyTo(object->Rect());
     if (!scopeRoot) {
@@ -261,11 +265,11 @@ GameObject* Template::Instantiate(GameObject* parent) const {
     RegisterWidgetComponents();
     std::vector<PendingReferences> pending;
     ObjectRef<GameObject> made;
-    {
+    try {
         // Nested templates built inside open their own scopes; the hooks of the whole
         // copy wait for this outermost one.
         ConstructionScope scope;
-        made = BuildNode(*root, path, parent, nullptr, pending);
+        BuildNode(*root, path, parent, nullptr, pending, &made);
         for (const PendingReferences& p : pending) {
             Component* component = p.component.Get();
             GameObject* scopeRoot = p.scopeRoot.Get();
@@ -280,6 +284,11 @@ GameObject* Template::Instantiate(GameObject* parent) const {
                                 component->gameObject().Name() + "': " + e.what());
             }
         }
+        scope.Complete();
+    } catch (...) {
+        // A creation hook (or the build itself) failed: no half-built copy stays behind.
+        GameObject::DestroyImmediate(made.Get());
+        throw;
     }
     return made.Get();
 }

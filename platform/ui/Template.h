@@ -41,7 +41,9 @@ public:
 
     // A new copy: the last child of `parent`, or a root of the active scene. Unknown
     // component types and loader failures are reported naming the path; the rest of
-    // the copy is built all the same.
+    // the copy is built all the same. A creation hook that throws (a binding error in
+    // an Awake) ends the build: the copy is destroyed at once and the exception reaches
+    // the caller.
     GameObject* Instantiate(GameObject* parent = nullptr) const;
 
     struct Node;

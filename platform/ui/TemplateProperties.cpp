@@ -1,17 +1,22 @@
 #include "platform/ui/TemplateProperties.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace Platform {
 namespace {
 
+// `key` may be null when the caller names the key itself.
 [[noreturn]] void Wrong(const char* key, const char* expected) {
-    throw TemplateError("\"" + std::string(key) + "\" must be " + expected);
+    throw TemplateError((key ? "\"" + std::string(key) + "\" " : std::string()) + "must be " + expected);
 }
 
-float Number(const nlohmann::json& value, const char* key) {
-    if (!value.is_number()) Wrong(key, "a number");
-    return value.get<float>();
+const std::string& RangeText() {
+    static const std::string text = "from -" + std::to_string(TemplateProperties::kNumberLimit) + " to " +
+                                    std::to_string(TemplateProperties::kNumberLimit);
+    return text;
 }
 
 int HexDigit(char c) {
@@ -22,6 +27,22 @@ int HexDigit(char c) {
 }
 
 } // namespace
+
+float TemplateProperties::Number(const nlohmann::json& value, const char* key) {
+    if (!value.is_number()) Wrong(key, "a number");
+    // Read as double: a huge value must be refused, not converted to float first.
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > kNumberLimit) Wrong(key, ("a number " + RangeText()).c_str());
+    return static_cast<float>(number);
+}
+
+int TemplateProperties::WholeNumber(const nlohmann::json& value, const char* key) {
+    if (!value.is_number_integer()) Wrong(key, "a whole number");
+    const bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= kNumberLimit
+                                                    : std::abs(value.get<std::int64_t>()) <= kNumberLimit;
+    if (!inRange) Wrong(key, ("a whole number " + RangeText()).c_str());
+    return static_cast<int>(value.get<std::int64_t>());
+}
 
 const nlohmann::json* TemplateProperties::Find(const nlohmann::json& properties, const char* key) {
     if (!properties.is_object()) return nullptr;
@@ -39,8 +60,7 @@ bool TemplateProperties::Read(const nlohmann::json& properties, const char* key,
 bool TemplateProperties::Read(const nlohmann::json& properties, const char* key, int& out) {
     const nlohmann::json* v = Find(properties, key);
     if (!v) return false;
-    if (!v->is_number_integer()) Wrong(key, "a whole number");
-    out = v->get<int>();
+    out = WholeNumber(*v, key);
     return true;
 }
 

@@ -7,6 +7,11 @@
 // Value forms: numbers; true/false; strings; vectors as [x, y] ([x, y, z] or [x, y]
 // for Vector3); colours as "#RRGGBB" / "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1;
 // enums as the value's name ("LeftToRight").
+//
+// Every number lies within +-kNumberLimit (whole numbers too): far beyond any size,
+// position, spacing or count a screen of the 1080 x 1920 reference needs, and small
+// enough that the layout's sums and products stay exact in float and far inside int.
+// A number outside it (or not finite) throws TemplateError naming the key and the range.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,6 +27,13 @@ namespace Platform {
 
 class TemplateProperties {
 public:
+    static constexpr int kNumberLimit = 10000;
+
+    // A number of the template as float / int, checked as above; `key` names it in errors
+    // (null: the caller names it).
+    static float Number(const nlohmann::json& value, const char* key);
+    static int WholeNumber(const nlohmann::json& value, const char* key);
+
     static bool Read(const nlohmann::json& properties, const char* key, float& out);
     static bool Read(const nlohmann::json& properties, const char* key, int& out);
     static bool Read(const nlohmann::json& properties, const char* key, bool& out);

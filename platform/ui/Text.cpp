@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -18,14 +19,20 @@ float Text::UnitScale() const {
     return scale > 0 ? scale : 1.0f;
 }
 
-int Text::PixelSize() const { return static_cast<int>(std::lround(fontSize * UnitScale())); }
+int Text::PixelSize() const {
+    // Glyphs are rendered to surfaces of about this size squared: bounded, so a huge font
+    // size or scale costs a few megabytes, not gigabytes.
+    constexpr double kMaxPixelSize = 1024;
+    const double pixels = static_cast<double>(fontSize) * UnitScale();
+    return std::isfinite(pixels) ? static_cast<int>(std::lround(std::clamp(pixels, 0.0, kMaxPixelSize))) : 0;
+}
 
 Vector2 Text::PreferredSize() const {
     const float scale = UnitScale();
     const int pixels = PixelSize();
     const Vector2 line = FontCache::Measure(text, pixels, bold, 0);
     if (!wrap) return line / scale;
-    const int wrapWidth = std::max(1, static_cast<int>(std::lround(Rect().WorldRect().width)));
+    const int wrapWidth = WrapWidthFor(Rect().WorldRect().width);
     const Vector2 wrapped = FontCache::Measure(text, pixels, bold, wrapWidth);
     return Vector2{line.x, wrapped.y} / scale;
 }

@@ -66,13 +66,14 @@ RectOffset ReadPadding(const json& p, RectOffset fallback) {
     const json* v = P::Find(p, "padding");
     if (!v) return fallback;
     if (v->is_number()) {
-        const float all = v->get<float>();
+        const float all = P::Number(*v, "padding");
         return {all, all, all, all};
     }
     if (!v->is_array() || v->size() != 4) throw TemplateError("\"padding\" must be a number or [left, right, top, bottom]");
     for (auto& n : *v)
         if (!n.is_number()) throw TemplateError("\"padding\" must be a number or [left, right, top, bottom]");
-    return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
+    return {P::Number((*v)[0], "padding"), P::Number((*v)[1], "padding"), P::Number((*v)[2], "padding"),
+            P::Number((*v)[3], "padding")};
 }
 
 void ApplyLayoutGroup(LayoutGroup& g, const json& p) {

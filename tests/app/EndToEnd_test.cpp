@@ -8,10 +8,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -204,6 +208,25 @@ TEST_F(EndToEnd, AScriptLineThatFailsEndsTheRunWithStatusOne) {
     EXPECT_FALSE(run.Shows("\"name\"")) << "nothing runs after the failing line";
 }
 
+// Fault: a cell template that fails to bind ended the game with an abort (status 134) when
+// the match screen was first built.
+TEST_F(EndToEnd, DamagedCellTemplateIsReportedAndTheMenuGoesOn) {
+    const fs::path assets = folder / "assets";
+    fs::copy(FIAR_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "Prefabs" / "UI" / "Cell.json")
+        << R"({"name": "Cell", "root": "Cell", "components": [{"type": "Image"}, {"type": "Cell"}]})";
+    const fs::path errors = folder / "stderr.txt";
+    GameRun run = Play(kToMenu + "tap btnTwo\nwait 1\ntap btnTwo\nwait 1\ndump\n",
+                       "--assets " + assets.string() + " 2>" + errors.string());
+    std::ifstream in(errors);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(run.status, 0) << said;
+    EXPECT_NE(said.find("Cant found GameScreen screen. !!!Prefabs/UI/Screen/GameScreen"), std::string::npos) << said;
+    EXPECT_NE(said.find("Template \"Prefabs/UI/Cell\" has no child \"img\""), std::string::npos) << said;
+    EXPECT_TRUE(run.Shows("\"text\":\"2 PLAYERS\"")) << "the menu is still there\n" << run.out;
+    EXPECT_FALSE(run.Shows("CELL_GAME_")) << "no half-built board on screen\n" << run.out;
+}
+
 TEST_F(EndToEnd, AnEmojiSentRisesInItsBubbleThenGoes) {
     GameRun run = Play(kTwoPlayers + "tap btnYouChat\nwait 0.5\ntap EmojiItem_laugh\nwait 0.1\ndump\nwait 0.5\nshot " +
                        Shot("emoji.png") + "\ndump\nwait 3\ndump\n");
@@ -224,6 +247,89 @@ TEST_F(EndToEnd, AnEmojiSentRisesInItsBubbleThenGoes) {
     EXPECT_LT(tops[1], tops[0]) << "the bubble rises";
     EXPECT_TRUE(fs::exists(Shot("emoji.png")));
 }
+
+// The visible elements of the dump that starts at the n-th line naming `first` (0-based).
+std::vector<nlohmann::json> DumpFrom(const std::string& out, const std::string& first, int n) {
+    std::vector<nlohmann::json> rows;
+    std::istringstream lines(out);
+    int seen = -1;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] != '{') continue;
+        nlohmann::json row = nlohmann::json::parse(line, nullptr, false);
+        if (row.is_discarded()) continue;
+        if (row.value("name", "") == first) ++seen;
+        if (seen > n) break;
+        if (seen == n) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+int CountNamed(const std::vector<nlohmann::json>& rows, const std::string& name) {
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const auto& r) { return r.value("name", "") == name; }));
+}
+
+// Fixed fault: a button that closes a popup took the first tap of a double tap, and the second
+// reached what the popup had covered: a cell of the board (a disc fell) or a match button.
+TEST_F(EndToEnd, ADoubleTapOnAButtonThatClosesAPopupDoesNotReachWhatItCovered) {
+    struct Case {
+        const char* name;
+        std::string toPopup;
+        const char* button;  // also names the run's data folder
+    };
+    const std::string afterTutorial = kTwoPlayers + "tap btnPause\nwait 1\ntap btnHome\nwait 1\n";
+    const Case cases[] = {
+        {"options PLAY", afterTutorial + "tap btnOne\nwait 1\ntap btnYou\n", "btnPlay"},
+        {"PLAY AGAIN", kTwoPlayers + Moves("4545454") + "wait 3\n", "btnReset"},
+        {"emoji item", kTwoPlayers + "tap btnYouChat\nwait 0.5\n", "EmojiItem_love"},
+        {"CONTINUE", kTwoPlayers + "tap btnPause\nwait 1\n", "btnContinue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun run = Play(c.toPopup + "doubletap " + std::string(c.button) + "\nwait 0.8\ndump\n", "", c.button);
+        ASSERT_EQ(run.status, 0) << run.out;
+        const std::vector<nlohmann::json> after = DumpFrom(run.out, "imgBackground", 0);
+        ASSERT_FALSE(after.empty()) << run.out;
+        EXPECT_EQ(CountNamed(after, "img"), 0) << "a disc fell";  // a landed disc is an \"img\" of its cell
+        EXPECT_EQ(CountNamed(after, "btnContinue"), 0) << "the pause popup opened";
+        EXPECT_EQ(CountNamed(after, "lblWin"), 0) << "the result popup is still open";
+        EXPECT_EQ(CountNamed(after, "btnUndo"), 1) << "the match is on screen";
+    }
+}
+
+// Fixed fault: the canvas kept the layout's width whatever the window, so a landscape window
+// lost the panels and the button bar below its edge, and a 600 x 1000 one the turn marker.
+class EndToEndWindowShape : public EndToEnd, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(EndToEndWindowShape, EveryControlOfEveryScreenLiesInsideTheWindow) {
+    const auto [w, h] = GetParam();
+    // Pictures that bleed beyond the layout on purpose: backgrounds, glows, shadows, rays.
+    const std::vector<std::string> bleeds = {"imgBackground", "imgBoardGlow", "imgBoardShadow", "imgRays", "imgGlow",
+                                             "Shadow"};
+    const std::string script = kToMenu + "dump\ntap btnOne\nwait 1\ndump\ntap btnClose\nwait 1\ntap btnSetting\nwait 1\n" +
+                               "dump\ntap btnClose\nwait 1\ntap btnTwo\nwait 1\ndump\ntap btnPlay\nwait 1\ndump\n" +
+                               "tap btnYouChat\nwait 0.5\ndump\ntap btnClose\nwait 0.5\ntap btnPause\nwait 1\ndump\n" +
+                               "tap btnContinue\nwait 1\n" + Moves("4545454") + "wait 3\ndump\n";
+    GameRun run = Play(script, "--size " + std::to_string(w) + "x" + std::to_string(h));
+    ASSERT_EQ(run.status, 0) << run.out;
+    int checked = 0;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] != '{') continue;
+        const nlohmann::json row = nlohmann::json::parse(line);
+        if (std::find(bleeds.begin(), bleeds.end(), row.value("name", "")) != bleeds.end()) continue;
+        const auto& r = row["rect"];
+        const int x = r[0], y = r[1], rw = r[2], rh = r[3];
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + rw <= w && y + rh <= h) << line;
+        ++checked;
+    }
+    EXPECT_GT(checked, 300) << "menu, popups, match, picker, pause and result all dumped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EndToEndWindowShape,
+                         ::testing::Values(std::pair{800, 600}, std::pair{540, 960}, std::pair{600, 1000},
+                                           std::pair{1080, 2340}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 TEST_F(EndToEnd, TheDemoScreenRunsItsButtonHandler) {
     GameRun run = Play("wait 0.2\ntap BtnPlay\nshot " + Shot("demo.png") + "\ndump\n", "--demo");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/GroupListenter.h"
 #include "platform/core/Object.h"
 
 namespace {
@@ -52,6 +53,50 @@ TEST(Listener, SameObjectThroughAnotherBaseIsTheSameReceiver) {
     EXPECT_EQ(viaDerived, viaBase);
     viaBase(4);  // virtual dispatch still reaches the override
     EXPECT_EQ(object.received, std::vector<int>{40});
+}
+
+struct Handler {
+    virtual ~Handler() = default;
+    std::vector<std::string> calls;
+    virtual void OnTurn(const Payload&) { calls.push_back("base"); }
+    void OnPlain(const Payload&) { calls.push_back("plain"); }
+};
+struct Screen : Handler {
+    void OnTurn(const Payload&) override { calls.push_back("override"); }
+    void OnPlain(const Payload&) { calls.push_back("hidden"); }  // hides, does not override
+};
+// A scene object's handler, declared on its base class and overridden below it.
+struct SceneBase : Platform::Object {
+    int calls = 0;
+    virtual void OnTurn(const Payload&) {}
+};
+struct SceneHandler : SceneBase {
+    void OnTurn(const Payload&) override { ++calls; }
+};
+
+// Fault: a base-class member pointer and the derived override were two listeners for one
+// receiver, so the handler ran twice and one unregister left the other behind.
+TEST(Listener, BaseMemberPointerAndDerivedOverrideAreOneListener) {
+    Screen screen;
+    Handler& asBase = screen;
+    EXPECT_EQ(Listener::Bind(&screen, &Handler::OnTurn), Listener::Bind(&screen, &Screen::OnTurn));
+    EXPECT_EQ(Listener::Bind(&asBase, &Handler::OnTurn), Listener::Bind(&screen, &Screen::OnTurn));
+    SceneHandler scene;
+    EXPECT_EQ(Listener::Bind(&scene, &SceneBase::OnTurn), Listener::Bind(&scene, &SceneHandler::OnTurn));
+
+    // Different calls stay apart: a hiding (non-virtual) method, another receiver's override.
+    EXPECT_NE(Listener::Bind(&screen, &Handler::OnPlain), Listener::Bind(&screen, &Screen::OnPlain));
+    EXPECT_NE(Listener::Bind(&screen, &Handler::OnTurn), Listener::Bind(&screen, &Handler::OnPlain));
+    Handler plain;
+    EXPECT_NE(Listener::Bind(&plain, &Handler::OnTurn), Listener::Bind(&screen, &Handler::OnTurn));
+
+    GroupListenter group;
+    group.Attach(Listener::Bind(&screen, &Handler::OnTurn));
+    group.Attach(Listener::Bind(&screen, &Screen::OnTurn));
+    group.Broadcast(Payload());
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"override"}) << "called once, through virtual dispatch";
+    group.Detach(Listener::Bind(&screen, &Screen::OnTurn));
+    EXPECT_EQ(group.Count(), 0u);
 }
 
 TEST(Listener, FunctionListenersCompareByTheirExplicitKey) {

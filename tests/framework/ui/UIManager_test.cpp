@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Template.h"
+#include "platform/ui/TemplateError.h"
 #include "platform/ui/TemplateProperties.h"
+#include "support/LogCapture.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -177,4 +180,103 @@ TEST_F(UIManagerTest, AMissingTemplateIsAnErrorWithItsPathAndALaterShowLoadsAgai
     Write("Popup", "UiTestMissing", "UiTestMissing");
     Ui().ShowPopup<UiTestMissing>();
     EXPECT_FALSE(Ui().GetExistPopup<UiTestMissing>()->IsHide());
+}
+
+// Elements that fail while they are made: a creation hook that throws (a template whose
+// binding fails) and an Init that throws after the copy was made.
+class UiTestBrokenHook : public BasePopup {
+protected:
+    void Awake() override { throw Platform::TemplateError("Template \"Prefabs/UI/Cell\" has no child \"img\""); }
+};
+class UiTestBrokenInit : public BasePopup {
+public:
+    void Init() override {
+        BasePopup::Init();
+        throw std::runtime_error("no data to set up with");
+    }
+};
+
+// Fault: a throwing creation hook ended the process; a throwing Init left its copy under the layer.
+TEST_F(UIManagerTest, ElementThatFailsWhileMadeIsTheManagersErrorAndLeavesNoCopy) {
+    RegisterElement<UiTestBrokenHook>("UiTestBrokenHook");
+    RegisterElement<UiTestBrokenInit>("UiTestBrokenInit");
+    Write("Popup", "UiTestBrokenHook", "UiTestBrokenHook");
+    Write("Popup", "UiTestBrokenInit", "UiTestBrokenInit");
+    Ui().ShowPopup<UiTestPopupA>();
+    const std::size_t children = Ui().cPopup->ChildCount();
+
+    struct Case {
+        const char* name;
+        void (*show)();
+        const char* message;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"hook", [] { Ui().ShowPopup<UiTestBrokenHook>(); },
+         "Cant found UiTestBrokenHook popup. !!!Prefabs/UI/Popup/UiTestBrokenHook", "has no child \"img\""},
+        {"init", [] { Ui().ShowPopup<UiTestBrokenInit>(); },
+         "Cant found UiTestBrokenInit popup. !!!Prefabs/UI/Popup/UiTestBrokenInit", "no data to set up with"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int attempt = 0; attempt < 2; ++attempt) {  // a later show tries again, and fails the same way
+            LogCapture log;
+            try {
+                c.show();
+                ADD_FAILURE() << "expected an error";
+            } catch (const MissingReferenceException& e) {
+                EXPECT_STREQ(e.what(), c.message);
+            }
+            EXPECT_EQ(Ui().cPopup->ChildCount(), children) << "no half-made copy under the layer";
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_NE(log.errors[0].find(c.cause), std::string::npos) << log.errors[0];
+        }
+    }
+    EXPECT_THROW(Ui().GetExistPopup<UiTestBrokenHook>(), MissingReferenceException) << "nothing cached";
+    EXPECT_FALSE(Ui().GetExistPopup<UiTestPopupA>()->IsHide()) << "what was shown stays shown";
+    Step();
+    EXPECT_EQ(Ui().CurPopup(), Ui().GetExistPopup<UiTestPopupA>());
+}
+
+// Fault: a destroyed element's entry was still taken as present, so every show appended
+// another hidden copy and the element never appeared again.
+TEST_F(UIManagerTest, DestroyedElementCountsAsAbsentAndTheNextShowMakesItAgain) {
+    Ui().ShowScreen<UiTestMenu>();
+    Platform::GameObject::Destroy(&Ui().GetExistScreen<UiTestMenu>()->gameObject());
+    Step();
+    EXPECT_THROW(Ui().GetExistScreen<UiTestMenu>(), MissingReferenceException);
+    for (int i = 0; i < 2; ++i) {
+        Ui().ShowScreen<UiTestMenu>();
+        auto* menu = Ui().GetExistScreen<UiTestMenu>();
+        EXPECT_FALSE(menu->IsHide());
+        EXPECT_EQ(menu->shows, 1);
+        EXPECT_EQ(Ui().cScreen->ChildCount(), 1u) << "one copy, not one per show";
+    }
+}
+
+// Hides another notice and, when armed, shows a new one from its Hide.
+class UiTestChainNotice : public Recorded<BaseNotify> {
+public:
+    static inline bool armed = false;
+    void Hide() override {
+        Recorded<BaseNotify>::Hide();
+        if (armed) UIManager::Instance()->ShowNotify<UiTestNotice>();
+    }
+};
+class UiTestOtherNotice : public Recorded<BaseNotify> {};
+
+// Fault: HideAll walked the cache by reference while a Hide added to it.
+TEST_F(UIManagerTest, HideThatShowsANewElementDuringHideAllIsSafe) {
+    RegisterElement<UiTestChainNotice>("UiTestChainNotice");
+    RegisterElement<UiTestOtherNotice>("UiTestOtherNotice");
+    Write("Notify", "UiTestChainNotice", "UiTestChainNotice");
+    Write("Notify", "UiTestOtherNotice", "UiTestOtherNotice");
+    Ui().ShowNotify<UiTestChainNotice>();
+    Ui().ShowNotify<UiTestOtherNotice>();
+    UiTestChainNotice::armed = true;
+    Ui().HideAllNotifys();
+    UiTestChainNotice::armed = false;
+    EXPECT_TRUE(Ui().GetExistNotify<UiTestChainNotice>()->IsHide());
+    EXPECT_TRUE(Ui().GetExistNotify<UiTestOtherNotice>()->IsHide());
+    EXPECT_FALSE(Ui().GetExistNotify<UiTestNotice>()->IsHide()) << "shown during the walk, after its turn";
 }

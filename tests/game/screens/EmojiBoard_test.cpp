@@ -57,7 +57,7 @@ TEST_F(EmojiBoardTest, InitMakesOneTappableItemPerEmojiInOrderAndStartsHidden) {
     UseShippedConfig();
     EmojiBoard& board = MakeBoard();
     EXPECT_TRUE(board.IsHide());
-    EXPECT_EQ(board.Rect().Size(), (Platform::Vector2{460, 280}));
+    EXPECT_EQ(board.Rect().Size(), (Platform::Vector2{EmojiBoard::WIDTH, EmojiBoard::HEIGHT}));
 
     const std::vector<EmojiItem*> items = Items(board);
     ASSERT_EQ(items.size(), config->Emoji.Emojis.size());
@@ -73,12 +73,22 @@ TEST_F(EmojiBoardTest, InitMakesOneTappableItemPerEmojiInOrderAndStartsHidden) {
     // The grid keeps every item inside the card.
     Platform::LayoutSystem::ForceRebuild(board.gameObject());
     const Platform::Rect card = board.Rect().WorldRect();
+    // Fixed fault: tiles of 72 units and a close button of 60 were 36 and 30 px on a
+    // 540-pixel-wide window (half these units), below the 44 px a finger needs.
+    constexpr float kTouch = 88;
+    const Platform::Rect close = board.btnClose->Rect().WorldRect();
+    EXPECT_GE(close.width, kTouch);
+    EXPECT_GE(close.height, kTouch);
     for (EmojiItem* item : items) {
         const Platform::Rect cell = item->Rect().WorldRect();
         EXPECT_GE(cell.x, card.x);
         EXPECT_LE(cell.xMax(), card.xMax());
         EXPECT_GE(cell.y, card.y);
         EXPECT_LE(cell.yMax(), card.yMax());
+        EXPECT_GE(cell.width, kTouch);
+        EXPECT_GE(cell.height, kTouch);
+        const bool apart = close.xMax() <= cell.x || cell.xMax() <= close.x || close.yMax() <= cell.y || cell.yMax() <= close.y;
+        EXPECT_TRUE(apart) << "the close button lies over a tile";
     }
     board.Show({});
     Screenshot("emoji_board");

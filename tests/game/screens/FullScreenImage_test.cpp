@@ -76,6 +76,37 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(static_cast<int>(c.matchWidthOrHeight));
     });
 
+// A desktop window can change shape at any time: the image keeps covering it, and goes back to
+// its template size and place on a 16:9 window.
+TEST_F(MenuScreensFixture, FullScreenImageRefitsWhenTheWindowChangesShape) {
+    auto* scaler = canvas->GetComponent<Platform::CanvasScaler>();
+    scaler->screenMatchMode = Platform::CanvasScaler::ScreenMatchMode::Expand;
+    Platform::GameObject* object = Platform::GameObject::Create("imgBackground", ui->cScreen);
+    object->Rect().sizeDelta = {1080, 1920};
+    object->AddComponent<Platform::Image>();
+    auto* fit = object->AddComponent<FullScreenImage>();
+    int told = 0;
+    fit->OnChangedSize.AddListener([&told](Vector2) { ++told; });
+    const Platform::Canvas& mainCanvas = *ui->MyCanvas;
+
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1080, 2340}, {800, 600}, {600, 1000}, {540, 960}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Platform::UIRenderSystem::Uninstall();
+        display = Platform::Display::OpenHeadless(w, h);  // a resized window, as the render system sees it
+        ASSERT_TRUE(display);
+        Platform::UIRenderSystem::Install(*display);
+        Step(2);
+        const Vector2 size = object->Rect().Size();
+        EXPECT_GE(size.x + 0.01f, mainCanvas.Size().x);
+        EXPECT_GE(size.y + 0.01f, mainCanvas.Size().y);
+        const Platform::Rect world = object->Rect().WorldRect();
+        EXPECT_NEAR(world.Center().x, w / 2.0f, 0.5f);
+        EXPECT_NEAR(world.Center().y, h / 2.0f, 0.5f);
+    }
+    EXPECT_EQ(object->Rect().Size(), (Vector2{1080, 1920})) << "16:9: the template size";
+    EXPECT_EQ(told, 1) << "told about the first fit only";
+}
+
 // The backgrounds are drawn for 1080 x 2340 phones. Whatever the screen, the picture keeps
 // its aspect and covers it: on its own shape it shows whole, on 16:9 it loses top and bottom.
 struct PictureCase {

@@ -8,12 +8,15 @@
 
 #include "game/MatchFixture.h"
 #include "game/screens/EmojiBoard.h"
+#include "game/screens/EmojiBubble.h"
 #include "game/screens/HowPopup.h"
+#include "game/screens/MenuScreen.h"
 #include "game/screens/PausePopup.h"
 #include "game/screens/Player.h"
 #include "game/screens/WinPopup.h"
 #include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/TemplateScope.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UILineRenderer.h"
 
@@ -310,6 +313,31 @@ TEST_F(GameScreenTest, OnlyAPersonsWinAgainstTheComputerWithALeaderboardCountsAn
     }
 }
 
+// Fixed fault: the win counters were never raised, so the label read "0 : 0" after any win.
+TEST_F(GameScreenTest, TheScoreCountsEachSidesWinsOfTheSittingAcrossPlayAgainAndRestartsFromTheMenu) {
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    auto finish = [](CellState winner) {
+        ListenerManager::Instance()->Broadcast(
+            ListenType::FINISHED_GAME, Payload::Map{{"win", winner != CellState::None}, {"state", winner}});
+        ListenerManager::Instance()->Broadcast(ListenType::REST_GAME);  // play again
+    };
+    finish(CellState::User1);
+    EXPECT_EQ(screen.lblScore->text, "1 : 0");
+    finish(CellState::None);
+    EXPECT_EQ(screen.lblScore->text, "1 : 0") << "a draw counts for nobody";
+    finish(CellState::User2);
+    finish(CellState::User1);
+    EXPECT_EQ(screen.lblScore->text, "2 : 1");
+
+    ui->ClearPopup();
+    ui->ShowScreen<MenuScreen>();
+    GameScreen& again = OpenMatch(GameMode::One);
+    EXPECT_EQ(&again, &screen);
+    EXPECT_EQ(again.lblScore->text, "0 : 0") << "a new sitting from the menu";
+    finish(CellState::User2);
+    EXPECT_EQ(again.lblScore->text, "0 : 1");
+}
+
 TEST_F(GameScreenTest, AFinishWithoutPayloadIsIgnored) {
     GameScreen& screen = OpenMatch(GameMode::One, true);
     ListenerManager::Instance()->Broadcast(ListenType::FINISHED_GAME);
@@ -369,9 +397,39 @@ TEST_F(GameScreenTest, TheChosenEmojiPopsInThePersonsBubbleAndTheOpponentsChatOn
     EXPECT_EQ(Played(), std::vector<std::string>{"Audios/sound_clickbutton"});
     EXPECT_FALSE(screen.OppEmoji->ActiveSelf());
 
+    Advance(0.5);  // past the closed picker's shield against a double tap: it lay over the buttons
     Press(screen.btnReset);
     EXPECT_FALSE(screen.YouEmoji->ActiveSelf()) << "a reset hides the bubbles";
     EXPECT_TRUE(screen.btnYouChat->Interactable()) << "and the stopped cooldown gives the button back";
+}
+
+// Fixed faults: the picker covered the bottom-right cells, and the grown bubble rose over the
+// score (its rise was counted in pixels, twice the layout's units on a 540-pixel-wide window).
+TEST_F(GameScreenTest, ThePickerLeavesTheBoardClearAndTheRisenBubbleStaysBelowTheScore) {
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    Press(screen.btnYouChat);
+    ::EmojiBoard& picker = *screen.EmojiBoard();
+    ASSERT_FALSE(picker.IsHide());
+    auto apart = [](Platform::Rect a, Platform::Rect b) {
+        return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+    };
+    const Platform::Rect card = picker.Rect().WorldRect(), close = picker.btnClose->Rect().WorldRect();
+    Board& board = BoardOf(screen);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 7; ++c) {
+            const Platform::Rect cell = board.myCells[r][c]->Rect().WorldRect();
+            EXPECT_TRUE(apart(card, cell) && apart(close, cell)) << "cell " << r << "x" << c;
+        }
+
+    ListenerManager::Instance()->Broadcast(ListenType::REQ_EMOJI, std::string("laugh"));
+    Advance(EmojiBubble::TIME_SCALE + 0.1);  // fully grown, not yet gone
+    ASSERT_TRUE(screen.YouEmoji->ActiveInHierarchy());
+    const Platform::Rect bubble = screen.YouEmoji->Rect().WorldRect();
+    for (const char* name : {"lblScore", "lblScoreCaption"}) {
+        const Platform::GameObject* label = Platform::TemplateScope::Find(screen.gameObject(), name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(bubble.yMax(), label->Rect().WorldRect().y) << name;
+    }
 }
 
 TEST_F(GameScreenTest, DiscsShowInTheirHolesAndTheWinLineJoinsTheEndsOfTheRun) {

@@ -57,6 +57,7 @@ TEST_F(MenuScreenTest, SmallButtonsOpenTheirPopupsOrTheStoreWithAClickEach) {
     Tap(*menu, "btnHow");
     EXPECT_NE(dynamic_cast<HowPopup*>(ui->CurPopup()), nullptr);
     Tap(*ui->CurPopup(), "btnPlay");
+    Advance(0.5);  // past the closed popup's shield against a double tap
     Tap(*menu, "btnSetting");
     auto* settings = dynamic_cast<SettingPopup*>(ui->CurPopup());
     ASSERT_NE(settings, nullptr);
@@ -65,6 +66,7 @@ TEST_F(MenuScreenTest, SmallButtonsOpenTheirPopupsOrTheStoreWithAClickEach) {
     sdkCalls.clear();
     menu->OnAboutButton();  // the popup's backdrop keeps taps off the menu
     EXPECT_TRUE(settings->IsHide()) << "the store page opens over no popup";
+    Advance(0.5);
     Tap(*menu, "btnRate");
     std::erase_if(sdkCalls, [](const std::string& call) { return call.starts_with("ShowInterstitial"); });
     EXPECT_EQ(sdkCalls, (std::vector<std::string>{"Record:more", "GoToMyStore", "Record:rate", "GotoRateAppByUrl"}));

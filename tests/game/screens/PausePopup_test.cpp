@@ -62,6 +62,7 @@ TEST_F(PausePopupTest, ContinueClosesThePopupAndHomeGoesBackToTheMenu) {
     EXPECT_TRUE(pause.IsHide());
     EXPECT_EQ(ui->CurScreen(), nullptr) << "nothing else opens";
 
+    Advance(0.5);  // past the closed popup's shield against a double tap
     Open();
     Tap(pause, "btnHome");
     EXPECT_TRUE(pause.IsHide());

@@ -104,8 +104,22 @@ TEST_F(WinPopupTest, DrawFliesBothPanelsSideBySideAndLandsWithTheLeaderboardAgai
     ExpectNear(LocalOf(result.pPlayer2Ani), {WinPopup::DRAW_OFFSET_X, 0, 0});
     EXPECT_FLOAT_EQ(result.pPlayer1Ani->Rect().localScale.x, WinPopup::DRAW_SCALE);
     EXPECT_FLOAT_EQ(result.pPlayer2Ani->Rect().localScale.x, WinPopup::DRAW_SCALE);
+    // Fixed fault: the copies were as wide as the match screen's panels and overlapped by
+    // 155 units, so the names ran together ("PLAYER 1 PLAYER 2").
+    const Platform::Rect left = result.pPlayer1Ani->Rect().WorldRect();
+    const Platform::Rect right = result.pPlayer2Ani->Rect().WorldRect();
+    EXPECT_LE(left.xMax(), right.x) << "the two panels stand side by side";
+    EXPECT_GT(right.x - left.xMax(), 0.0f);
     EXPECT_TRUE(Shown(result.lblWin));
     EXPECT_TRUE(Shown(result.btnLeaderboard));
+    // Fixed fault: the leaderboard button lay over the match screen's chat button, which
+    // peeked out beside it.
+    for (const Platform::Button* mine : {result.btnReset, result.btnHome, result.btnLeaderboard})
+        for (const Platform::Button* below : {match->btnUndo, match->btnReset, match->btnPause, match->btnYouChat}) {
+            const Platform::Rect a = mine->Rect().WorldRect(), b = below->Rect().WorldRect();
+            EXPECT_TRUE(a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y)
+                << mine->gameObject().Name() << " over the match's " << below->gameObject().Name();
+        }
     EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "ShowInterstitial:1"), 1) << "one landing per showing";
     Picture("WinPopup_draw");
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
 #include "support/EngineFixture.h"
 
@@ -27,6 +29,11 @@ protected:
     void Update() override { journal.push_back(tag + ".Update"); }
     void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+};
+
+class ThrowsOnAwake : public Component {
+protected:
+    void Awake() override { throw std::runtime_error("no child \"img\""); }
 };
 
 class GameObjectTest : public EngineFixture {
@@ -60,6 +67,34 @@ TEST_F(GameObjectTest, SceneLoadRunsEveryCreationBeforeAnyStartAndEveryStartBefo
     Step();
     EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update",
                                 "b.Update"}));
+}
+
+// Fault: a throwing creation hook in a scene build ended the process.
+TEST_F(GameObjectTest, ThrowingCreationHookInASceneIsReportedAndLeavesNoHalfBuiltScene) {
+    SceneManager::RegisterScene("broken", [](Scene&) {
+        GameObject* a = GameObject::Create("a");
+        a->AddComponent<Recorder>("a");
+        SceneManager::DontDestroyOnLoad(a);  // as a singleton's creation hook does
+        GameObject::Create("b")->AddComponent<ThrowsOnAwake>();
+        GameObject::Create("c")->AddComponent<Recorder>("c");
+    });
+    SceneManager::RegisterScene("fine", [](Scene&) { GameObject::Create("d")->AddComponent<Recorder>("d"); });
+    std::vector<std::string> errors;
+    const int id = Debug::AddListener([&](LogType type, const std::string& line) {
+        if (type == LogType::Error) errors.push_back(line);
+    });
+    SceneManager::LoadScene("broken");
+    Debug::RemoveListener(id);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(SceneManager::Find("a"), nullptr);
+    EXPECT_EQ(SceneManager::Find("c"), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Scene 'broken'"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("no child \"img\""), std::string::npos) << errors[0];
+
+    journal.clear();
+    SceneManager::LoadScene("fine");
+    EXPECT_EQ(journal, (Journal{"d.Awake", "d.OnEnable"}));
 }
 
 TEST_F(GameObjectTest, InactiveObjectWaitsForActivationAndNeverActiveGetsNoDestroyHook) {

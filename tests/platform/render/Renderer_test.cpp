@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "platform/render/Display.h"
@@ -93,6 +95,47 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"VerticalFromTheTop", {M::Vertical, 1, true, 0.4f},
                  {{{50, 65}, true}, {{50, 55}, false}, {{50, 20}, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Peak resident memory of this process, in kilobytes.
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Fault: a picture drawn far larger than the screen made the software renderer allocate a
+// scratch surface of its whole size (gigabytes for an element of 100000 x 100000), and the
+// sliced edges overflowed int.
+TEST_F(RendererTest, HugeDestinationsAreCutToTheScreenWithTheRightPartOfThePicture) {
+    // Green top band, blue middle, red bottom band: 2 texels each of 8 rows at the ends.
+    auto banded = BandedSprite(8, 2, 2, {2, 2, 2, 2});
+    const long before = PeakKilobytes();
+    struct Case {
+        const char* name;
+        Rect rect;  // bottom-left origin; the screen's 100 x 100 sits inside
+    };
+    // 20000 px squares whose middle band covers the whole screen, and one far off it.
+    const Case cases[] = {{"centred", {-9950, -9950, 20000, 20000}}, {"off", {1e9f, 1e9f, 1e9f, 1e9f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Pixel expected = std::string(c.name) == "off" ? kBlack : kBlue;
+        for (int kind = 0; kind < 3; ++kind) {
+            SCOPED_TRACE(kind);
+            r().Clear(Color::Black());
+            if (kind == 0) r().DrawSprite(*banded, c.rect, Color::White());
+            if (kind == 1) r().DrawSliced(*banded, c.rect, 1.0f, Color::White(), true);
+            if (kind == 2) r().DrawSpriteCovering(*banded, c.rect, Color::White());
+            EXPECT_EQ(r().ReadPixel(50, 50), expected);
+            EXPECT_EQ(r().ReadPixel(0, 99), expected);
+        }
+    }
+    // Cut in proportion: the green top band (a quarter, 5000 px) ends across the middle.
+    r().Clear(Color::Black());
+    r().DrawSprite(*banded, {-9950, 5050 - 20000, 20000, 20000}, Color::White());
+    EXPECT_EQ(r().ReadPixel(50, 99), kGreen);
+    EXPECT_EQ(r().ReadPixel(50, 0), kBlue);
+    EXPECT_LT(PeakKilobytes() - before, 200 * 1024) << "no scratch surface of the whole destination";
+}
 
 TEST_F(RendererTest, TexturedFillsAndSpritesCarryTheTint) {
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -72,6 +72,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
                                            ScaleCase{{1080, 2340}, 1, 1.21875f}),
                          CaseName);
 
+// Expand fits the whole reference rectangle on any screen and grows the canvas on the longer
+// side; Shrink covers the screen with it.
+TEST_F(CanvasScalerModeTest, ExpandFitsTheReferenceBothWaysAndShrinkCoversTheScreen) {
+    struct Case {
+        Vector2 screen;
+        CanvasScaler::ScreenMatchMode mode;
+        Vector2 canvas;
+    };
+    using Match = CanvasScaler::ScreenMatchMode;
+    const Case cases[] = {
+        {{540, 960}, Match::Expand, {1080, 1920}},
+        {{1080, 2340}, Match::Expand, {1080, 2340}},   // a tall phone keeps its extra height
+        {{800, 600}, Match::Expand, {2560, 1920}},     // landscape: extra width, whole height
+        {{600, 1000}, Match::Expand, {1152, 1920}},
+        {{800, 600}, Match::Shrink, {1080, 810}},
+    };
+    GameObject* root = GameObject::Create("Canvas");
+    auto* canvas = root->AddComponent<Canvas>();
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->matchWidthOrHeight = 0.7f;  // only read when matching width or height
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.screen.x)) + "x" + std::to_string(static_cast<int>(c.screen.y)));
+        scaler->screenMatchMode = c.mode;
+        Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+        Canvas::FitAll();
+        EXPECT_NEAR(canvas->Size().x, c.canvas.x, 0.01);
+        EXPECT_NEAR(canvas->Size().y, c.canvas.y, 0.01);
+    }
+    Screen::SetSize(540, 960);
+}
+
 TEST_F(CanvasScalerModeTest, ConstantPixelSizeUsesItsScaleFactorAndFollowsResizes) {
     Screen::SetSize(400, 800);
     GameObject* root = GameObject::Create("Canvas");

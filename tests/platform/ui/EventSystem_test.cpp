@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
@@ -156,6 +157,29 @@ TEST_F(EventSystemTest, TapNeedsReleaseOverThePressedElement) {
     Events().InjectPointerMove(kBackOnly);
     Events().InjectPointerUp(kBackOnly);
     EXPECT_EQ(backRecorder->clicks, 1);
+}
+
+TEST_F(EventSystemTest, AShieldedAreaDropsPressesUntilItsTimeIsUp) {
+    Events().ShieldArea({100, 100, 100, 100}, 0.3);  // over the part of back that front leaves free
+    Events().Tap(kBackOnly);
+    EXPECT_EQ(backRecorder->downs, 0);
+    EXPECT_EQ(backRecorder->ups, 0);
+    EXPECT_EQ(backRecorder->clicks, 0);
+    EXPECT_FALSE(Events().IsPointerDown());
+    Events().Tap({320, 320});  // outside the shield
+    EXPECT_EQ(frontRecorder->clicks, 1);
+
+    Engine::Instance().Advance(0.2);
+    Events().Tap(kBackOnly);
+    EXPECT_EQ(backRecorder->clicks, 0) << "still shielded";
+    Engine::Instance().Advance(0.15);
+    Events().Tap(kBackOnly);
+    EXPECT_EQ(backRecorder->clicks, 1) << "the shield is gone";
+
+    Events().ShieldArea({100, 100, 100, 100}, 0.3);
+    Events().Reset();
+    Events().Tap(kBackOnly);
+    EXPECT_EQ(backRecorder->clicks, 2) << "a reset forgets shields";
 }
 
 TEST_F(EventSystemTest, ElementDeactivatedDuringPressGetsNoClick) {

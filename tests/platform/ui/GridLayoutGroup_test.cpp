@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/ui/LayoutSystem.h"
 #include "platform/ui/UIFixture.h"
 
@@ -45,6 +47,33 @@ TEST_F(GridLayoutGroupTest, SevenColumnsFromTheUpperLeftInSiblingOrder) {
         EXPECT_EQ(CenterOf(*cells[static_cast<std::size_t>(k)]), ExpectedCenter(k % 7, k / 7));
         EXPECT_EQ(cells[static_cast<std::size_t>(k)]->Rect().Size(), (Vector2{60, 60}));
     }
+}
+
+// Fault: a constraint count near the int range overflowed the row and column sums.
+TEST_F(GridLayoutGroupTest, ConstraintCountsOfAnySizeDoNotOverflow) {
+    AddCells(5);
+    const struct {
+        GridLayoutGroup::Constraint constraint;
+        int count;
+        int column4, row4;  // where the fifth cell goes
+    } cases[] = {
+        {GridLayoutGroup::Constraint::FixedColumnCount, std::numeric_limits<int>::max(), 4, 0},
+        {GridLayoutGroup::Constraint::FixedRowCount, std::numeric_limits<int>::max(), 0, 4},
+        {GridLayoutGroup::Constraint::FixedColumnCount, std::numeric_limits<int>::min(), 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        grid->constraint = c.constraint;
+        grid->constraintCount = c.count;
+        LayoutSystem::ForceRebuild(*panel);
+        EXPECT_EQ(CenterOf(*cells[4]), ExpectedCenter(c.column4, c.row4));
+    }
+    // A flexible grid whose cells have no width puts every child on one line.
+    grid->constraint = GridLayoutGroup::Constraint::Flexible;
+    grid->cellSize = {0, 60};
+    grid->spacing = {0, 4};
+    LayoutSystem::ForceRebuild(*panel);
+    EXPECT_EQ(CenterOf(*cells[4]).y, CenterOf(*cells[0]).y);
 }
 
 TEST_F(GridLayoutGroupTest, InactiveChildrenAreSkipped) {

@@ -95,9 +95,10 @@ TEST_F(RegisterRenderComponentsTest, LoadersApplyEveryDocumentedProperty) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->sortingOrder, 3);
     auto* scaler = Load<CanvasScaler>("CanvasScaler", json::parse(R"({"uiScaleMode": "ScaleWithScreenSize",
-        "referenceResolution": [1080, 1920], "matchWidthOrHeight": 1, "scaleFactor": 1})"));
+        "referenceResolution": [1080, 1920], "screenMatchMode": "Expand", "matchWidthOrHeight": 1, "scaleFactor": 1})"));
     ASSERT_NE(scaler, nullptr);
     EXPECT_EQ(scaler->uiScaleMode, CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    EXPECT_EQ(scaler->screenMatchMode, CanvasScaler::ScreenMatchMode::Expand);
     EXPECT_EQ(scaler->referenceResolution, (Vector2{1080, 1920}));
     EXPECT_EQ(scaler->matchWidthOrHeight, 1);
     // Loaded outside a construction scope, the canvas is fitted with the loaded values at once.

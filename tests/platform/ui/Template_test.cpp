@@ -9,6 +9,7 @@
 #include "platform/ui/ITemplateReferences.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TemplateError.h"
 #include "platform/ui/TemplateFixture.h"
 #include "platform/ui/TemplateInstance.h"
 #include "platform/ui/TemplateProperties.h"
@@ -42,6 +43,23 @@ const ComponentRegistrar probeRegistrar{"TemplateProbe", [](GameObject& o, const
                                             TemplateProperties::Read(p, "label", probe->label);
                                             return probe;
                                         }};
+
+// A creation hook that fails the way a binding error does, and one that counts.
+class BrokenBinding : public Component {
+protected:
+    void Awake() override { throw TemplateError("Template \"Cells/Broken\" has no child \"img\""); }
+};
+int wokenCounters = 0;
+class WakeCounter : public Component {
+protected:
+    void Awake() override { ++wokenCounters; }
+};
+const ComponentRegistrar brokenRegistrar{"BrokenBinding", [](GameObject& o, const nlohmann::json&) {
+                                             return o.AddComponent<BrokenBinding>();
+                                         }};
+const ComponentRegistrar counterRegistrar{"WakeCounter", [](GameObject& o, const nlohmann::json&) {
+                                              return o.AddComponent<WakeCounter>();
+                                          }};
 
 constexpr const char* kCell = R"({
   "name": "Cell", "rect": {"sizeDelta": [60, 60]},
@@ -181,6 +199,59 @@ TEST_F(TemplateTest, ComponentProblemsAreReportedAndTheRestIsBuilt) {
     EXPECT_NE(log.errors[0].find("NoSuchThing"), std::string::npos);
     EXPECT_NE(log.errors[1].find("maxValue"), std::string::npos);
     EXPECT_NE(log.errors[2].find("Missing"), std::string::npos);
+}
+
+// Fault: the hooks ran from the construction scope's destructor, so a throwing one ended
+// the process even where the caller caught.
+TEST_F(TemplateTest, ThrowingCreationHookReachesTheCallerAndLeavesNoHalfBuiltCopy) {
+    Write("Cells/Broken", R"({"components": [{"type": "WakeCounter"}, {"type": "BrokenBinding"}]})");
+    Write("UI/Board", R"({"name": "Board", "components": [{"type": "WakeCounter"}],
+                          "children": [{"template": "Cells/Broken"}, {"components": [{"type": "WakeCounter"}]}]})");
+    wokenCounters = 0;
+    const std::size_t before = canvas->Children().size();
+    for (const char* path : {"Cells/Broken", "UI/Board"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(Template::Load(path)->Instantiate(canvas), TemplateError);
+        EXPECT_EQ(canvas->Children().size(), before) << "the copy is destroyed at once";
+    }
+    EXPECT_EQ(wokenCounters, 3) << "hooks after the failing one do not run";
+
+    // The scope is closed: the next copy's hooks run, at once and once.
+    wokenCounters = 0;
+    Write("UI/Fine", R"({"components": [{"type": "WakeCounter"}]})");
+    Template::Load("UI/Fine")->Instantiate(canvas);
+    EXPECT_EQ(wokenCounters, 1);
+}
+
+// Fault: numbers outside the int range overflowed the layout and an element of 100000 x
+// 100000 reached the renderer. Every number is bounded; the error names the path and object.
+TEST_F(TemplateTest, NumbersOutOfRangeAreTemplateErrorsNamingThePathAndTheObject) {
+    struct Case {
+        const char* json;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"name": "Big", "rect": {"sizeDelta": [100000, 100000]}})", "sizeDelta"},
+        {R"({"name": "Big", "rect": {"anchoredPosition": [1e39, 0]}})", "anchoredPosition"},
+        {R"({"name": "Big", "components": [{"type": "GridLayoutGroup", "constraintCount": 3000000000}]})",
+         "constraintCount"},
+        {R"({"name": "Big", "components": [{"type": "GridLayoutGroup", "cellSize": [10001, 10]}]})", "cellSize"},
+        {R"({"name": "Big", "components": [{"type": "Text", "fontSize": 2147483648}]})", "fontSize"},
+        {R"({"name": "Big", "components": [{"type": "Canvas", "sortingOrder": -2147483649}]})", "sortingOrder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        LogCapture log;
+        if (auto t = Template::Parse(c.json, "UI/Big")) t->Instantiate(canvas);
+        ASSERT_EQ(log.errors.size(), 1u);
+        const std::string& e = log.errors[0];
+        for (const char* part : {"UI/Big", "Big", c.key, "10000"}) EXPECT_NE(e.find(part), std::string::npos) << e;
+    }
+    // The edge of the range is fine.
+    LogCapture log;
+    Template::Parse(R"({"rect": {"sizeDelta": [10000, -10000]}, "components": [{"type": "GridLayoutGroup",
+                        "constraintCount": 10000}]})", "UI/Edge")->Instantiate(canvas);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 TEST_F(TemplateTest, DemoScreenBuildsCleanlyFromTheShippedAssets) {

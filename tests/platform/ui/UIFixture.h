@@ -1,7 +1,7 @@
 #pragma once
 // A fresh engine with a root canvas of 540 x 960 UI units (one unit = one pixel,
 // origin at the bottom-left), a clean event system, and helpers to place images,
-// record pointer events and capture the debug log.
+// record pointer events and capture the debug log (LogCapture).
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 // Counts the pointer events that reach its object.
 class PointerRecorder : public Platform::Component,
@@ -25,25 +26,6 @@ public:
     void OnPointerDown(const Platform::PointerEventData&) override { ++downs; }
     void OnPointerUp(const Platform::PointerEventData&) override { ++ups; }
     void OnPointerClick(const Platform::PointerEventData&) override { ++clicks; }
-};
-
-// Collects what the app logs while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        id = Platform::Debug::AddListener([this](Platform::LogType type, const std::string& line) {
-            (type == Platform::LogType::Error ? errors : type == Platform::LogType::Warning ? warnings : logs)
-                .push_back(line);
-        });
-    }
-    ~LogCapture() { Platform::Debug::RemoveListener(id); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> errors, warnings, logs;
-
-private:
-    int id;
 };
 
 class UIFixture : public EngineFixture {
