@@ -12,6 +12,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::atomic<bool> enabled{true};
+    std::atomic<int> minimum{static_cast<int>(LogType::Log)};
     int nextId = 1;
     std::vector<std::pair<int, Debug::Listener>> listeners;
 };
@@ -32,7 +33,7 @@ void Debug::Write(LogType type, const std::string& message) {
     std::vector<std::pair<int, Listener>> listeners;
     {
         std::lock_guard lock(state.mutex);
-        if (state.enabled.load()) {
+        if (state.enabled.load() && static_cast<int>(type) >= state.minimum.load()) {
             const char* prefix = type == LogType::Error ? "[error] " : type == LogType::Warning ? "[warning] " : "";
             std::cerr << prefix << message << '\n';
         }
@@ -44,6 +45,7 @@ void Debug::Write(LogType type, const std::string& message) {
 
 void Debug::SetEnabled(bool enabled) { State().enabled.store(enabled); }
 bool Debug::IsEnabled() { return State().enabled.load(); }
+void Debug::SetMinimumOutput(LogType type) { State().minimum.store(static_cast<int>(type)); }
 
 int Debug::AddListener(Listener listener) {
     LogState& state = State();

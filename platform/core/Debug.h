@@ -1,8 +1,9 @@
 #pragma once
 // The engine's debug log: plain, warning and error lines.
 //
-// Output to stderr can be switched off for the whole app (the SDK does that at
-// start). Listeners are told about every line whether or not the output is on,
+// Output to stderr can be switched off for the whole app, or limited to the more
+// serious lines (the SDK keeps only errors from its start on). Listeners are told
+// about every line whether or not it reached the output,
 // so tests and the developer log console keep seeing what the app logs.
 // Safe to call from any thread.
 #include <functional>
@@ -24,6 +25,9 @@ public:
     // Whether lines reach stderr. On by default.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    // Lines of a lower type than `type` stay off stderr (the SDK keeps only errors there);
+    // LogType::Log, the default, lets every line through.
+    static void SetMinimumOutput(LogType type);
 
     // Returns an id for RemoveListener. Listeners run on the logging thread.
     static int AddListener(Listener listener);

@@ -45,10 +45,11 @@ T* BringUp() {
 void SManager::OnInited() {
     SSingleton::OnInited();
     (void)kQueueResetRegistered;
-    // The platform's own log output goes quiet for the whole app; its listeners (the log
-    // console) still hear every line. It goes quiet before the configuration loads, so the
-    // loader's notes stay out of the terminal as every later SDK line does.
-    Platform::Debug::SetEnabled(false);
+    // The platform's own log output goes quiet for the whole app: plain lines and warnings
+    // stay off the terminal, errors still reach it so a failure is never silent, and the log's
+    // listeners (the log console) hear every line. It goes quiet before the configuration
+    // loads, so the loader's notes stay out of the terminal too.
+    Platform::Debug::SetMinimumOutput(Platform::LogType::Error);
     BringUp<SListenerManager>();
     BringUp<SDataManager>();
     if (SDataManager::HasInstance()) IsRated = SDataManager::IsDoneRatedApp();
