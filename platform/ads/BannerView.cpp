@@ -1,7 +1,8 @@
 #include "platform/ads/BannerView.h"
 
 #include "platform/ads/BannerAdView.h"
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SdkWorker.h"
 #include "platform/core/Debug.h"
@@ -27,7 +28,7 @@ BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
 
 BannerView::~BannerView() {
     // The last owner may be a task on the SDK's thread; the view is the main thread's.
-    if (!MainThreadExecutor::IsMainThread()) return;
+    if (!MainThread::IsCurrent()) return;
     if (BannerAdView* shown = view.Get()) GameObject::Destroy(&shown->gameObject());
 }
 
@@ -50,7 +51,7 @@ void BannerView::LoadAd(const AdRequest& request) {
             return;
         }
         // Content goes on screen on the main thread; the events follow from there.
-        MainThreadExecutor::ExecuteInUpdate([self] {
+        MainThreadDispatcher::Post([self] {
             if (self->destroyed) return;
             self->ShowLoaded();
             self->Raise(&BannerView::OnBannerAdLoaded);

@@ -2,7 +2,8 @@
 
 #include "platform/ads/ConsentDialogView.h"
 #include "platform/ads/ConsentInformation.h"
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SdkWorker.h"
 
@@ -24,7 +25,7 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(Callback onDismissed) {
             answer(FormError{2, "The consent form could not be loaded, as the settings ask (formFails)."});
             return;
         }
-        MainThreadExecutor::ExecuteInUpdate([answer] {
+        MainThreadDispatcher::Post([answer] {
             ConsentDialogView::Open([answer](bool accepted) {
                 ConsentInformation::StoreAnswer(accepted ? "accepted" : "declined");
                 answer(std::nullopt);

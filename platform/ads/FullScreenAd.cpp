@@ -1,7 +1,8 @@
 #include "platform/ads/FullScreenAd.h"
 
 #include "platform/ads/FullScreenAdView.h"
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SdkWorker.h"
 #include "platform/core/Debug.h"
@@ -59,9 +60,9 @@ void FullScreenAd::Fail(int code, const std::string& message) {
 }
 
 void FullScreenAd::ShowAd(std::function<void(Reward)> onReward) {
-    if (!MainThreadExecutor::IsMainThread()) {
+    if (!MainThread::IsCurrent()) {
         std::shared_ptr<FullScreenAd> self = shared_from_this();
-        MainThreadExecutor::ExecuteInUpdate([self, onReward] { self->ShowAd(onReward); });
+        MainThreadDispatcher::Post([self, onReward] { self->ShowAd(onReward); });
         return;
     }
     if (destroyed) return Fail(AdError::NotReady, "The ad has been destroyed.");

@@ -59,7 +59,7 @@ void FullScreenAdView::Build() {
     Place(body, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1150}, {0, 20});
     GameObject* title = StandInUi::Rect("AdTitle", body, {0, 1}, {1, 1}, {0.5f, 1}, {-80, 200}, {0, -120});
     StandInUi::Label(title, Title(spec.format), 72, kLight, true, Center());
-    std::string about = "A test ad from the stand-in ads SDK.\nTap here to count a click.\n\nUnit: " + spec.unitId;
+    std::string about = "A test ad from the stand-in\nads SDK. Tap here to count\na click.\n\nUnit: " + spec.unitId;
     if (spec.testDevice) about += "\nServed to a test device.";
     GameObject* text = StandInUi::Rect("AdText", body, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-100, 500}, {0, 0});
     StandInUi::Label(text, about, 44, kLight, false, Center());

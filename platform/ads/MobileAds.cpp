@@ -6,7 +6,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/SdkWorker.h"
 #include "platform/core/Debug.h"
 
@@ -140,7 +141,7 @@ SdkWorker& MobileAds::Worker() {
 }
 
 void MobileAds::Deliver(std::function<void()> event) {
-    if (RaiseAdEventsOnMainThread()) MainThreadExecutor::ExecuteInUpdate(std::move(event));
+    if (RaiseAdEventsOnMainThread()) MainThreadDispatcher::Post(std::move(event));
     else if (Worker().IsCurrentThread()) event();
     else Worker().Post(0, std::move(event));
 }
@@ -172,7 +173,6 @@ void MobileAds::Reset() {
     state.waiting.clear();
     state.raiseOnMainThread = false;
     state.pauseWhileFullScreen = false;
-    MainThreadExecutor::Clear();
 }
 
 } // namespace Platform

@@ -8,7 +8,7 @@
 // thread; loads answer after their latency; every ad it serves is a test ad drawn over
 // the game. Events (load answers, start answers, ad events, rewards) are raised on the
 // SDK's thread, or, with RaiseAdEventsOnMainThread on, on the main thread at the next
-// frame (through MainThreadExecutor). AdsSettings decides what fills and what fails.
+// frame (through Platform::MainThreadDispatcher). AdsSettings decides what fills and what fails.
 //
 // Loads before a successful start fail with an internal error; a unit id that is empty
 // or has white space around it is an invalid request. Thread-safe, except Reset and the
@@ -58,8 +58,9 @@ public:
     // Why a load of `format` from `unitId` fails now, or none when it fills.
     static std::optional<AdError> LoadFailure(AdFormat format, const std::string& unitId);
 
-    // Forgets the start, the options, the settings and every queued answer, and stops
-    // the SDK's thread (tests). Main thread.
+    // Forgets the start, the options and the settings, and stops the SDK's thread with
+    // the answers it still had queued (shutdown, tests). What it already handed to the
+    // main thread stays there. Main thread.
     static void Reset();
 };
 

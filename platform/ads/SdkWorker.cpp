@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/core/Engine.h"
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/core/Time.h"
 
 namespace Platform {
 
@@ -23,10 +26,23 @@ std::vector<SdkWorker*>& Registry() {
 // The time of the last advance, so a worker made between frames starts at it.
 std::atomic<double> lastAdvance{0};
 
+// The SDK pump, one Input-phase hook: the workers catch up with the frame's time, then the
+// main-thread actions run, those the workers just handed over included.
+void InstallPump() {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        MainThreadDispatcher::Install();
+        Engine::Instance().AddHook(FramePhase::Input, [] {
+            SdkWorker::AdvanceAll(Time::UnscaledTimeSinceStart());
+            MainThreadDispatcher::RunPending();
+        });
+    });
+}
+
 } // namespace
 
 SdkWorker::SdkWorker(std::string name) : name(std::move(name)), clock(lastAdvance.load()) {
-    MainThreadExecutor::InstallPump();
+    InstallPump();
     thread = std::thread([this] { Loop(); });
     std::lock_guard<std::mutex> lock(RegistryMutex());
     Registry().push_back(this);

@@ -3,9 +3,12 @@
 // (starts, loads, callbacks) the way a real SDK's own threads do, on a timetable in
 // the engine's real (unscaled) time.
 //
-// The main thread tells every worker the time once per frame (the SDK pump of
-// MainThreadExecutor, in the engine's Input phase) and waits there until each worker
-// has run the tasks due by then, including what those tasks post for the same moment.
+// The main thread tells every worker the time once per frame (the SDK pump, an Input
+// phase hook that the first worker installs; so the first worker is made on the main
+// thread) and waits there until each worker has run the tasks due by then, including
+// what those tasks post for the same moment. The pump then runs what was handed to the
+// main thread (Platform::MainThreadDispatcher), so an answer handed over reaches the
+// main thread in the same frame.
 // So an answer arrives on the worker's thread, yet a headless run that steps its clock
 // frame by frame sees it at the same frame on every run. A task must never wait for
 // the main thread: the main thread is waiting for it.

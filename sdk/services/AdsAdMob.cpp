@@ -10,7 +10,8 @@
 #include "platform/ads/ConsentForm.h"
 #include "platform/ads/ConsentInformation.h"
 #include "platform/ads/InterstitialAd.h"
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/core/AppFocus.h"
@@ -26,7 +27,8 @@ namespace {
 
 using Platform::AdError;
 using Platform::AdValue;
-using Platform::MainThreadExecutor;
+using Platform::MainThread;
+using Platform::MainThreadDispatcher;
 
 // The start state of the ads SDK, shared by every adapter: none, false (starting), true (started).
 std::mutex startMutex;
@@ -48,14 +50,14 @@ std::function<void(Args...)> AdsAdMob::OnMain(std::type_identity_t<std::function
         auto run = [self, body, args...] {
             if (AdsAdMob* adapter = self.Get()) body(*adapter, args...);
         };
-        if (MainThreadExecutor::IsMainThread()) run();
-        else MainThreadExecutor::ExecuteInUpdate(run);
+        if (MainThread::IsCurrent()) run();
+        else MainThreadDispatcher::Post(run);
     };
 }
 
 void AdsAdMob::NextFrame(std::function<void(AdsAdMob&)> step) {
     Platform::ObjectRef<AdsAdMob> self(this);
-    MainThreadExecutor::ExecuteInUpdate([self, step] {
+    MainThreadDispatcher::Post([self, step] {
         if (AdsAdMob* adapter = self.Get()) step(*adapter);
     });
 }

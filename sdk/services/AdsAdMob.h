@@ -20,7 +20,7 @@
 // Threads: every handler's body runs on the main thread. The SDK is told to raise its
 // events there; a callback that arrives on another thread (the consent SDK's answers)
 // is moved there first; bus broadcasts and new loads wait for the next frame through
-// the SDK's main-thread executor.
+// the stand-ins' main-thread executor.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -117,7 +117,7 @@ private:
     // not at all once the adapter is gone.
     template <class... Args>
     std::function<void(Args...)> OnMain(std::type_identity_t<std::function<void(AdsAdMob&, Args...)>> body);
-    // Runs `step` with this adapter at the next frame (the SDK's main-thread executor).
+    // Runs `step` with this adapter at the next frame (the stand-ins' main-thread executor).
     void NextFrame(std::function<void(AdsAdMob&)> step);
     static void Broadcast(int type);
     bool FullScreenAdUp() const { return showingInterstitial || showingRewarded; }

@@ -49,11 +49,14 @@ protected:
     }
 
     // Runs the script; stdout is returned, stderr goes to the test log.
-    // Each data name is a fresh install.
+    // Each data name is a fresh install. These runs are about the game: the stand-in ads SDK
+    // has no interstitial to serve, so no full-screen ad covers what a script taps (the
+    // advertising tour below has them).
     GameRun Play(const std::string& script, const std::string& extra = "", const std::string& data = "data") {
         const fs::path file = folder / "script.txt";
         std::ofstream(file) << script;
-        const std::string command = std::string(FIAR_APP_BINARY) + " --headless --seed 5 --data-dir " +
+        const std::string command = std::string("FOURINROW_ADS='{\"interstitial\": {\"fill\": false}}' ") +
+                                    FIAR_APP_BINARY + " --headless --seed 5 --data-dir " +
                                     (folder / data).string() + " --script " + file.string() + " " + extra;
         GameRun run;
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
@@ -356,6 +359,57 @@ TEST_F(EndToEnd, WithoutADisplayTheWindowedGameSaysSoAndNamesHeadless) {
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
     EXPECT_NE(said.find("--headless"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line: " << said;
+}
+
+// The advertising tour of scripts/examples/ads-tour.txt: consent, an app-open ad at start,
+// the menu's interstitial draw (under 20 with this seed), the pause holding off the result
+// popup's interstitial, the next one after the pause, an app-open ad after a minimise and
+// restore, and the analytics event log holding the ad records. Every tap on an ad's close
+// button fails the run when no ad is up.
+TEST_F(EndToEnd, AdvertisingTourFromConsentToTheAppOpenAdAfterARestore) {
+    const fs::path config = folder / "data/data/config/config_app_remote-android.json";
+    fs::create_directories(config.parent_path());
+    std::ifstream packaged(std::string(FIAR_SOURCE_ASSETS) + "/InHouseSDK/Files/config_app_local-android.json");
+    std::stringstream text;
+    text << packaged.rdbuf();
+    std::string json = text.str();
+    const auto at = json.find("\"OpenTime\": 0");
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, 13, "\"OpenTime\": 2");
+    std::ofstream(config) << json;
+
+    const std::string script = std::string(FIAR_SOURCE_ASSETS) + "/../scripts/examples/ads-tour.txt";
+    const std::string command = "cd " + folder.string() + " && FOURINROW_ADS='{\"consent\": {\"required\": true}}' " +
+                                FIAR_APP_BINARY + " --headless --seed 22 --data-dir data --script " + script;
+    GameRun run;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    ASSERT_TRUE(pipe);
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) run.out.append(buffer.data(), n);
+    const int raw = ::pclose(pipe.release());
+    ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << run.out;
+
+    EXPECT_FALSE(run.Shows("btnAdClose")) << "no ad up at either dump: the pause held the first result popup's off";
+    std::ifstream events(folder / "data/analytics/events.jsonl");
+    std::stringstream log;
+    log << events.rdbuf();
+    const std::string recorded = log.str();
+    int interstitials = 0;
+    for (auto pos = recorded.find("\"m_ads_in_admob\""); pos != std::string::npos;
+         pos = recorded.find("\"m_ads_in_admob\"", pos + 1))
+        ++interstitials;
+    EXPECT_EQ(interstitials, 2) << "the menu's and the second result popup's\n" << recorded;
+
+    // The consent card is white in the middle; each test ad carries its yellow badge top left.
+    auto card = PixelAt(Shot("consent.png"), 270, 270);
+    EXPECT_GT(card[0] + card[1] + card[2], 700);
+    for (const char* shot : {"app-open.png", "interstitial.png", "win-interstitial.png", "app-open-again.png"}) {
+        auto badge = PixelAt(Shot(shot), 24, 24);
+        EXPECT_GT(badge[0], 200) << shot;
+        EXPECT_LT(badge[2], 100) << shot;
+    }
+    auto banner = PixelAt(Shot("menu-banner.png"), 6, 8);
+    EXPECT_GT(banner[0], 200) << "the test banner's badge at the top";
 }
 
 // Each used to log an error (or nothing), do nothing or something else, and exit 0. A run that

@@ -89,7 +89,9 @@ TEST_F(SdkEndToEnd, AOnePlayerWinLeavesItsEventsInOrder) {
                    Moves("4321", "2.5") + "wait 3\ndump\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"WIN!\"")) << run.out;
-    EXPECT_EQ(Events(), (std::vector<std::string>{"login", "m_open_1", "m_ai", "m_easy", "m_tutorial", "m_easy"}));
+    // The result popup's interstitial passes its frequency draw with this seed.
+    EXPECT_EQ(Events(), (std::vector<std::string>{"login", "m_open_1", "m_ai", "m_easy", "m_tutorial", "m_easy",
+                                                  "m_ads_in_admob"}));
 }
 
 TEST_F(SdkEndToEnd, TwoPlayerMatchesLeaveTheirEventsInOrderAcrossStarts) {
@@ -98,7 +100,8 @@ TEST_F(SdkEndToEnd, TwoPlayerMatchesLeaveTheirEventsInOrderAcrossStarts) {
     ASSERT_EQ(first.status, 0) << first.out;
     GameRun second = Play(match + Moves("4545454", "0.6") + "wait 3\n");
     ASSERT_EQ(second.status, 0) << second.out;
-    EXPECT_EQ(Events(), (std::vector<std::string>{"login", "m_open_1", "m_two", "m_tutorial", "login", "m_open_2", "m_two"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"login", "m_open_1", "m_two", "m_tutorial", "m_ads_in_admob", "login",
+                                                  "m_open_2", "m_two", "m_ads_in_admob"}));
 }
 
 TEST_F(SdkEndToEnd, ABrokenDownloadedConfigurationNeverStopsStartUp) {

@@ -5,12 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "framework/Listener.h"
+#include "game/screens/GameManager.h"
+#include "game/screens/RegisterGameComponents.h"
+#include "platform/ads/ConsentInformation.h"
+#include "platform/ads/FullScreenAd.h"
+#include "platform/ads/FullScreenAdView.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
 #include "sdk/core/RegisterSdkComponents.h"
 #include "sdk/core/SDataManager.h"
+#include "sdk/core/SListenerManager.h"
 #include "sdk/core/SManager.h"
+#include "sdk/services/AdsAdMob.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -61,4 +70,47 @@ TEST_F(SdkLiveHooksTest, CallsReachTheSdkOnlyWhileItRuns) {
     hooks.GoToMyStore();
     hooks.RateUs(true);
     EXPECT_EQ(links.size(), 2u);
+}
+
+// The screens' ad requests reach the ads manager, and the reward of a rewarded video reaches
+// the game root's listener, which takes it without changing anything.
+TEST_F(SdkLiveHooksTest, AdRequestsReachTheAdsManagerAndTheRewardReachesTheGameRoot) {
+    Platform::MobileAds::Reset();
+    Platform::ConsentInformation::Shutdown();
+    InHouseSDK::AdsAdMob::ResetInitializedState();
+    Platform::AdsSettings quick;
+    quick.startLatency = quick.consentLatency = quick.interstitial.latency = quick.rewarded.latency = 0.1;
+    quick.rewardedLength = 1;
+    Platform::MobileAds::SetSettings(quick);
+    Platform::FileSystem::WriteAllTextAtomic(
+        InHouseSDK::SDataManager::GetRemoteConfigPath(),
+        R"({"AdsModel": {"IsOn": 1, "Admob": {"IsOn": 1, "InterstitialID": "inter", "RewardedID": "reward"},
+            "InterstitialOrder": ["admob"], "RewardVideoOrder": ["admob"]}})");
+    RegisterGameComponents();
+    GameManager* game = GameManager::Instance();
+    game->SetEnabled(false);  // its first frame would open the loading screen
+    game->Init(false);        // brings the SDK up and listens for rewards
+    auto* bus = InHouseSDK::SListenerManager::Instance();
+    EXPECT_EQ(bus->Count(InHouseSDK::SListenType::ADS_VIDEO_REWARDED), 1u);
+    int rewards = 0;
+    bus->Register(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,
+                  Listener::FromFunction(this, 1, [&rewards](const Payload& value) {
+                      const bool* granted = value.As<bool>();
+                      rewards += granted && *granted;
+                  }));
+    Step(20);  // consent, start, loads
+
+    hooks.ShowInterstitial(false);
+    EXPECT_TRUE(Platform::FullScreenAd::IsAnyShowing());
+    Platform::FullScreenAd::ShowingView()->Close();
+    Step(2);
+    const GameMode mode = game->MyMode;
+    hooks.ShowRewardVideo("coins");
+    Step(40);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(game->MyMode, mode);
+    Platform::FullScreenAd::ShowingView()->Close();
+    Step(2);
+    Platform::MobileAds::Reset();
+    Platform::ConsentInformation::Shutdown();
 }

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "platform/ads/ConsentInformation.h"
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -54,7 +55,7 @@ protected:
     static void ResetSdks() {
         Platform::MobileAds::Reset();
         Platform::ConsentInformation::Shutdown();
-        Platform::MainThreadExecutor::Clear();
+        Platform::MainThreadDispatcher::Clear();
     }
     static Platform::AdsSettings Settings() { return Platform::MobileAds::Settings(); }
     static void Change(const std::function<void(Platform::AdsSettings&)>& edit) {

@@ -21,7 +21,8 @@
 #include "platform/ads/ConsentInformation.h"
 #include "platform/ads/FullScreenAd.h"
 #include "platform/ads/FullScreenAdView.h"
-#include "platform/ads/MainThreadExecutor.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/AppFocus.h"
 #include "platform/core/Debug.h"
@@ -82,7 +83,7 @@ protected:
     static void ResetStandIns() {
         Platform::MobileAds::Reset();
         Platform::ConsentInformation::Shutdown();
-        Platform::MainThreadExecutor::Clear();
+        Platform::MainThreadDispatcher::Clear();
         Platform::AppFocus::Reset();
         InHouseSDK::AdsAdMob::ResetInitializedState();
     }
