@@ -58,12 +58,10 @@ protected:
         return run;
     }
 
-    // The game's events; the ads manager's ("m_ads_..."), paced by the ad stand-ins in real
-    // time, are left out.
     std::vector<std::string> Events() const {
         std::vector<std::string> names;
         for (const auto& e : Platform::AnalyticsService::ReadEventLog((folder / "data/analytics/events.jsonl").string()))
-            if (e.name.rfind("m_ads_", 0) != 0) names.push_back(e.name);
+            names.push_back(e.name);
         return names;
     }
 
