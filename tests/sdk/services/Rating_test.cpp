@@ -1,5 +1,6 @@
 // The rating notice and the in-app review behind it.
 #include "platform/services/InAppReview.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "sdk/services/SNativeMobile.h"
@@ -68,10 +69,15 @@ TEST_F(RatingTest, FiveStarsThroughTheNoticeOpenTheReviewDialog) {
     EXPECT_FALSE(Screenshot("rating_notice.png").empty());
     Tap(notice->btnRate->gameObject());
     Settle();
+    // A person's next tap comes later than the double-tap shield the closing notice leaves.
+    Advance(Platform::EventSystem::DOUBLE_TAP_SECONDS + 0.1);
     ASSERT_TRUE(Platform::InAppReview::IsDialogShown());
-    Tap(*Find("star5"));
+    // The notice has stars of the same names: look inside the store's dialog.
+    Platform::GameObject* dialog = Find("REVIEW_DIALOG");
+    ASSERT_NE(dialog, nullptr);
+    Tap(*dialog->FindChild("star5"));
     EXPECT_FALSE(Screenshot("rating_review_dialog.png").empty());
-    Tap(*Find("btnSubmit"));
+    Tap(*dialog->FindChild("btnSubmit"));
     Settle();
     EXPECT_FALSE(Platform::InAppReview::IsDialogShown());
     EXPECT_EQ(Platform::InAppReview::LastRating(), 5);
