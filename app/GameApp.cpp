@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -26,6 +28,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/Display.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/storage/DataFolderLock.h"
@@ -45,6 +48,7 @@
 #include "sdk/cheat/RegisterCheatComponents.h"
 #include "sdk/cheat/SCheatTool.h"
 #include "sdk/services/RegisterServiceComponents.h"
+#include "sdk/services/SSuggestApp.h"
 
 namespace {
 
@@ -141,6 +145,24 @@ int RunWindowLoop(Platform::Display& display) {
     return 0;
 }
 
+// FIAR_FIRST_FRAME_REPORT=<launch time, CLOCK_MONOTONIC nanoseconds> (scripts/perf-figures.sh):
+// once the first frame is drawn (and shown, in a window), prints "first frame after N ms"
+// counted from that launch time and ends the process.
+void InstallFirstFrameReport() {
+    const char* launched = std::getenv("FIAR_FIRST_FRAME_REPORT");
+    if (!launched || !*launched) return;
+    const long long launchedAt = std::atoll(launched);
+    Platform::Engine::Instance().AddHook(Platform::FramePhase::Render, [launchedAt] {
+        if (Platform::Renderer* renderer = Platform::UIRenderSystem::ActiveRenderer()) renderer->DrawPendingFrame();
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const double ms = static_cast<double>(now.tv_sec * 1000000000LL + now.tv_nsec - launchedAt) / 1e6;
+        std::printf("first frame after %.1f ms\n", ms);
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+}
+
 } // namespace
 
 int RunGame(const Options& options) {
@@ -148,6 +170,7 @@ int RunGame(const Options& options) {
     Platform::LogHistory::Start();
     if (!options.assetsDir.empty()) Platform::Resources::SetAssetsRoot(options.assetsDir);
     if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
+    if (!options.downloadOrigin.empty()) InHouseSDK::SSuggestApp::SetDownloadOrigin(options.downloadOrigin);
     if (!options.cacheDir.empty()) Platform::Paths::SetTemporaryCachePath(options.cacheDir);
     if (options.seed) Platform::Random::InitState(*options.seed);
 
@@ -204,7 +227,10 @@ int RunGame(const Options& options) {
         return 1;
     }
 
-    Platform::AudioBackend::Init(!options.headless);
+    // The window's sound device opens while the first frames are made: nothing plays before
+    // the first tap, and opening it (or finding there is none) would hold up the first frame.
+    if (options.headless) Platform::AudioBackend::Init(false);
+    else Platform::AudioBackend::InitInBackground();
     // A headless run opens no browser: links are logged and told to observers only.
     Platform::LinkOpener::SetLaunchPrograms(!options.headless);
     Platform::RegisterRenderComponents();
@@ -226,6 +252,7 @@ int RunGame(const Options& options) {
         RegisterCheatComponents();
         Platform::SceneManager::OnSceneLoaded([](Platform::Scene&) { InHouseSDK::SCheatTool::CreateActivationArea(); });
     }
+    InstallFirstFrameReport();
     RegisterStartScene();
     RegisterDemoScene();
     Platform::SceneManager::LoadScene(options.demo ? kDemoScene : kStartScene);

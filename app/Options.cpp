@@ -19,8 +19,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 } // namespace
 
 const char* UsageText() {
-    return "usage: fourinrow [--headless] [--demo] [--developer] [--script FILE] [--seed N] [--data-dir DIR] [--cache-dir DIR]\n"
-           "                 [--assets DIR] [--size WxH]\n"
+    return "usage: fourinrow [--headless] [--demo] [--developer] [--script FILE] [--seed N] [--data-dir DIR]\n"
+           "                 [--cache-dir DIR] [--assets DIR] [--size WxH] [--download-origin URL]\n"
            "       fourinrow analyse [--first 1|2] MOVES\n";
 }
 
@@ -64,6 +64,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!path(o.cacheDir)) break;
         } else if (arg == "--assets") {
             if (!path(o.assetsDir)) break;
+        } else if (arg == "--download-origin") {
+            if (!value(o.downloadOrigin)) break;
+            if (!o.downloadOrigin.starts_with("http://") && !o.downloadOrigin.starts_with("https://")) {
+                parsed.error = "--download-origin takes an http:// or https:// address, such as http://127.0.0.1:8080";
+                break;
+            }
         } else if (arg == "--seed") {
             if (!value(text)) break;
             std::uint64_t seed = 0;

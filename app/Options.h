@@ -12,6 +12,7 @@ struct Options {
     std::string dataDir;
     std::string cacheDir;
     std::string assetsDir;
+    std::string downloadOrigin;    // the SDK's downloads go to this server instead (automation)
     int width = 540;
     int height = 960;
     bool demo = false;             // the widget demo screen instead of the game

@@ -8,6 +8,9 @@
 // lifted again (undo) and the next one dropped by a tap on the board, so the board keeps
 // the same mid-game position and no match ever ends.
 //
+// BM_ResultPopupFrame times the frames of the result popup's opening after a win, its player
+// panels in flight; BM_ResultPopupLandedFrame the frames after, its sun-burst pulsing.
+//
 // BM_MatchFrame draws headless (SDL's software renderer into memory); BM_MatchFrameInWindow
 // draws into a real window and presents, reading the window's events first as the app's loop
 // does, and is skipped when no display can be opened. Both run on a 540 x 960 screen and on a
@@ -32,6 +35,7 @@
 #include "game/screens/GameManager.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/RegisterGameComponents.h"
+#include "game/screens/WinPopup.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -92,6 +96,7 @@ public:
         EventSystem::Current().Install();
         LayoutSystem::Install();
         UIRenderSystem::Install(*display);
+        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
         SceneManager::RegisterScene(kStartScene, [](Scene&) {
             if (auto scene = Template::Load("Scenes/Start")) scene->Instantiate(nullptr);
         });
@@ -108,6 +113,8 @@ public:
         DataManager::Instance()->DoneTutorial();
         Run(kLoadingSeconds);
         if (!Tap("btnTwo")) return;
+        // The menu's closing shields where it was from a double tap's second tap for a moment.
+        Run(1.0);
         screen = UIManager::Instance()->GetExistScreen<GameScreen>();
         if (!screen || !screen->BoardScr()) {
             error = "the two-player button did not open the match screen";
@@ -116,6 +123,7 @@ public:
         for (int col : kOpening)
             if (!DropAndLand(col)) return;
         UIRenderSystem::Install(*display);
+        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
         Frame();  // textures made once, as on the first shown frame
     }
 
@@ -160,6 +168,30 @@ public:
         return dropped;
     }
 
+    // The result popup is up and its player panels still fly to their places.
+    bool PopupInFlight() const {
+        const WinPopup* popup = Popup();
+        return popup && !popup->IsLanded();
+    }
+
+    // From the opening position the side that opened wins at once in column 0 (a row of four
+    // along the bottom); returns with the result popup up and in flight. Before each win but
+    // the first, the popup's play-again starts a new match, opened by the other side, and
+    // the opening is played again with the colours swapped.
+    bool StartNextWin() {
+        if (WinPopup* popup = Popup()) {
+            popup->OnResetButton();
+            if (!WaitUntilReady("play again")) return false;
+            Run(1.0);  // past the closing popup's shield against a double tap
+            for (int col : kOpening)
+                if (!DropAndLand(col)) return false;
+        }
+        TapColumn(0);
+        for (int i = 0; i < 300 && !PopupInFlight(); ++i) Frame();
+        if (!PopupInFlight()) error = "no result popup after the winning drop";
+        return PopupInFlight();
+    }
+
     std::string Description() const {
         SDL_RendererInfo info{};
         const std::string name =
@@ -168,6 +200,12 @@ public:
     }
 
 private:
+    // The result popup when it is the one up.
+    WinPopup* Popup() const {
+        auto* popup = dynamic_cast<WinPopup*>(UIManager::Instance()->CurPopup());
+        return popup && popup->gameObject().ActiveInHierarchy() ? popup : nullptr;
+    }
+
     void Run(double seconds) {
         for (int frames = static_cast<int>(seconds * 30); frames > 0; --frames) Frame();
     }
@@ -235,6 +273,50 @@ void MeasureFalls(benchmark::State& state, std::unique_ptr<Display> display) {
     state.SetLabel(app.Description());
     state.counters["frames"] = static_cast<double>(frames);
 }
+
+// The frames of the result popup's opening: the popup up and both player panels flying
+// (growing, then moving) to their places.
+void MeasurePopup(benchmark::State& state, std::unique_ptr<Display> display) {
+    MatchApp app(std::move(display));
+    if (!app.error.empty()) {
+        state.SkipWithError(app.error.c_str());
+        return;
+    }
+    long long frames = 0;
+    for (auto _ : state) {
+        if (!app.PopupInFlight()) {
+            state.PauseTiming();
+            const bool ok = app.StartNextWin();
+            state.ResumeTiming();
+            if (!ok) {
+                state.SkipWithError(app.error.c_str());
+                break;
+            }
+        }
+        app.Frame();
+        ++frames;
+    }
+    state.SetLabel(app.Description());
+    state.counters["frames"] = static_cast<double>(frames);
+}
+
+// The result popup once landed: its sun-burst swells and shrinks for as long as it is up.
+void BM_ResultPopupLandedFrame(benchmark::State& state) {
+    MatchApp app(Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    if (!app.error.empty() || !app.StartNextWin()) {
+        state.SkipWithError(app.error.c_str());
+        return;
+    }
+    for (int i = 0; i < 300 && app.PopupInFlight(); ++i) app.Frame();
+    for (auto _ : state) app.Frame();
+    state.SetLabel(app.Description());
+}
+BENCHMARK(BM_ResultPopupLandedFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
+
+void BM_ResultPopupFrame(benchmark::State& state) {
+    MeasurePopup(state, Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(BM_ResultPopupFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
 
 void BM_MatchFrame(benchmark::State& state) {
     MeasureFalls(state, Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));

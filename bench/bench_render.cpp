@@ -9,6 +9,8 @@
 // It needs a display; without one it is skipped. The window renderer asks for vsync, so
 // on a real monitor the figure may include the wait for the next refresh.
 // BM_FrameWithChangingText also rewrites one label every frame, like a running clock.
+// A frame like the one before redraws nothing, so BM_Frame times the walk and the comparison;
+// BM_FrameDrawnWhole redraws the whole screen every frame (pictures already scaled).
 // BM_DemoFrame and BM_DemoFrameInWindow time the shipped widget demo screen (the one
 // `fourinrow --demo` opens), built from its template.
 #include <benchmark/benchmark.h>
@@ -74,6 +76,7 @@ struct Screen {
     explicit Screen(std::unique_ptr<Display> opened) : display(std::move(opened)) {
         Engine::Instance().Reset();
         UIRenderSystem::Install(*display);
+        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
         GameObject* root = MakeCanvasRoot();
 
         const auto disc = MakeSprite(64, {});
@@ -160,6 +163,17 @@ void BM_FrameInWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameInWindow)->Unit(benchmark::kMillisecond);
 
+void BM_FrameDrawnWhole(benchmark::State& state) {
+    Screen screen(Display::OpenHeadless(kWidth, kHeight));
+    Engine::Instance().StepFrame();
+    for (auto _ : state) {
+        screen.display->GetRenderer().Invalidate();
+        Engine::Instance().StepFrame();
+    }
+    state.counters["graphics"] = 70;
+}
+BENCHMARK(BM_FrameDrawnWhole)->Unit(benchmark::kMillisecond);
+
 void BM_FrameWithChangingText(benchmark::State& state) {
     Screen screen(Display::OpenHeadless(kWidth, kHeight));
     Engine::Instance().StepFrame();
@@ -183,6 +197,7 @@ struct DemoScreen {
         RegisterWidgetComponents();
         LayoutSystem::Install();
         UIRenderSystem::Install(*display);
+        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
         GameObject* root = MakeCanvasRoot();
         if (auto demo = Template::Load("Prefabs/UI/Screen/DemoScreen")) demo->Instantiate(root);
     }

@@ -20,6 +20,9 @@ add_library(FFmpeg::FFmpeg ALIAS PkgConfig::FFMPEG)
 
 if(FIAR_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The tests' local HTTP server (Debian builds it as a shared library).
+  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  add_library(CppHttplib::CppHttplib ALIAS PkgConfig::CPP_HTTPLIB)
 endif()
 if(FIAR_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -91,9 +91,9 @@ constexpr std::array<std::uint32_t, SearchBoard::NUM_LINES + 1> SearchBoard::Mak
 
 constexpr std::array<std::uint32_t, SearchBoard::NUM_LINES + 1> SearchBoard::LINE_START = MakeLineStart();
 
-void SearchBoard::BuildTables(SumTable& sum) {
+constexpr SearchBoard::SumTable SearchBoard::MakeSumTable() {
+    SumTable sum{};
     for (int n = COLS; n >= 1; --n) {
-        std::int8_t* part = &sum[SumOffset(n)];
         for (int code = 0; code < Pow5(n); ++code) {
             CellState states[COLS] = {};
             bool tops[COLS] = {};
@@ -115,18 +115,16 @@ void SearchBoard::BuildTables(SumTable& sum) {
                     total += s == CellState::User2 ? run : -run;
                 }
             }
-            part[code] = static_cast<std::int8_t>(total);
+            sum[SumOffset(n) + static_cast<std::uint32_t>(code)] = static_cast<std::int8_t>(total);
         }
     }
-}
-
-const SearchBoard::SumTable& SearchBoard::Tables() {
-    // Zero-initialised storage filled once; a thread-safe local static keeps the filling to the first use.
-    static SumTable sum;
-    static const bool built = (BuildTables(sum), true);
-    (void)built;
     return sum;
 }
+
+// Built by the compiler: a search, and the `analyse` command, start with nothing to fill.
+constexpr SearchBoard::SumTable SearchBoard::SUM_TABLE = MakeSumTable();
+
+const SearchBoard::SumTable& SearchBoard::Tables() { return SUM_TABLE; }
 
 SearchBoard::SearchBoard(const BoardGrid& grid) : sum_(Tables()) {
     for (int line = 0; line <= NUM_LINES; ++line) lines_[line].index = LINE_START[line];

@@ -107,9 +107,10 @@ private:
     // offset + its number. (Only a disc can be a top, so five digits a cell are all there is.)
     static constexpr int SUM_SIZE = 78125 + 15625 + 3125 + 625 + 125 + 25 + 5;
     using SumTable = std::array<std::int8_t, SUM_SIZE>;
-    // Built once, on first use.
+    // Built at compile time.
     static const SumTable& Tables();
-    static void BuildTables(SumTable& sum);
+    static constexpr SumTable MakeSumTable();
+    static const SumTable SUM_TABLE;
     static constexpr std::array<CellLines, NUM_BITS> MakeCellLines();
     static const std::array<CellLines, NUM_BITS> CELL_LINES;
     // Each line's index on the empty board: where its length's part starts.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <future>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/MixerAudioBackend.h"
@@ -13,6 +14,7 @@ namespace {
 
 struct State {
     std::unique_ptr<AudioBackend> backend;
+    std::future<std::unique_ptr<MixerAudioBackend>> opening;  // a device being opened
     std::deque<AudioPlayRecord> history;
     VoiceId nextVoice = 1;
 };
@@ -22,22 +24,39 @@ State& S() {
     return state;
 }
 
+// Takes the device the worker opened, once it is there.
+void FinishOpening(State& s) {
+    if (!s.opening.valid()) return;
+    std::unique_ptr<MixerAudioBackend> opened = s.opening.get();
+    if (opened) s.backend = std::move(opened);
+}
+
 } // namespace
 
 void AudioBackend::Init(bool allowDevice) {
     State& s = S();
+    FinishOpening(s);
     s.backend.reset();  // the device, if any, closes before a new one opens
     if (allowDevice) s.backend = MixerAudioBackend::Open();
     if (!s.backend) s.backend = std::make_unique<SilentAudioBackend>();
 }
 
+void AudioBackend::InitInBackground() {
+    State& s = S();
+    FinishOpening(s);
+    s.backend = std::make_unique<SilentAudioBackend>();
+    s.opening = std::async(std::launch::async, [] { return MixerAudioBackend::Open(); });
+}
+
 void AudioBackend::Shutdown() {
+    FinishOpening(S());
     S().backend.reset();
     S().backend = std::make_unique<SilentAudioBackend>();
 }
 
 AudioBackend& AudioBackend::Current() {
     State& s = S();
+    FinishOpening(s);
     if (!s.backend) s.backend = std::make_unique<SilentAudioBackend>();
     return *s.backend;
 }

@@ -34,6 +34,10 @@ public:
     // Chooses the backend, replacing the current one: the mixer when `allowDevice` is set
     // and an audio device opens, otherwise the silent one.
     static void Init(bool allowDevice);
+    // As Init(true), with the device opened on a worker thread so that start-up does not wait
+    // for it (opening, or failing to open, takes about a tenth of a second). Until it is open
+    // the backend is the silent one; the first use of Current() after the start waits for it.
+    static void InitInBackground();
     // Back to a silent backend, closing the device.
     static void Shutdown();
     // The backend in use; a silent one until Init chooses.

@@ -40,9 +40,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     const auto file = Resources::FindFile(path, {".wav", ".ogg", ".mp3"});
     if (!file) return nullptr;
     const bool wav = std::filesystem::path(*file).extension() == ".wav";
-    auto clip = std::make_shared<AudioClip>(path, *file, wav ? WavLength(*file) : 0.0f);
+    // A WAV file's length is read when first asked: loading a clip opens nothing.
+    auto clip = std::make_shared<AudioClip>(path, *file, wav ? -1.0f : 0.0f);
     cache.emplace(path, clip);
     return clip;
+}
+
+float AudioClip::Length() const {
+    if (length < 0) length = WavLength(filePath);
+    return length;
 }
 
 void AudioClip::ClearCache() { Cache().clear(); }

@@ -17,6 +17,7 @@ public:
     // Forgets the cached clips (tests); clips still held elsewhere stay valid.
     static void ClearCache();
 
+    // A negative `length` is read from the file when first asked.
     AudioClip(std::string path, std::string filePath, float length);
 
     // The file name without extension, e.g. "sound_win".
@@ -25,13 +26,13 @@ public:
     const std::string& Path() const { return path; }
     const std::string& FilePath() const { return filePath; }
     // Seconds; 0 when the file's length could not be read without decoding it (.ogg, .mp3).
-    float Length() const { return length; }
+    float Length() const;
 
 private:
     std::string path;
     std::string filePath;
     std::string name;
-    float length;
+    mutable float length;  // < 0 until read from the file, on first ask
 };
 
 } // namespace Platform

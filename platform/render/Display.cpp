@@ -35,10 +35,13 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         display->surface =
             SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!display->surface) return {nullptr, std::string("cannot make an offscreen surface: ") + SDL_GetError()};
-        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(display->surface);
-        if (!sdl) return {nullptr, std::string("cannot make the software renderer: ") + SDL_GetError()};
-        display->renderer = std::make_unique<Renderer>(sdl);
+        display->renderer = std::make_unique<Renderer>(display->surface);
+        if (!display->renderer->Native())
+            return {nullptr, std::string("cannot make the software renderer: ") + SDL_GetError()};
     } else {
+        // The window's surface is shown as it is: without this SDL starts OpenGL when video
+        // starts, to see whether a texture would show it faster.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return {nullptr, std::string("no display to open a window on: ") + SDL_GetError()};
         display->videoStarted = true;
@@ -55,11 +58,14 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         if (options.width < options.minWidth || options.height < options.minHeight)
             SDL_SetWindowSize(display->window, std::max(options.width, options.minWidth),
                               std::max(options.height, options.minHeight));
-        SDL_Renderer* sdl = SDL_CreateRenderer(display->window, -1,
-                                               QualitySettings::VSyncCount() > 0 ? SDL_RENDERER_PRESENTVSYNC : 0);
-        if (!sdl) sdl = SDL_CreateRenderer(display->window, -1, SDL_RENDERER_SOFTWARE);
-        if (!sdl) return {nullptr, std::string("cannot make a renderer for the window: ") + SDL_GetError()};
-        display->renderer = std::make_unique<Renderer>(sdl);
+        // The game draws in software into the window's own surface and sends the screen only
+        // the rectangles that changed: cheaper than a GPU context for a mostly still picture,
+        // quick to open, and every pixel the same as headless.
+        SDL_Surface* windowSurface = SDL_GetWindowSurface(display->window);
+        if (!windowSurface) return {nullptr, std::string("cannot draw into the window: ") + SDL_GetError()};
+        display->renderer = std::make_unique<Renderer>(windowSurface);
+        if (!display->renderer->Native())
+            return {nullptr, std::string("cannot make a renderer for the window: ") + SDL_GetError()};
         SDL_StartTextInput();
     }
     Screen::SetSize(display->Width(), display->Height());
@@ -106,10 +112,18 @@ bool Display::PumpEvents() {
             quitRequested = true;
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(Width(), Height());
-            // Minimised is the desktop's "in the background"; focus changes alone do not count.
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) AppFocus::WentToBackground();
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) AppFocus::CameBack();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // The old surface is gone with the old size.
+                if (SDL_Surface* resized = SDL_GetWindowSurface(window)) renderer->Retarget(resized);
+                Screen::SetSize(Width(), Height());
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                wholePresent = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                // Minimised is the desktop's "in the background"; focus changes alone do not count.
+                AppFocus::WentToBackground();
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                AppFocus::CameBack();
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
@@ -146,6 +160,16 @@ bool Display::PumpEvents() {
         }
     }
     return !quitRequested;
+}
+
+void Display::Present(const std::vector<SDL_Rect>& changed) {
+    if (!window) return;
+    if (wholePresent) {
+        wholePresent = false;
+        SDL_UpdateWindowSurface(window);
+        return;
+    }
+    if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
 }
 
 void Display::InjectPointer(PointerEvent::Type type, Vector2 position) { InputQueue::Push(PointerEvent{type, position}); }

@@ -2,14 +2,17 @@
 // Where the game is drawn: a resizable window, or an offscreen surface for headless
 // runs, tests and screenshots.
 //
-// A headless display needs no video driver and no X server: it draws with SDL's
-// software renderer into a memory surface and never starts SDL's video subsystem.
-// A window display starts the video subsystem and fails with a message when there is
-// no display to open it on. Either way the Display owns its Renderer, and sets the
+// A headless display needs no video driver and no X server: it draws in software into
+// a memory surface and never starts SDL's video subsystem. A window display starts the
+// video subsystem, draws in software into the window's surface and shows the changed
+// rectangles (Present); it fails with a message when there is no display to open it on. Either way the Display owns its Renderer, and sets the
 // Screen size. Input from the window reaches InputQueue through PumpEvents().
 // Main thread only; one display at a time.
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "platform/core/Math.h"
 #include "platform/render/InputQueue.h"
@@ -61,6 +64,9 @@ public:
     // editing keys), follows resizes, and notes quit requests. Returns false once a
     // quit was requested. Headless displays have no events: it only reports quit.
     bool PumpEvents();
+    // Shows the window the rectangles of its surface that changed (SDL pixels, top-left);
+    // the whole window after it was uncovered. Nothing for a headless display.
+    void Present(const std::vector<SDL_Rect>& changed);
     bool QuitRequested() const { return quitRequested; }
     void RequestQuit() { quitRequested = true; }
 
@@ -81,6 +87,7 @@ private:
     std::unique_ptr<Renderer> renderer;
     bool videoStarted = false;
     bool quitRequested = false;
+    bool wholePresent = true;  // the window shows nothing of ours yet
 };
 
 } // namespace Platform

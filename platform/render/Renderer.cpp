@@ -15,23 +15,19 @@
 namespace Platform {
 namespace {
 
-// Text textures live this many drawn frames after their last use: long enough for
+// Cached pictures live this many drawn frames after their last use: long enough for
 // labels that blink or are hidden for a moment, short enough that a running clock
-// does not pile up one texture per second value.
-constexpr long long kTextLifetimeFrames = 90;
+// does not pile up one text per second value, or a swelling picture one size per frame.
+constexpr long long kCacheLifetimeFrames = 90;
+// Beyond this many bytes of cached pictures, those unused for the longest go first.
+constexpr std::size_t kCacheBudgetBytes = 48u << 20;
+// More separate rectangles to redraw than this are redrawn as the one around them.
+constexpr std::size_t kMaxRedrawAreas = 8;
 constexpr int kCapSegments = 16;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
-// An opaque picture drawn without translucency covers what is under it: copying skips
-// the blending, which for the software renderer is most of the cost of a big picture.
-void Tint(SDL_Texture* texture, Color tint, bool opaqueTexture = false) {
-    SDL_SetTextureBlendMode(texture, opaqueTexture && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-}
 
 // A point on the border of the square [-1, 1]^2 in direction `angle`.
 Vector2 OnSquare(double angle) {
@@ -40,165 +36,467 @@ Vector2 OnSquare(double angle) {
     return {static_cast<float>(c / m), static_cast<float>(s / m)};
 }
 
-bool IsOpaque(SDL_Surface* surface) {
-    if (!surface || !surface->format) return false;
-    if (surface->format->Amask == 0) return true;
-    if (surface->format->BytesPerPixel != 4) return false;
-    const Uint32 mask = surface->format->Amask;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    bool opaque = true;
-    for (int row = 0; row < surface->h && opaque; ++row) {
-        const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + row * surface->pitch);
-        for (int col = 0; col < surface->w; ++col)
-            if ((line[col] & mask) != mask) {
-                opaque = false;
-                break;
-            }
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return opaque;
-}
-
 double Wrap2Pi(double a) {
     constexpr double tau = 2 * std::numbers::pi;
     a = std::fmod(a, tau);
     return a < 0 ? a + tau : a;
 }
 
+// SDL's software renderer turns a float rectangle into pixels by truncation.
+SDL_Rect Truncated(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
+// The pixels a set of triangles may touch, with a pixel to spare on each side.
+SDL_Rect VertexBounds(const std::vector<SDL_Vertex>& vertices) {
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    return {left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
+}
+
+// Adds `area` to the rectangles to redraw, merging those that overlap.
+void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect area) {
+    if (Empty(area)) return;
+    for (std::size_t i = 0; i < areas.size();) {
+        if (SDL_HasIntersection(&areas[i], &area)) {
+            area = Union(area, areas[i]);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    areas.push_back(area);
+    if (areas.size() > kMaxRedrawAreas) {
+        SDL_Rect all = areas[0];
+        for (const SDL_Rect& r : areas) all = Union(all, r);
+        areas.assign(1, all);
+    }
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 } // namespace
 
+void Renderer::SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer(renderer) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+bool Renderer::Command::SameAs(const Command& o) const {
+    if (kind != o.kind || blend != o.blend || !SameColour(colour, o.colour) || !SameRect(bounds, o.bounds)) return false;
+    switch (kind) {
+    case Kind::Clear:
+        return true;
+    case Kind::Fill:
+        return area.x == o.area.x && area.y == o.area.y && area.w == o.area.w && area.h == o.area.h;
+    case Kind::Copy:
+        return sourceId == o.sourceId && SameRect(src, o.src) && SameRect(dst, o.dst);
+    case Kind::Geometry:
+        if (textureId != o.textureId || indices != o.indices || vertices.size() != o.vertices.size()) return false;
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const SDL_Vertex &a = vertices[i], &b = o.vertices[i];
+            if (a.position.x != b.position.x || a.position.y != b.position.y || a.tex_coord.x != b.tex_coord.x ||
+                a.tex_coord.y != b.tex_coord.y || !SameColour(a.color, b.color))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+Renderer::Renderer(SDL_Surface* target) : target(target), renderer(SDL_CreateSoftwareRenderer(target)) {
+    if (!renderer) Debug::LogError(std::string("Cannot make the software renderer: ") + SDL_GetError());
+    else SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
     ClearCaches();  // textures belong to the SDL renderer and must go first
-    SDL_DestroyRenderer(renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
 }
 
-int Renderer::Width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    return w;
+void Renderer::Retarget(SDL_Surface* surface) {
+    fillTextures.clear();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    target = surface;
+    renderer = SDL_CreateSoftwareRenderer(target);
+    if (renderer) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    rendererQueued = false;
+    drawnValid = false;
+    DropBackdrop();
 }
 
-int Renderer::Height() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    return h;
+int Renderer::Width() const { return target ? target->w : 0; }
+int Renderer::Height() const { return target ? target->h : 0; }
+
+// ---------------------------------------------------------------- frame
+
+void Renderer::BeginFrame() {
+    DrawPendingFrame();
+    pendingFrame = nullptr;
+    recording = true;
+    commands.clear();
 }
 
-// Opaque shapes skip blending: the software renderer then fills instead of mixing
-// every pixel, which halves the cost of a full-screen background.
-void Renderer::UseBlending(Color color) {
-    SDL_SetRenderDrawBlendMode(renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+const std::vector<SDL_Rect>& Renderer::EndFrame() {
+    recording = false;
+    redrawn.clear();
+    const SDL_Rect screen{0, 0, Width(), Height()};
+    // The commands this frame shares, from the start, with the last one.
+    std::size_t head = 0;
+    if (drawnValid)
+        while (head < drawn.size() && head < commands.size() && commands[head].SameAs(drawn[head])) ++head;
+    if (!drawnValid) {
+        redrawn.push_back(screen);
+    } else if (drawn.size() == commands.size()) {
+        for (std::size_t i = head; i < commands.size(); ++i) {
+            if (commands[i].SameAs(drawn[i])) continue;
+            AddArea(redrawn, drawn[i].bounds);
+            AddArea(redrawn, commands[i].bounds);
+        }
+    } else {
+        // Something appeared or went: what lies between the common start and end is new.
+        std::size_t tail = 0;
+        while (tail < drawn.size() - head && tail < commands.size() - head &&
+               commands[commands.size() - 1 - tail].SameAs(drawn[drawn.size() - 1 - tail]))
+            ++tail;
+        for (std::size_t i = head; i < drawn.size() - tail; ++i) AddArea(redrawn, drawn[i].bounds);
+        for (std::size_t i = head; i < commands.size() - tail; ++i) AddArea(redrawn, commands[i].bounds);
+    }
+    for (SDL_Rect& area : redrawn) area = Intersection(area, screen);
+    std::erase_if(redrawn, Empty);
+
+    // What lies under an animation that runs over a still picture (a popup over its screen, a
+    // falling disc in the board) is composed once, into the backdrop, and copied back from it.
+    if (backdropCount > commands.size() ||
+        !std::equal(backdropPrefix.begin(), backdropPrefix.end(), commands.begin(),
+                    [](const Command& a, const Command& b) { return a.SameAs(b); }))
+        DropBackdrop();
+    const bool stillUnder = !redrawn.empty() && head == lastHead && head > backdropCount && head < commands.size() &&
+                            commands[0].opaque && Contains(commands[0].bounds, screen);
+    lastHead = head;
+    if (stillUnder && BuildBackdrop(head)) {
+        redrawn.assign(1, screen);
+    } else {
+        Redraw(redrawn);
+    }
+    drawn = std::move(commands);
+    commands.clear();
+    drawnValid = true;
+    ++frame;
+    Evict();
+    return redrawn;
 }
 
-void Renderer::SetDrawColor(Color color) {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+void Renderer::DropBackdrop() {
+    backdropCount = 0;
+    backdropPrefix.clear();
 }
 
-void Renderer::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
-    if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return;
-    const float W = static_cast<float>(Width()), H = static_cast<float>(Height());
-    if (dst.x >= -W && dst.y >= -H && dst.x + dst.w <= 2 * W && dst.y + dst.h <= 2 * H) {
-        SDL_RenderCopyF(renderer, texture, src, &dst);
+// Draws the frame whole, keeping a copy of the screen after its first `count` commands.
+bool Renderer::BuildBackdrop(std::size_t count) {
+    if (!backdrop || backdrop->w != Width() || backdrop->h != Height() || backdrop->format->format != target->format->format) {
+        backdrop.reset(SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, target->format->format));
+        if (!backdrop) return false;
+        SDL_SetSurfaceBlendMode(backdrop.get(), SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceBlendMode(target, SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect screen{0, 0, Width(), Height()};
+    for (std::size_t i = 0; i < count; ++i) Run(commands[i], screen);
+    if (rendererQueued) SDL_RenderFlush(renderer);
+    rendererQueued = false;
+    SDL_SetClipRect(target, nullptr);
+    SDL_SetClipRect(backdrop.get(), nullptr);
+    SDL_Rect all = screen;
+    SDL_BlitSurface(target, nullptr, backdrop.get(), &all);
+    for (std::size_t i = count; i < commands.size(); ++i) Run(commands[i], screen);
+    if (rendererQueued) SDL_RenderFlush(renderer);
+    rendererQueued = false;
+    SetClip(nullptr);
+    backdropCount = count;
+    backdropPrefix.assign(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
+}
+
+void Renderer::DrawPendingFrame() const {
+    if (!pendingFrame) return;
+    auto draw = std::move(pendingFrame);
+    pendingFrame = nullptr;
+    draw();
+}
+
+void Renderer::Redraw(const std::vector<SDL_Rect>& areas) {
+    for (const SDL_Rect& area : areas) {
+        // Whatever lies under the last opaque command covering the area is not seen.
+        std::size_t first = 0;
+        for (std::size_t i = commands.size(); i-- > 0;)
+            if (commands[i].opaque && Contains(commands[i].bounds, area)) {
+                first = i;
+                break;
+            }
+        if (first < backdropCount) {
+            // The backdrop holds the screen as the first commands leave it.
+            if (rendererQueued) SDL_RenderFlush(renderer);
+            rendererQueued = false;
+            SDL_SetClipRect(target, &area);
+            SDL_Rect from = area, to = area;
+            SDL_BlitSurface(backdrop.get(), &from, target, &to);
+            first = backdropCount;
+        }
+        for (std::size_t i = first; i < commands.size(); ++i)
+            if (SDL_HasIntersection(&commands[i].bounds, &area)) Run(commands[i], area);
+    }
+    if (rendererQueued) SDL_RenderFlush(renderer);
+    rendererQueued = false;
+    SetClip(nullptr);
+}
+
+void Renderer::SetClip(const SDL_Rect* clip) {
+    if (renderer) SDL_RenderSetClipRect(renderer, clip);
+    SDL_SetClipRect(target, clip);
+}
+
+void Renderer::Submit(Command command) {
+    const SDL_Rect screen{0, 0, Width(), Height()};
+    if (!SDL_HasIntersection(&command.bounds, &screen)) return;
+    if (recording) {
+        commands.push_back(std::move(command));
         return;
     }
-    const float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
-    const float x1 = std::min(dst.x + dst.w, W), y1 = std::min(dst.y + dst.h, H);
-    if (x1 <= x0 || y1 <= y0 || dst.w <= 0 || dst.h <= 0) return;
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
-    const SDL_Rect whole{0, 0, tw, th};
-    const SDL_Rect& s = src ? *src : whole;
-    // Texture coordinates (0..1) of the visible part.
-    auto u = [&](float x) { return (s.x + (x - dst.x) / dst.w * s.w) / tw; };
-    auto v = [&](float y) { return (s.y + (y - dst.y) / dst.h * s.h) / th; };
-    // The vertices carry the tint; the texture's own modulation is set aside for the draw.
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    const SDL_Color tint{r, g, b, a};
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    // A fan of four triangles around the centre: SDL would turn a two-triangle rectangle
-    // back into a copy with whole-texel source bounds, and at this magnification a texel
-    // is many pixels.
-    const float xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
-    const SDL_Vertex fan[5] = {{{xm, ym}, tint, {u(xm), v(ym)}},
-                               {{x0, y0}, tint, {u(x0), v(y0)}},
-                               {{x1, y0}, tint, {u(x1), v(y0)}},
-                               {{x1, y1}, tint, {u(x1), v(y1)}},
-                               {{x0, y1}, tint, {u(x0), v(y1)}}};
-    const int indices[12] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
-    SDL_RenderGeometry(renderer, texture, fan, 5, indices, 12);
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
+    // Drawn at once: the target no longer shows the last recorded frame.
+    drawnValid = false;
+    Run(command, screen);
+    if (rendererQueued) SDL_RenderFlush(renderer);
+    rendererQueued = false;
+    SetClip(nullptr);
+}
+
+void Renderer::Run(const Command& c, const SDL_Rect& clip) {
+    switch (c.kind) {
+    case Command::Kind::Clear:
+    case Command::Kind::Copy:
+        if (rendererQueued) SDL_RenderFlush(renderer);
+        rendererQueued = false;
+        SDL_SetClipRect(target, &clip);
+        if (c.kind == Command::Kind::Clear) {
+            SDL_FillRect(target, &clip, SDL_MapRGBA(target->format, c.colour.r, c.colour.g, c.colour.b, 255));
+        } else {
+            SDL_SetSurfaceColorMod(c.source, c.colour.r, c.colour.g, c.colour.b);
+            SDL_SetSurfaceAlphaMod(c.source, c.colour.a);
+            SDL_SetSurfaceBlendMode(c.source, c.blend);
+            SDL_Rect src = c.src, dst = c.dst;
+            SDL_BlitSurface(c.source, &src, target, &dst);
+        }
+        return;
+    case Command::Kind::Fill:
+        if (!renderer) return;
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+        SDL_SetRenderDrawBlendMode(renderer, c.blend);
+        SDL_RenderFillRectF(renderer, &c.area);
+        rendererQueued = true;
+        return;
+    case Command::Kind::Geometry:
+        if (!renderer) return;
+        SDL_RenderSetClipRect(renderer, &clip);
+        if (c.texture) {
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c.texture, 255);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, c.blend);
+        }
+        SDL_RenderGeometry(renderer, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                           c.indices.data(), static_cast<int>(c.indices.size()));
+        rendererQueued = true;
+        return;
+    }
+}
+
+void Renderer::Evict() {
+    auto expired = [&](const auto& entry) { return frame - entry.second.lastUsed > kCacheLifetimeFrames; };
+    auto forget = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (expired(*it)) {
+                cachedBytes -= static_cast<std::size_t>(it->second.surface->pitch) * it->second.surface->h;
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    forget(scaled);
+    forget(texts);
+    std::erase_if(fillTextures, expired);
+    // Over budget: the scaled pictures unused for longest go first (never this frame's).
+    while (cachedBytes > kCacheBudgetBytes) {
+        auto oldest = std::min_element(scaled.begin(), scaled.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        if (oldest == scaled.end() || oldest->second.lastUsed >= frame - 1) break;
+        cachedBytes -= static_cast<std::size_t>(oldest->second.surface->pitch) * oldest->second.surface->h;
+        scaled.erase(oldest);
+    }
+}
+
+void Renderer::ClearCaches() {
+    DropBackdrop();
+    backdrop.reset();
+    scaled.clear();
+    texts.clear();
+    fillTextures.clear();
+    cachedBytes = 0;
 }
 
 // ---------------------------------------------------------------- shapes
 
 void Renderer::Clear(Color color) {
-    SetDrawColor({color.r, color.g, color.b, 1});
-    SDL_RenderClear(renderer);
+    Command c;
+    c.kind = Command::Kind::Clear;
+    c.bounds = {0, 0, Width(), Height()};
+    c.colour = ToSdl({color.r, color.g, color.b, 1});
+    c.blend = SDL_BLENDMODE_NONE;
+    c.opaque = true;
+    Submit(std::move(c));
 }
 
 void Renderer::FillRect(const Rect& rect, Color color) {
-    if (color.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
-    SetDrawColor(color);
-    UseBlending(color);
-    const SDL_FRect r{rect.x, FlipY(rect.y, rect.height), rect.width, rect.height};
-    SDL_RenderFillRectF(renderer, &r);
+    if (rect.width <= 0 || rect.height <= 0) return;
+    Command c;
+    c.kind = Command::Kind::Fill;
+    c.colour = ToSdl(color);
+    if (c.colour.a == 0) return;  // blends to nothing
+    c.area = {rect.x, FlipY(rect.y, rect.height), rect.width, rect.height};
+    // Opaque shapes skip blending: the software renderer then fills instead of mixing.
+    c.blend = color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    c.bounds = Truncated(c.area);
+    c.opaque = color.a >= 1;
+    Submit(std::move(c));
 }
 
 // ---------------------------------------------------------------- sprites
 
-SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
-    const SpriteTexture* entry = SpriteTextureFor(sprite);
-    return entry ? entry->texture.get() : nullptr;
-}
-
-const Renderer::SpriteTexture* Renderer::SpriteTextureFor(const Sprite& sprite) {
-    // Sprites made in memory may have no name; their serial keeps them apart.
-    std::string key = sprite.Name();
-    if (key.empty()) key.append("#").append(std::to_string(sprite.Serial()));
-    SpriteTexture& entry = spriteTextures[key];
-    if (entry.texture && entry.serial == sprite.Serial()) return &entry;
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, sprite.Surface()));
-    entry.serial = sprite.Serial();
-    if (!entry.texture) {
-        Debug::LogWarning("Cannot make a texture for " + sprite.Name() + ": " + SDL_GetError());
-        spriteTextures.erase(key);
-        return nullptr;
+const Renderer::Cached* Renderer::ScaledFor(const Sprite& sprite, const SDL_Rect& src, int width, int height) {
+    const ScaledKey key{sprite.Serial(), src.x, src.y, src.w, src.h, width, height};
+    auto it = scaled.find(key);
+    if (it == scaled.end()) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!picture) return nullptr;
+        SDL_Rect part = src;
+        // What SDL's renderer does for every scaled copy, done once.
+        if (SDL_SoftStretchLinear(sprite.Surface(), &part, picture, nullptr) != 0) {
+            SDL_FreeSurface(picture);
+            return nullptr;
+        }
+        Cached entry;
+        entry.surface.reset(picture);
+        entry.id = (nextId++ << 1) | 1;  // odd: a sprite's own pixels are even
+        cachedBytes += static_cast<std::size_t>(picture->pitch) * picture->h;
+        it = scaled.emplace(key, std::move(entry)).first;
     }
-    entry.opaque = IsOpaque(sprite.Surface());
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    return &entry;
+    it->second.lastUsed = frame;
+    return &it->second;
 }
 
-void Renderer::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint) {
-    if (!texture || tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
-    Tint(texture, tint);
-    Copy(texture, nullptr, {rect.x, FlipY(rect.y, rect.height), rect.width, rect.height});
+void Renderer::CopySprite(const Sprite& sprite, const SDL_Rect* part, const SDL_FRect& dstF, Color tint) {
+    const SDL_Color colour = ToSdl(tint);
+    if (colour.a == 0) return;  // blends to nothing
+    if (!sprite.Surface()) return;  // undecodable
+    SDL_Rect src{0, 0, sprite.Width(), sprite.Height()};
+    if (part && !SDL_IntersectRect(part, &src, &src)) return;
+    if (!std::isfinite(dstF.x) || !std::isfinite(dstF.y) || !std::isfinite(dstF.w) || !std::isfinite(dstF.h)) return;
+    const float W = static_cast<float>(Width()), H = static_cast<float>(Height());
+    const SDL_FRect screen{0, 0, W, H};
+    if (!SDL_HasIntersectionF(&dstF, &screen)) return;
+    if (dstF.x < -W || dstF.y < -H || dstF.x + dstF.w > 2 * W || dstF.y + dstF.h > 2 * H) {
+        CopyHuge(sprite, src, dstF, colour);
+        return;
+    }
+    const SDL_Rect dst = Truncated(dstF);
+    if (Empty(dst) || Empty(src)) return;
+    Command c;
+    c.kind = Command::Kind::Copy;
+    c.colour = colour;
+    // An opaque picture drawn without translucency covers what is under it: copied, not blended.
+    const bool opaque = tint.a >= 1 && sprite.IsOpaque();
+    c.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    c.opaque = opaque;
+    c.dst = dst;
+    c.bounds = dst;
+    if (src.w == dst.w && src.h == dst.h) {
+        c.source = sprite.Surface();
+        c.sourceId = sprite.Serial() << 1;
+        c.src = src;
+    } else {
+        const Cached* picture = ScaledFor(sprite, src, dst.w, dst.h);
+        if (!picture) return;
+        c.source = picture->surface.get();
+        c.sourceId = picture->id;
+        c.src = {0, 0, dst.w, dst.h};
+    }
+    Submit(std::move(c));
+}
+
+// A destination reaching more than the screen's own size past an edge is cut to the screen,
+// the source following in proportion, and drawn as textured triangles: scaling it whole would
+// take a picture of the whole destination (gigabytes for an element of 100000 x 100000).
+void Renderer::CopyHuge(const Sprite& sprite, const SDL_Rect& s, const SDL_FRect& dst, SDL_Color tint) {
+    const float W = static_cast<float>(Width()), H = static_cast<float>(Height());
+    const float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+    const float x1 = std::min(dst.x + dst.w, W), y1 = std::min(dst.y + dst.h, H);
+    if (x1 <= x0 || y1 <= y0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Texture* texture = FillTextureFor(sprite);
+    if (!texture) return;
+    const float tw = static_cast<float>(sprite.Width()), th = static_cast<float>(sprite.Height());
+    // Texture coordinates (0..1) of the visible part.
+    auto u = [&](float x) { return (static_cast<float>(s.x) + (x - dst.x) / dst.w * static_cast<float>(s.w)) / tw; };
+    auto v = [&](float y) { return (static_cast<float>(s.y) + (y - dst.y) / dst.h * static_cast<float>(s.h)) / th; };
+    // A fan of four triangles around the centre: SDL would turn a two-triangle rectangle
+    // back into a copy with whole-texel source bounds, and at this magnification a texel
+    // is many pixels.
+    const float xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.texture = texture;
+    c.textureId = sprite.Serial();
+    c.colour = tint;
+    c.vertices = {{{xm, ym}, tint, {u(xm), v(ym)}}, {{x0, y0}, tint, {u(x0), v(y0)}}, {{x1, y0}, tint, {u(x1), v(y0)}},
+                  {{x1, y1}, tint, {u(x1), v(y1)}}, {{x0, y1}, tint, {u(x0), v(y1)}}};
+    c.indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+    c.bounds = VertexBounds(c.vertices);
+    Submit(std::move(c));
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) {
     if (tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
-    const SpriteTexture* entry = SpriteTextureFor(sprite);
-    if (!entry) return;
-    Tint(entry->texture.get(), tint, entry->opaque);
-    Copy(entry->texture.get(), nullptr, {rect.x, FlipY(rect.y, rect.height), rect.width, rect.height});
+    CopySprite(sprite, nullptr, {rect.x, FlipY(rect.y, rect.height), rect.width, rect.height}, tint);
 }
 
 void Renderer::DrawSpriteCovering(const Sprite& sprite, const Rect& rect, Color tint) {
     if (tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
-    const SpriteTexture* entry = SpriteTextureFor(sprite);
-    if (!entry) return;
-    SDL_Texture* texture = entry->texture.get();
     const int w = sprite.Width(), h = sprite.Height();
     if (w <= 0 || h <= 0) return;
     // The middle part of the picture with the rect's aspect, in whole texels: the
@@ -211,16 +509,11 @@ void Renderer::DrawSpriteCovering(const Sprite& sprite, const Rect& rect, Color 
         src.h = std::clamp(static_cast<int>(std::lround(w / aspect)), 1, h);
     src.x = (w - src.w) / 2;
     src.y = (h - src.h) / 2;
-    Tint(texture, tint, entry->opaque);
-    Copy(texture, &src, {rect.x, FlipY(rect.y, rect.height), rect.width, rect.height});
+    CopySprite(sprite, &src, {rect.x, FlipY(rect.y, rect.height), rect.width, rect.height}, tint);
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderScale, Color tint, bool fillCenter) {
     if (tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
-    const SpriteTexture* entry = SpriteTextureFor(sprite);
-    if (!entry) return;
-    SDL_Texture* texture = entry->texture.get();
-    Tint(texture, tint, entry->opaque);
     const int w = sprite.Width(), h = sprite.Height();
     const Sprite::Border& b = sprite.Borders();
     const int L = std::clamp(static_cast<int>(std::lround(b.left)), 0, w);
@@ -246,7 +539,7 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
     // from one picture, so what a linear filter reads across a cut is the picture's own
     // neighbouring texel, as if it were drawn whole.
     // Rounded in float, not converted to int: an element far larger than the screen must not
-    // overflow (Copy cuts such pieces to the target).
+    // overflow (CopySprite cuts such pieces to the screen).
     auto pixel = [](float v) { return std::round(v); };
     const float top = static_cast<float>(Height());
     // Source columns/rows in SDL order (top row first); destination edges in SDL pixels too.
@@ -261,19 +554,31 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-            Copy(texture, &src, dst);
+            CopySprite(sprite, &src, dst, tint);
         }
     }
+}
+
+SDL_Texture* Renderer::FillTextureFor(const Sprite& sprite) {
+    if (!renderer || !sprite.Surface()) return nullptr;
+    FillTexture& entry = fillTextures[sprite.Serial()];
+    entry.lastUsed = frame;
+    if (entry.texture) return entry.texture.get();
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, sprite.Surface()));
+    if (!entry.texture) {
+        Debug::LogWarning("Cannot make a texture for " + sprite.Name() + ": " + SDL_GetError());
+        fillTextures.erase(sprite.Serial());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    return entry.texture.get();
 }
 
 void Renderer::DrawFilled(const Sprite* sprite, const Rect& rect, const FillParams& fill, Color tint) {
     const float amount = Clamp01(fill.amount);
     if (amount <= 0 || tint.a <= 0 || rect.width <= 0 || rect.height <= 0) return;
-    SDL_Texture* texture = sprite ? TextureFor(*sprite) : nullptr;
+    SDL_Texture* texture = sprite ? FillTextureFor(*sprite) : nullptr;
     if (sprite && !texture) return;
-    if (texture) Tint(texture, Color::White());  // the vertices carry the tint
-    else UseBlending(tint);
-
     const SDL_Color colour = ToSdl(tint);
     // (nx, ny) in the rectangle's normalised square [-1, 1]^2, y up.
     auto vertex = [&](Vector2 n) {
@@ -316,8 +621,16 @@ void Renderer::DrawFilled(const Sprite* sprite, const Rect& rect, const FillPara
         vertices = {vertex(lo), vertex({hi.x, lo.y}), vertex(hi), vertex({lo.x, hi.y})};
         indices = {0, 1, 2, 0, 2, 3};
     }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.texture = texture;
+    c.textureId = sprite ? sprite->Serial() : 0;
+    c.colour = colour;
+    c.blend = texture || tint.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    c.bounds = VertexBounds(vertices);
+    c.vertices = std::move(vertices);
+    c.indices = std::move(indices);
+    Submit(std::move(c));
 }
 
 // ---------------------------------------------------------------- lines
@@ -354,27 +667,36 @@ void Renderer::DrawPolyline(const std::vector<Vector2>& points, float thickness,
         for (int k = 0; k < kCapSegments; ++k)
             indices.insert(indices.end(), {centre, centre + 1 + k, centre + 1 + (k + 1) % kCapSegments});
     }
-    UseBlending(color);
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Command line;
+    line.kind = Command::Kind::Geometry;
+    line.colour = ToSdl(color);
+    line.blend = color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    line.bounds = VertexBounds(vertices);
+    line.vertices = std::move(vertices);
+    line.indices = std::move(indices);
+    Submit(std::move(line));
 }
 
 // ---------------------------------------------------------------- text
 
-const Renderer::TextTexture* Renderer::TextTextureFor(const std::string& utf8, const TextStyle& style, int wrapWidth) {
+const Renderer::Cached* Renderer::TextFor(const std::string& utf8, const TextStyle& style, int wrapWidth) {
     const int horizontal = HorizontalIndex(style.alignment);
     TextKey key{utf8, style.pixelSize, style.bold, wrapWidth, wrapWidth > 0 || utf8.find('\n') != std::string::npos ? horizontal : 0};
-    auto it = textTextures.find(key);
-    if (it == textTextures.end()) {
+    auto it = texts.find(key);
+    if (it == texts.end()) {
         SDL_Surface* surface = FontCache::Render(utf8, style.pixelSize, style.bold, wrapWidth, horizontal);
         if (!surface) return nullptr;
-        TextTexture entry;
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
-        entry.width = surface->w;
-        entry.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (!entry.texture) return nullptr;
-        it = textTextures.emplace(std::move(key), std::move(entry)).first;
+        if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(surface);
+            if (!converted) return nullptr;
+            surface = converted;
+        }
+        Cached entry;
+        entry.surface.reset(surface);
+        entry.id = (nextId++ << 1) | 1;
+        cachedBytes += static_cast<std::size_t>(surface->pitch) * surface->h;
+        it = texts.emplace(std::move(key), std::move(entry)).first;
     }
     it->second.lastUsed = frame;
     return &it->second;
@@ -383,17 +705,34 @@ const Renderer::TextTexture* Renderer::TextTextureFor(const std::string& utf8, c
 void Renderer::DrawText(const std::string& utf8, const Rect& rect, const TextStyle& style) {
     if (utf8.empty() || style.pixelSize <= 0) return;
     const int wrapWidth = style.wrap ? WrapWidthFor(rect.width) : 0;
-    const TextTexture* text = TextTextureFor(utf8, style, wrapWidth);
+    const Cached* text = TextFor(utf8, style, wrapWidth);
     if (!text) return;
-    const float w = static_cast<float>(text->width), h = static_cast<float>(text->height);
+    SDL_Surface* surface = text->surface.get();
+    const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
     const int hi = HorizontalIndex(style.alignment), vi = VerticalIndex(style.alignment);
     float x = hi == 0 ? rect.x : hi == 1 ? rect.x + (rect.width - w) / 2 : rect.xMax() - w;
     float y = vi == 0 ? rect.yMax() - h : vi == 1 ? rect.y + (rect.height - h) / 2 : rect.y;
     // Whole pixels keep the glyphs as sharp as they were rasterised.
     x = std::round(x);
     y = std::round(y);
-    SDL_Texture* texture = text->texture.get();
-    auto stamp = [&](Vector2 offset, Color colour) { DrawTexture(texture, {x + offset.x, y + offset.y, w, h}, colour); };
+    const SDL_FRect screen{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+    auto stamp = [&](Vector2 offset, Color tint) {
+        const SDL_Color colour = ToSdl(tint);
+        if (tint.a <= 0 || colour.a == 0) return;
+        const SDL_FRect dstF{x + offset.x, FlipY(y + offset.y, h), w, h};
+        if (!std::isfinite(dstF.x) || !std::isfinite(dstF.y) || !SDL_HasIntersectionF(&dstF, &screen)) return;
+        if (dstF.x < -2 * screen.w || dstF.y < -2 * screen.h) return;  // cannot reach the screen
+        Command c;
+        c.kind = Command::Kind::Copy;
+        c.colour = colour;
+        c.blend = SDL_BLENDMODE_BLEND;
+        c.source = surface;
+        c.sourceId = text->id;
+        c.src = {0, 0, surface->w, surface->h};
+        c.dst = Truncated(dstF);
+        c.bounds = c.dst;
+        Submit(std::move(c));
+    };
     if (style.shadowOffset != Vector2{0, 0}) stamp(style.shadowOffset, style.shadowColor);
     if (style.outlineWidth > 0) {
         const float o = style.outlineWidth;
@@ -404,23 +743,10 @@ void Renderer::DrawText(const std::string& utf8, const Rect& rect, const TextSty
     stamp({0, 0}, style.color);
 }
 
-// ---------------------------------------------------------------- frame
-
-void Renderer::Present() { SDL_RenderPresent(renderer); }
-
-void Renderer::EndFrame() {
-    ++frame;
-    std::erase_if(textTextures, [&](const auto& entry) { return frame - entry.second.lastUsed > kTextLifetimeFrames; });
-}
-
-void Renderer::ClearCaches() {
-    spriteTextures.clear();
-    textTextures.clear();
-}
-
 // ---------------------------------------------------------------- read-back
 
 Pixel Renderer::ReadPixelTopLeft(int column, int row) const {
+    DrawPendingFrame();
     if (column < 0 || row < 0 || column >= Width() || row >= Height()) return {0, 0, 0, 0};
     Uint32 value = 0;
     const SDL_Rect r{column, row, 1, 1};
@@ -432,6 +758,7 @@ Pixel Renderer::ReadPixelTopLeft(int column, int row) const {
 Pixel Renderer::ReadPixel(int x, int y) const { return ReadPixelTopLeft(x, Height() - 1 - y); }
 
 bool Renderer::SavePNG(const std::string& path) const {
+    DrawPendingFrame();
     const int w = Width(), h = Height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {

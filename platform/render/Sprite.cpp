@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -56,6 +60,23 @@ SDL_Surface* Decode(const std::string& file) {
     return converted;
 }
 
+// The size in a PNG file's header, or nothing when the file does not start as a PNG does.
+std::optional<std::pair<int, int>> PngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(signature, signature + 8, head) || std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
+        return std::nullopt;
+    auto word = [&](int at) {
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
+               head[at + 3];
+    };
+    const std::uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return std::nullopt;
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
 std::string WithoutExtension(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
@@ -66,12 +87,57 @@ std::string WithoutExtension(const std::string& path) {
 } // namespace
 
 Sprite::Sprite(SDL_Surface* surface, std::string name, Border border)
-    : surface(surface), name(std::move(name)), border(border), serial(NextSerial()) {}
+    : surface(surface), width(surface->w), height(surface->h), name(std::move(name)), border(border),
+      serial(NextSerial()) {}
+
+Sprite::Sprite(std::string file, int width, int height, std::string name, Border border)
+    : surface(nullptr), file(std::move(file)), width(width), height(height), name(std::move(name)), border(border),
+      serial(NextSerial()) {}
+
+SDL_Surface* Sprite::Surface() const {
+    if (surface || file.empty()) return surface;
+    SDL_Surface* decoded = Decode(file);
+    if (decoded && (decoded->w != width || decoded->h != height)) {
+        Debug::LogWarning("Picture " + file + " is not the size its header gives");
+        SDL_FreeSurface(decoded);
+        decoded = nullptr;
+    }
+    if (!decoded) {
+        file.clear();  // warned once; drawn as nothing
+        return nullptr;
+    }
+    surface = decoded;
+    file.clear();
+    return surface;
+}
 
 Sprite::~Sprite() { SDL_FreeSurface(surface); }
 
-int Sprite::Width() const { return surface->w; }
-int Sprite::Height() const { return surface->h; }
+bool Sprite::IsOpaque() const {
+    if (opaque >= 0) return opaque != 0;
+    SDL_Surface* surface = Surface();
+    if (!surface) return false;
+    bool all = true;
+    const Uint32 mask = surface->format->Amask;
+    if (mask != 0) {
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        for (int row = 0; row < surface->h && all; ++row) {
+            const auto* line =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + row * surface->pitch);
+            for (int col = 0; col < surface->w; ++col)
+                if ((line[col] & mask) != mask) {
+                    all = false;
+                    break;
+                }
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    }
+    opaque = all ? 1 : 0;
+    return all;
+}
+
+int Sprite::Width() const { return width; }
+int Sprite::Height() const { return height; }
 
 std::shared_ptr<const Sprite> Sprite::FromSurface(SDL_Surface* surface, std::string name, Border border) {
     if (!surface) return nullptr;
@@ -94,11 +160,17 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& resourcePath) {
     // Misses are not remembered: a picture may be added later (tests, downloads into assets).
     std::optional<std::string> file = Resources::FindFile(resourcePath, {".png", ".jpg", ".jpeg"});
     if (!file) return nullptr;
-    SDL_Surface* surface = Decode(*file);
-    if (!surface) return nullptr;
+    const std::optional<std::pair<int, int>> size = PngSize(*file);
+    SDL_Surface* surface = nullptr;
+    if (!size) {
+        surface = Decode(*file);
+        if (!surface) return nullptr;
+    }
     Border border;
     if (std::optional<std::string> side = Resources::FindFile(resourcePath, {".json"})) border = ReadBorder(*side);
-    auto sprite = FromSurface(surface, resourcePath, border);
+    std::shared_ptr<const Sprite> sprite =
+        size ? std::shared_ptr<const Sprite>(new Sprite(*file, size->first, size->second, resourcePath, border))
+             : FromSurface(surface, resourcePath, border);
     if (sprite) cache[resourcePath] = sprite;
     return sprite;
 }

@@ -45,18 +45,25 @@ public:
     Vector2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
     const Border& Borders() const { return border; }
     bool HasBorder() const { return !border.IsZero(); }
-    // 32-bit ARGB pixels.
-    SDL_Surface* Surface() const { return surface; }
+    // 32-bit ARGB pixels, decoded on first use; nullptr when they cannot be decoded.
+    SDL_Surface* Surface() const;
+    // No pixel is even partly transparent (looked at once, on first ask).
+    bool IsOpaque() const;
     // Distinct for every sprite made during the run; renderers key their textures on it.
     std::uint64_t Serial() const { return serial; }
 
 private:
     Sprite(SDL_Surface* surface, std::string name, Border border);
+    // A picture to decode from `file` when first used.
+    Sprite(std::string file, int width, int height, std::string name, Border border);
 
-    SDL_Surface* surface;  // owned
+    mutable SDL_Surface* surface;  // owned; null until decoded
+    mutable std::string file;       // still to decode, when not empty
+    int width = 0, height = 0;
     std::string name;
     Border border;
     std::uint64_t serial;
+    mutable signed char opaque = -1;  // unknown until asked
 };
 
 } // namespace Platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -13,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
@@ -43,16 +47,27 @@ State& Shared() {
     return state;
 }
 
+// A check's answer, posted by its thread; the frame at which it is due waits for it.
+struct Answer {
+    std::mutex lock;
+    std::condition_variable posted;
+    bool done = false;
+    double due = 0;  // unscaled game time
+};
+
 // The checks still running; joined before a reset and at exit, so no thread outlives the
 // state it posts to.
 struct Checks {
     std::mutex lock;
     std::vector<std::thread> threads;
+    std::vector<std::shared_ptr<Answer>> pending;
+    bool hooked = false;
     void JoinAll() {
         std::vector<std::thread> running;
         {
             std::lock_guard guard(lock);
             running.swap(threads);
+            pending.clear();
         }
         for (std::thread& t : running)
             if (t.joinable()) t.join();
@@ -63,6 +78,33 @@ struct Checks {
 Checks& RunningChecks() {
     static Checks checks;
     return checks;
+}
+
+// At the start of each frame: an answer due by now (in the game's unscaled time) is waited
+// for and delivered in this frame. In a window game time follows real time, so the wait is
+// nil; a headless run, whose frames are faster than real time, gets each answer at the same
+// frame on every run instead of whenever the thread happens to finish.
+void DeliverDueAnswers() {
+    Checks& checks = RunningChecks();
+    std::vector<std::shared_ptr<Answer>> due;
+    {
+        std::lock_guard guard(checks.lock);
+        const double now = Time::UnscaledTimeSinceStart();
+        for (auto it = checks.pending.begin(); it != checks.pending.end();) {
+            if ((*it)->due <= now) {
+                due.push_back(*it);
+                it = checks.pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (due.empty()) return;
+    for (const auto& answer : due) {
+        std::unique_lock guard(answer->lock);
+        answer->posted.wait_for(guard, std::chrono::seconds(10), [&] { return answer->done; });
+    }
+    MainThreadDispatcher::RunPending();
 }
 
 bool EnvironmentFlag(const char* name) {
@@ -131,8 +173,15 @@ void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Dependenc
         delay = s.delayMs.value_or(EnvironmentInt("FOURINROW_ANALYTICS_DELAY_MS", 150));
     }
     Checks& checks = RunningChecks();
+    auto answer = std::make_shared<Answer>();
+    answer->due = Time::UnscaledTimeSinceStart() + delay / 1000.0;
     std::lock_guard guard(checks.lock);
-    checks.threads.emplace_back([continuation = std::move(continuation), fail, delay] {
+    if (!checks.hooked) {
+        checks.hooked = true;
+        Engine::Instance().AddHook(FramePhase::Input, [] { DeliverDueAnswers(); });
+    }
+    checks.pending.push_back(answer);
+    checks.threads.emplace_back([continuation = std::move(continuation), fail, delay, answer] {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         const DependencyStatus status = fail ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
         MainThreadDispatcher::Post([continuation, status] {
@@ -140,6 +189,9 @@ void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Dependenc
                                                       : "dependencies unavailable: analytics stays off");
             if (continuation) continuation(status);
         });
+        std::lock_guard done(answer->lock);
+        answer->done = true;
+        answer->posted.notify_all();
     });
 }
 

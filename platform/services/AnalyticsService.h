@@ -4,7 +4,10 @@
 //
 // It behaves like the phone service from outside: the dependency check answers from a thread
 // of its own after a short delay, and its continuation runs on the main thread (through
-// MainThreadDispatcher); the rest answers at once. Every event it receives is appended as one
+// MainThreadDispatcher); the rest answers at once. The answer is delivered at the first frame
+// whose unscaled game time reaches the delay (that frame waits for the thread if it has not
+// answered yet), so headless runs, whose frames outpace real time, see it at the same frame
+// every time. Every event it receives is appended as one
 // JSON line to the event log, so a person (or a test) can see what the game reported:
 //
 //   {"time":"2026-12-24T21:30:00.123Z","name":"m_two","params":{}}

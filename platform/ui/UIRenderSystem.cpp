@@ -16,6 +16,7 @@ struct State {
     int inputHook = 0;
     int renderHook = 0;
     Color clearColor = Color::Black();
+    bool drawEveryFrame = false;
 };
 
 State& System() {
@@ -34,12 +35,35 @@ void FollowDisplay() {
     if (Display* d = Current()) Screen::SetSize(d->Width(), d->Height());
 }
 
+void DrawGraphics(Display& display) {
+    Renderer& renderer = display.GetRenderer();
+    renderer.BeginFrame();
+    renderer.Clear(System().clearColor);
+    Canvas::ForEachGraphic([&](Graphic& graphic, float alpha) {
+        if (alpha > 0) graphic.Draw(renderer, alpha);
+    });
+    renderer.EndFrame();
+}
+
+// Layout as every frame; the drawing only when someone sees it: a window at once, a
+// headless surface when it is read (a screenshot, a pixel check), unless told to draw
+// every frame.
 void RenderFrame() {
     Display* display = Current();
     if (!display) return;
-    UIRenderSystem::DrawFrame();
+    FollowDisplay();
+    Canvas::FitAll();
+    Renderer& renderer = display->GetRenderer();
+    if (display->IsHeadless() && !System().drawEveryFrame) {
+        renderer.SetPendingFrame([] {
+            if (Display* shown = Current()) DrawGraphics(*shown);
+        });
+        ScreenCapture::TakePending();  // a capture draws the pending frame first
+        return;
+    }
+    DrawGraphics(*display);
     ScreenCapture::TakePending();
-    if (!display->IsHeadless()) display->GetRenderer().Present();
+    display->Present(renderer.Redrawn());
 }
 
 } // namespace
@@ -67,18 +91,14 @@ void UIRenderSystem::Uninstall() {
 bool UIRenderSystem::IsInstalled() { return Current() != nullptr; }
 
 void UIRenderSystem::DrawFrame() {
-    State& s = System();
     Display* display = Current();
     if (!display) return;
-    Renderer& renderer = display->GetRenderer();
     FollowDisplay();
     Canvas::FitAll();
-    renderer.Clear(s.clearColor);
-    Canvas::ForEachGraphic([&](Graphic& graphic, float alpha) {
-        if (alpha > 0) graphic.Draw(renderer, alpha);
-    });
-    renderer.EndFrame();
+    DrawGraphics(*display);
 }
+
+void UIRenderSystem::SetDrawEveryFrame(bool every) { System().drawEveryFrame = every; }
 
 bool UIRenderSystem::Screenshot(const std::string& path) {
     Renderer* renderer = ActiveRenderer();

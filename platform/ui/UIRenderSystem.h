@@ -3,9 +3,12 @@
 //
 // Install() adds two Engine hooks: in the Input phase it fits every root canvas to
 // the screen (so hit tests after a resize see the new layout); in the Render phase
-// it fits them again, draws a frame and presents it (window) or leaves it in the
-// offscreen surface for screenshots and pixel checks (headless). Hooks installed
-// before this one in the Render phase (layout) run before the drawing.
+// it fits them again, draws a frame and presents what changed (window), or, headless,
+// owes the frame to the offscreen surface: it is drawn when something reads the
+// surface (a screenshot, a pixel check), so runs that read nothing draw nothing
+// (SetDrawEveryFrame(true) draws each frame, for frame benchmarks). Update, layout
+// and input are the same either way. Hooks installed before this one in the Render
+// phase (layout) run before the drawing.
 //
 // A frame: clear to the clear colour; for each root canvas in drawing order, each
 // active, enabled graphic in hierarchy order (a later sibling on top) is drawn with
@@ -33,6 +36,8 @@ public:
     static bool Screenshot(const std::string& path);
 
     static void SetClearColor(Color color);
+    // Headless: draw every frame instead of when the surface is read.
+    static void SetDrawEveryFrame(bool every);
     // The installed display's renderer, or nullptr.
     static Renderer* ActiveRenderer();
 };

@@ -8,6 +8,7 @@
 #include "sdk/core/popups/SContainer.h"
 #include "sdk/core/popups/SToggleButton.h"
 #include "sdk/core/popups/ToastMessage.h"
+#include "sdk/services/RegisterSuggestComponents.h"
 
 namespace InHouseSDK {
 
@@ -28,6 +29,7 @@ void RegisterSdkComponents() {
     RegisterPlain<ToastMessage>("ToastMessage");
     RegisterPlain<ForceDialog>("ForceDialog");
     RegisterPlain<SToggleButton>("SToggleButton");
+    RegisterSuggestComponents();
 }
 
 } // namespace InHouseSDK

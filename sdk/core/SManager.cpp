@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "framework/SLogger.h"
@@ -23,6 +24,8 @@
 #include "sdk/services/SGameCenter.h"
 #include "sdk/services/SNativeMobile.h"
 #include "sdk/services/SPushNotification.h"
+#include "sdk/services/SSuggestApp.h"
+#include "sdk/services/SuggestPopup.h"
 
 namespace InHouseSDK {
 
@@ -84,7 +87,10 @@ void SManager::SetUpNotifications() {
 }
 
 void SManager::SetUpSuggest() {
-    // The cross-promotion component joins here when Data()->Suggest.IsOn is 1.
+    if (Data()->Suggest.IsOn != 1) return;
+    suggest = gameObject().GetComponent<SSuggestApp>();
+    if (!suggest) suggest = gameObject().AddComponent<SSuggestApp>();
+    suggest->Init();
 }
 
 void SManager::Start() {
@@ -101,7 +107,7 @@ void SManager::BringUpAds() {
 
 void SManager::StartSuggest() {
     if (IsFocreUpdate || !suggest) return;
-    // The cross-promotion component fetches its remote resources here.
+    suggest->GetRemoteResources();
     if (ShouldShowSuggestAtStart()) ShowSuggestPopup();
 }
 
@@ -233,11 +239,11 @@ Platform::GameObject* SManager::MakeDialog(Platform::ObjectRef<Platform::GameObj
     return dialog;
 }
 
-void SManager::HideAllPopup() {
+void SManager::HideAllPopup(const SDKBasePopup* except) {
     Platform::GameObject* container = containerUI.Get();
     if (!container) return;
     for (const auto& child : container->Children())
-        if (auto* popup = child->GetComponent<SDKBasePopup>()) popup->Hide();
+        if (auto* popup = child->GetComponent<SDKBasePopup>(); popup && popup != except) popup->Hide();
 }
 
 void SManager::ShowMessage(const std::string& mess, float dt, float dtMove) {
@@ -266,8 +272,18 @@ void SManager::ShowForceUpdate() {
 }
 
 void SManager::ShowSuggestPopup() {
-    // Inert until cross-promotion exists: it needs `suggest` and a ready promoted game.
     if (!suggest) return;
+    const std::optional<SuggestItemModel> ready = suggest->GetReadySuggest();
+    if (!ready) return;
+    // A popup that closed this frame is still there until the frame ends: make a new one.
+    if (Platform::GameObject* old = pSuggest.Get(); old && old->IsDestroying()) pSuggest = nullptr;
+    Platform::GameObject* dialog = MakeDialog(pSuggest, IsVertical() ? TEMPLATE_SUGGEST_VERTICAL : TEMPLATE_SUGGEST_HORIZONTAL);
+    if (!dialog) return;
+    auto* popup = dialog->GetComponent<SuggestPopup>();
+    if (!popup) return;
+    // The popup itself is not hidden: once shown, hiding it would destroy it.
+    HideAllPopup(popup);
+    popup->Show(Payload(*ready));
 }
 
 bool SManager::IsShowedSuggest() const {

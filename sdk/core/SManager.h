@@ -23,6 +23,7 @@
 namespace InHouseSDK {
 
 class AppRating;
+class SDKBasePopup;
 class SGameCenter;
 class SNativeMobile;
 class SPushNotification;
@@ -122,7 +123,8 @@ private:
 
     static Platform::RoutineStep ActionWrapper(std::function<void()> action);
     static Platform::GameObject* GetRootCanvas();
-    void HideAllPopup();
+    // Hides every SDK popup in the container but `except`.
+    void HideAllPopup(const SDKBasePopup* except = nullptr);
     // Loads `path` into `slot` under the container when the slot is empty; the object or nullptr.
     Platform::GameObject* MakeDialog(Platform::ObjectRef<Platform::GameObject>& slot, const std::string& path);
 

@@ -247,3 +247,43 @@ TEST_F(RendererTest, PolylineHasThicknessAndRoundCaps) {
 }
 
 } // namespace
+
+// A recorded frame redraws only where it differs from the last one (from a kept backdrop when
+// the same first commands stay still); the screen must be what drawing each frame whole on a
+// fresh renderer gives, and a frame like the last one redraws nothing.
+TEST_F(RendererTest, RecordedFramesRedrawOnlyWhatChangedAndMatchAWholeDrawing) {
+    const auto picture = BandedSprite(16, 4, 4, {});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    {
+        Renderer whole(surface);
+        auto frame = [&](Renderer& to, float discY, float alpha) {
+            to.BeginFrame();
+            to.Clear({0.1f, 0.1f, 0.2f, 1});
+            to.FillRect({10, 10, 80, 80}, {0.2f, 0.6f, 0.3f, 0.5f});
+            to.DrawSprite(*picture, {30.5f, discY, 23.3f, 23.3f}, {1, 0.8f, 0.8f, alpha});  // scaled, tinted
+            to.DrawPolyline({{5, 5}, {95, 60}}, 3, {1, 1, 1, 0.7f});
+            return to.EndFrame();
+        };
+        auto screen = [](const Renderer& of) {
+            std::vector<Pixel> pixels;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x) pixels.push_back(of.ReadPixel(x, y));
+            return pixels;
+        };
+        frame(r(), 60, 1);
+        EXPECT_TRUE(frame(r(), 60, 1).empty());
+        for (auto [y, alpha] : {std::pair{40.0f, 1.0f}, std::pair{20.25f, 0.6f}, std::pair{-10.0f, 1.0f},
+                                std::pair{70.0f, 1.0f}, std::pair{55.5f, 0.3f}, std::pair{54.0f, 1.0f}}) {
+            const auto redrawn = frame(r(), y, alpha);
+            ASSERT_FALSE(redrawn.empty());
+            whole.Invalidate();
+            frame(whole, y, alpha);
+            EXPECT_EQ(screen(r()), screen(whole)) << "disc at " << y;
+        }
+        const std::vector<SDL_Rect> moved = frame(r(), 50, 1);
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_LT(moved[0].w * moved[0].h, 100 * 100) << "a moving disc redraws its own place";
+    }
+    SDL_FreeSurface(surface);
+}

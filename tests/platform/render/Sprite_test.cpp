@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/storage/Resources.h"
 #include "platform/storage/TempFolder.h"
@@ -69,6 +71,31 @@ TEST_F(SpriteTest, MissingOrBrokenPicturesAreNoneAndABrokenSideFileOnlyLosesTheB
     // A picture added after a miss is found on the next load.
     WritePng("Sprites/absent.png", 2, 2);
     EXPECT_NE(Sprite::Load("Sprites/absent"), nullptr);
+}
+
+// A PNG resource is decoded when its pixels are first wanted; its size comes from its header,
+// and a sound header over broken data gives a sprite that has no pixels.
+TEST_F(SpriteTest, PngResourcesAreDecodedOnFirstUseAndBrokenDataHasNoPixels) {
+    WritePng("Sprites/later.png", 7, 5);
+    auto later = Sprite::Load("Sprites/later");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->Size(), (Vector2{7, 5}));
+    ASSERT_NE(later->Surface(), nullptr);
+    EXPECT_EQ(later->Surface()->w, 7);
+    EXPECT_TRUE(later->IsOpaque());
+
+    std::string bytes;
+    {
+        std::ifstream in(assets / "Sprites/later.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes.resize(40);  // the header, then the data cut short
+    std::ofstream(assets / "Sprites/cut.png", std::ios::binary) << bytes;
+    auto cut = Sprite::Load("Sprites/cut");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->Size(), (Vector2{7, 5}));
+    EXPECT_EQ(cut->Surface(), nullptr);
+    EXPECT_FALSE(cut->IsOpaque());
 }
 
 } // namespace

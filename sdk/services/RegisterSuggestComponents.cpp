@@ -1,0 +1,20 @@
+#include "sdk/services/RegisterSuggestComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/ComponentRegistry.h"
+#include "platform/video/VideoPlayer.h"
+#include "sdk/services/SuggestPopup.h"
+
+namespace InHouseSDK {
+
+// "SuggestPopup" takes references only (see SuggestPopup.h), resolved by the popup itself.
+void RegisterSuggestComponents() {
+    Platform::RegisterVideoComponents();
+    Platform::ComponentRegistry::Register("SuggestPopup", [](Platform::GameObject& object, const nlohmann::json&) {
+        return static_cast<Platform::Component*>(object.AddComponent<SuggestPopup>());
+    });
+}
+
+} // namespace InHouseSDK

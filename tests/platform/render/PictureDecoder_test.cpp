@@ -1,0 +1,66 @@
+#include "platform/render/PictureDecoder.h"
+
+#include "platform/render/Sprite.h"
+#include "support/PictureBytes.h"
+
+#include <gtest/gtest.h>
+
+using Platform::PictureDecoder;
+using Platform::PictureLimits;
+
+namespace {
+
+TEST(PictureDecoder, PngAndJpegDecodeAtTheirRealSize) {
+    for (PictureKind kind : {PictureKind::Png, PictureKind::Jpeg}) {
+        const auto bytes = EncodePicture(kind, 37, 21);
+        auto size = PictureDecoder::ReadSize(bytes);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, 37);
+        EXPECT_EQ(size->height, 21);
+        EXPECT_TRUE(PictureDecoder::Check(bytes));
+        auto sprite = PictureDecoder::Decode(bytes, "download");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->Width(), 37);
+        EXPECT_EQ(sprite->Height(), 21);
+        EXPECT_EQ(sprite->Name(), "download");
+    }
+}
+
+TEST(PictureDecoder, RefusesWhatIsNotAWholePictureWithinTheLimits) {
+    const auto png = EncodePicture(PictureKind::Png, 64, 64);
+    std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+    std::vector<std::uint8_t> garbage(png.begin(), png.begin() + 24);  // a valid header, then noise
+    garbage.resize(400, 0x5a);
+    // A header that claims a picture of 60000 x 60000 pixels: refused before any pixel is made.
+    std::vector<std::uint8_t> bomb(png.begin(), png.end());
+    for (int i : {16, 20}) {
+        bomb[i] = 0;
+        bomb[i + 1] = 0;
+        bomb[i + 2] = 0xea;
+        bomb[i + 3] = 0x60;
+    }
+    const std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ';'};
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        PictureLimits limits;
+    };
+    const Case cases[] = {
+        {"empty", {}, {}},
+        {"truncated", truncated, {}},
+        {"noise after the header", garbage, {}},
+        {"huge header", bomb, {}},
+        {"over the caller's limit", png, {32, 128}},
+        {"gif", gif, {}},
+        {"text", {'{', '}'}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_FALSE(PictureDecoder::Check(c.bytes, c.limits, &why));
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(PictureDecoder::Decode(c.bytes, "x", c.limits), nullptr);
+    }
+}
+
+} // namespace
