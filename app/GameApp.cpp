@@ -18,10 +18,10 @@
 #include "game/screens/SdkLiveHooks.h"
 #include "platform/ads/ConsentInformation.h"
 #include "platform/ads/MobileAds.h"
-#include "platform/ads/ConsentInformation.h"
-#include "platform/ads/MobileAds.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
+#include "platform/diagnostics/LogHistory.h"
+#include "platform/diagnostics/RegisterDiagnosticsComponents.h"
 #include "platform/core/EscapeControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -30,6 +30,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/LinkOpener.h"
+#include "platform/services/ServiceWorker.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -44,6 +45,9 @@
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
 #include "sdk/core/RegisterSdkComponents.h"
+#include "sdk/cheat/RegisterCheatComponents.h"
+#include "sdk/cheat/SCheatTool.h"
+#include "sdk/services/RegisterServiceComponents.h"
 #include "sdk/services/SSuggestApp.h"
 
 namespace {
@@ -112,6 +116,8 @@ std::string MissingAssets(bool demo) {
 // Ends the run the way the platform ends an app: every object is destroyed with its
 // hooks (the data manager saves the store there), then the store is closed.
 void Shutdown() {
+    // The stand-in services answer no more: nothing they hand over outlives the run.
+    Platform::ServiceWorker::Shutdown();
     Platform::Engine::Instance().Reset();
     SdkHooks::Install(nullptr);
     // The stand-in ads and consent SDKs stop their threads before the statics go.
@@ -160,6 +166,8 @@ void InstallFirstFrameReport() {
 } // namespace
 
 int RunGame(const Options& options) {
+    // The log console shows the lines of start-up too.
+    Platform::LogHistory::Start();
     if (!options.assetsDir.empty()) Platform::Resources::SetAssetsRoot(options.assetsDir);
     if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
     if (!options.downloadOrigin.empty()) InHouseSDK::SSuggestApp::SetDownloadOrigin(options.downloadOrigin);
@@ -227,7 +235,9 @@ int RunGame(const Options& options) {
     Platform::LinkOpener::SetLaunchPrograms(!options.headless);
     Platform::RegisterRenderComponents();
     Platform::RegisterWidgetComponents();
+    Platform::RegisterDiagnosticsComponents();
     RegisterFrameworkComponents();
+    RegisterServiceComponents();
     RegisterGameComponents();
     InHouseSDK::RegisterSdkComponents();
     // The screens reach the SDK through these from now on; they look the SDK up at every call.
@@ -237,6 +247,11 @@ int RunGame(const Options& options) {
     Platform::LayoutSystem::Install();
     Platform::UIRenderSystem::Install(*display);
 
+    if (options.developer) {
+        // The developer console: its hold area joins every loaded scene's canvas.
+        RegisterCheatComponents();
+        Platform::SceneManager::OnSceneLoaded([](Platform::Scene&) { InHouseSDK::SCheatTool::CreateActivationArea(); });
+    }
     InstallFirstFrameReport();
     RegisterStartScene();
     RegisterDemoScene();

@@ -19,8 +19,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 } // namespace
 
 const char* UsageText() {
-    return "usage: fourinrow [--headless] [--demo] [--script FILE] [--seed N] [--data-dir DIR] [--cache-dir DIR]\n"
-           "                 [--assets DIR] [--size WxH] [--download-origin URL]\n"
+    return "usage: fourinrow [--headless] [--demo] [--developer] [--script FILE] [--seed N] [--data-dir DIR]\n"
+           "                 [--cache-dir DIR] [--assets DIR] [--size WxH] [--download-origin URL]\n"
            "       fourinrow analyse [--first 1|2] MOVES\n";
 }
 
@@ -52,6 +52,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--demo") {
             o.demo = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script") {

@@ -16,6 +16,7 @@ struct Options {
     int width = 540;
     int height = 960;
     bool demo = false;             // the widget demo screen instead of the game
+    bool developer = false;        // the developer console: hold the bottom-left corner for 5 s
     bool help = false;
 };
 

@@ -161,14 +161,38 @@ void ScriptRunner::RunLine(const std::string& line) {
             throw std::runtime_error("cannot write the screenshot " + Platform::EscapeControl(words[1]));
     } else if (command == "dump" && words.size() == 1) {
         Dump();
+    } else if (command == "hold" && (words.size() == 3 || words.size() == 4)) {
+        // hold NAME SECONDS, or hold X Y SECONDS for an element that shows nothing.
+        Platform::Vector2 point;
+        if (words.size() == 3) {
+            GameObject* target = FindVisible(words[1]);
+            if (!target) throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
+            point = target->Rect().WorldRect().Center();
+        } else {
+            point = {Number(words[1], "x"), static_cast<float>(screenHeight) - Number(words[2], "y")};
+        }
+        const float seconds = Number(words.back(), "the hold");
+        if (seconds < 0 || seconds > MAX_WAIT_SECONDS)
+            throw std::runtime_error("the hold must be 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) + " seconds");
+        auto& events = Platform::EventSystem::Current();
+        events.InjectPointerDown(point);
+        const int frames = static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
+        for (int i = 0; i < frames; ++i) stepFrame();
+        events.InjectPointerUp(point);
+        stepFrame();
+    } else if (command == "type" && words.size() >= 2) {
+        // The rest of the line, as typed into the selected text field.
+        const std::size_t start = line.find_first_not_of(" \t", line.find("type") + 4);
+        Platform::EventSystem::Current().InjectText(line.substr(start));
+        stepFrame();
     } else if (command == "background" && words.size() == 1) {
         Platform::AppFocus::WentToBackground();
     } else if (command == "foreground" && words.size() == 1) {
         Platform::AppFocus::CameBack();
     } else {
         throw std::runtime_error(
-            "unknown command; use wait SECONDS, tap NAME, tap X Y, doubletap NAME, shot FILE.png, dump, background or "
-            "foreground");
+            "unknown command; use wait SECONDS, tap NAME, tap X Y, doubletap NAME, hold NAME SECONDS, hold X Y SECONDS, "
+            "type TEXT, shot FILE.png, dump, background or foreground");
     }
 }
 

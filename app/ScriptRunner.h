@@ -6,6 +6,9 @@
 //   tap X Y        press and release at a point, in screen pixels
 //   doubletap NAME two taps at the centre of that element, the second pressed 80 ms (whole
 //                  frames: 2) after the first is released, as a quick finger does
+//   hold NAME S    press at the centre of the visible element of that name, keep it down for S
+//                  seconds of game time, release; hold X Y S does the same at a point
+//   type TEXT      the rest of the line as typed into the selected text field
 //   shot FILE.png  save a screenshot of the current frame
 //   dump           print every visible element as one JSON object per line
 //   background     the app goes to the background, as when its window is minimised

@@ -11,7 +11,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth
-  xdg-utils
+  xdg-utils libglib2.0-bin
 )
 
 missing=()

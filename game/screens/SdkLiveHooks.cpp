@@ -4,6 +4,7 @@
 #include "sdk/core/SManager.h"
 #include "sdk/services/AnalyticManager.h"
 #include "sdk/services/SAdsManager.h"
+#include "sdk/services/SGameCenter.h"
 #include "sdk/services/SNativeMobile.h"
 
 namespace {
@@ -40,11 +41,13 @@ bool SdkLiveHooks::HasLeaderboard() const {
 }
 
 void SdkLiveHooks::ShowLeaderboardUI() {
-    // Inert until leaderboards exist.
+    InHouseSDK::SManager* sdk = Live<InHouseSDK::SManager>();
+    if (InHouseSDK::SGameCenter* center = sdk ? sdk->Center() : nullptr) center->ShowLeaderboardUI();
 }
 
-void SdkLiveHooks::ReportScore(int) {
-    // Inert until leaderboards exist.
+void SdkLiveHooks::ReportScore(int score) {
+    InHouseSDK::SManager* sdk = Live<InHouseSDK::SManager>();
+    if (InHouseSDK::SGameCenter* center = sdk ? sdk->Center() : nullptr) center->ReportScore(score);
 }
 
 void SdkLiveHooks::RateUs(bool force) {

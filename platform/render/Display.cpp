@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/AppFocus.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 
@@ -70,6 +71,11 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
     Screen::SetSize(display->Width(), display->Height());
     OpenDisplays().push_back(display.get());
     return {std::move(display), {}};
+}
+
+void Display::ApplyVSync(bool on) {
+    for (const Display* display : OpenDisplays())
+        if (display->window && display->renderer) SDL_RenderSetVSync(display->renderer->Native(), on ? 1 : 0);
 }
 
 std::unique_ptr<Display> Display::OpenHeadless(int width, int height) {

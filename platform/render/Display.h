@@ -70,6 +70,9 @@ public:
     bool QuitRequested() const { return quitRequested; }
     void RequestQuit() { quitRequested = true; }
 
+    // Turns vertical sync on or off for every open window (QualitySettings).
+    static void ApplyVSync(bool on);
+
     // Feeds a pointer event as if the finger did it (tests, automation scripts).
     // Position in screen pixels, origin at the bottom-left.
     void InjectPointer(PointerEvent::Type type, Vector2 position);

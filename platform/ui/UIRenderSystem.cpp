@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScreenCapture.h"
 
 namespace Platform {
 namespace {
@@ -57,9 +58,11 @@ void RenderFrame() {
         renderer.SetPendingFrame([] {
             if (Display* shown = Current()) DrawGraphics(*shown);
         });
+        ScreenCapture::TakePending();  // a capture draws the pending frame first
         return;
     }
     DrawGraphics(*display);
+    ScreenCapture::TakePending();
     display->Present(renderer.Redrawn());
 }
 

@@ -19,8 +19,11 @@
 #include "sdk/core/popups/SContainer.h"
 #include "sdk/core/popups/SDKBasePopup.h"
 #include "sdk/core/popups/ToastMessage.h"
+#include "sdk/services/AppRating.h"
 #include "sdk/services/SAdsManager.h"
+#include "sdk/services/SGameCenter.h"
 #include "sdk/services/SNativeMobile.h"
+#include "sdk/services/SPushNotification.h"
 #include "sdk/services/SSuggestApp.h"
 #include "sdk/services/SuggestPopup.h"
 
@@ -73,8 +76,14 @@ void SManager::SetUpNativeServices() {
 }
 
 void SManager::SetUpNotifications() {
-    // The reminder planner joins here when Data()->PushNoti.IsOn is 1.
-    noti = nullptr;
+    SDataModel* data = Data();
+    if (!data || data->PushNoti.IsOn != 1) {
+        noti = nullptr;
+        return;
+    }
+    noti = gameObject().GetComponent<SPushNotification>();
+    if (!noti) noti = gameObject().AddComponent<SPushNotification>();
+    noti->Init(&data->PushNoti);
 }
 
 void SManager::SetUpSuggest() {
@@ -111,11 +120,15 @@ bool SManager::ShouldShowSuggestAtStart() {
 }
 
 void SManager::SetUpRating() {
-    // The in-app review component joins here (appRating).
+    appRating = gameObject().GetComponent<AppRating>();
+    if (!appRating) appRating = gameObject().AddComponent<AppRating>();
 }
 
 void SManager::CreateGameCenter() {
-    // The leaderboard component joins here (center), set up with Data()->GameCenter.
+    center = gameObject().GetComponent<SGameCenter>();
+    if (!center) center = gameObject().AddComponent<SGameCenter>();
+    SDataModel* data = Data();
+    center->Init(data ? &data->GameCenter : nullptr);
 }
 
 void SManager::Update() { SMainThreadQueue::Drain(); }

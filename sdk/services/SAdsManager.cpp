@@ -14,7 +14,9 @@ namespace InHouseSDK {
 void SAdsManager::OnInited() {
     SSingleton::OnInited();
     SManager* sdk = SManager::HasInstance() ? SManager::Instance() : nullptr;
-    if (sdk) sdk->disableOpenQuery = [] { return !SAdsManager::HasInstance() || SAdsManager::Instance()->DisableOpen(); };
+    // A query already in place (a test double) is kept.
+    if (sdk && !sdk->disableOpenQuery)
+        sdk->disableOpenQuery = [] { return !SAdsManager::HasInstance() || SAdsManager::Instance()->DisableOpen(); };
     SDataModel* config = sdk ? sdk->Data() : nullptr;
     if (!config) return;  // every format stays off
     data = &config->AdsModel;

@@ -1,0 +1,111 @@
+#include "platform/diagnostics/LogConsole.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/diagnostics/LogHistory.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Platform {
+namespace {
+
+const Color kLogColor = Color::FromHex("#E8EAF6");
+const Color kWarningColor = Color::FromHex("#FFD166");
+const Color kErrorColor = Color::FromHex("#FF6B7A");
+
+const char* Mark(LogType type) {
+    switch (type) {
+    case LogType::Warning: return "[W] ";
+    case LogType::Error: return "[E] ";
+    default: return "[I] ";
+    }
+}
+
+// Long lines are cut so one row stays one line; the console is for a glance.
+std::string Shorten(const std::string& text) {
+    std::string line = text.substr(0, text.find('\n'));
+    if (line.size() < text.size()) line += " ...";
+    constexpr std::size_t kMax = 96;
+    if (line.size() > kMax) {
+        std::size_t cut = kMax;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 sequence
+        line = line.substr(0, cut) + "...";
+    }
+    return line;
+}
+
+void OnClick(GameObject& root, const char* name, std::function<void()> action) {
+    if (GameObject* child = root.FindChild(name))
+        if (auto* button = child->GetComponent<Button>()) button->onClick.AddListener(std::move(action));
+}
+
+} // namespace
+
+void LogConsole::Awake() {
+    GameObject& root = gameObject();
+    if (GameObject* lines = root.FindChild("pLines"))
+        for (const auto& child : lines->Children())
+            if (auto* text = child->GetComponent<Text>()) rows.push_back(text);
+    OnClick(root, "btnUp", [this] { Scroll(static_cast<int>(rows.size()) / 2); });
+    OnClick(root, "btnDown", [this] { Scroll(-static_cast<int>(rows.size()) / 2); });
+    OnClick(root, "btnClear", [] { LogHistory::Clear(); });
+    OnClick(root, "btnClose", [this] { gameObject().SetActive(false); });
+}
+
+void LogConsole::OnEnable() {
+    scroll = 0;
+    shownSerial = ~0ull;
+    Refresh();
+}
+
+void LogConsole::Update() {
+    if (LogHistory::Serial() != shownSerial) Refresh();
+}
+
+void LogConsole::Scroll(int lines) {
+    scroll += lines;
+    shownSerial = ~0ull;
+    Refresh();
+}
+
+void LogConsole::OnDrag(const PointerEventData& event) {
+    // Dragging down pulls older lines into view, one line per row height of travel.
+    const float rowHeight = rows.empty() ? 20 : std::max(1.0f, rows[0]->Rect().WorldRect().height);
+    dragCarry += -event.delta.y / rowHeight;
+    const int whole = static_cast<int>(dragCarry);
+    if (whole != 0) {
+        dragCarry -= static_cast<float>(whole);
+        Scroll(-whole);
+    }
+}
+
+void LogConsole::Refresh() {
+    const std::vector<LogHistory::Line> lines = LogHistory::Lines();
+    shownSerial = LogHistory::Serial();
+    const int visible = static_cast<int>(rows.size());
+    const int total = static_cast<int>(lines.size());
+    scroll = std::clamp(scroll, 0, std::max(0, total - visible));
+    const int end = total - scroll;  // one past the newest line shown
+    const int begin = std::max(0, end - visible);
+    for (int i = 0; i < visible; ++i) {
+        const int index = begin + i;
+        Text* row = rows[static_cast<std::size_t>(i)];
+        if (index < end) {
+            const LogHistory::Line& line = lines[static_cast<std::size_t>(index)];
+            row->text = Mark(line.type) + Shorten(line.text);
+            row->color = line.type == LogType::Error ? kErrorColor : line.type == LogType::Warning ? kWarningColor : kLogColor;
+        } else {
+            row->text.clear();
+        }
+    }
+}
+
+std::vector<std::string> LogConsole::ShownLines() const {
+    std::vector<std::string> out;
+    for (const Text* row : rows)
+        if (!row->text.empty()) out.push_back(row->text);
+    return out;
+}
+
+} // namespace Platform

@@ -1,0 +1,35 @@
+#include "platform/services/ShareSheet.h"
+
+#include <future>
+
+#include "platform/services/ShareConfirmation.h"
+#include "StandInFixture.h"
+
+using namespace Platform;
+
+namespace {
+
+using ShareSheetTest = StandInFixture;
+
+TEST_F(ShareSheetTest, SharesTheTextAndShowsTheConfirmationForAWhile) {
+    std::promise<bool> answer;
+    ShareSheet::Share({"/tmp/cache/screenshot.png", "Share", "Four in a Row", "", "https://example.com/app"},
+                      [&answer](bool ok) { answer.set_value(ok); });
+    EXPECT_TRUE(answer.get_future().get());
+    EXPECT_EQ(ShareSheet::LastSharedText(), "Share\nFour in a Row\nhttps://example.com/app");
+    ASSERT_NE(ShareConfirmation::Current(), nullptr);
+    Engine::Instance().Advance(ShareConfirmation::SHOW_SECONDS);
+    EXPECT_NE(ShareConfirmation::Current(), nullptr);
+    Engine::Instance().Advance(ShareConfirmation::FADE_SECONDS + 0.1);
+    EXPECT_EQ(ShareConfirmation::Current(), nullptr);
+}
+
+TEST_F(ShareSheetTest, FailureBySettingSharesNothing) {
+    StandInSettings::Set("share", "error");
+    std::promise<bool> answer;
+    ShareSheet::Share({"", "Share", "Should not appear", "", ""}, [&answer](bool ok) { answer.set_value(ok); });
+    EXPECT_FALSE(answer.get_future().get());
+    EXPECT_NE(ShareSheet::LastSharedText(), "Share\nShould not appear");
+}
+
+} // namespace

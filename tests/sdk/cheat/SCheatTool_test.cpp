@@ -1,0 +1,119 @@
+#include "sdk/cheat/SCheatTool.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/services/GamesStore.h"
+#include "platform/services/GamesService.h"
+#include "sdk/cheat/CheatFixture.h"
+#include "sdk/services/SGameCenter.h"
+#include "sdk/services/SPushNotification.h"
+
+using namespace InHouseSDK;
+
+namespace {
+
+class SCheatToolTest : public CheatFixture {
+protected:
+    void TearDown() override {
+        Platform::QualitySettings::SetVSyncCount(1);
+        Platform::GamesService::Reset();
+        CheatFixture::TearDown();
+    }
+};
+
+TEST_F(SCheatToolTest, CommandsAreTheDeclaredOperationsInOrderLessTheExcluded) {
+    std::vector<std::string> names;
+    for (const CheatCommand& command : Console().GetMethods()) names.push_back(command.name);
+    const std::vector<std::string> expected{
+        "HideCheatButton", "ShowDebugButton", "HideDebugButton", "ShowCurrentFrameRate", "ShowLanguageSystem",
+        "SettingFps", "ChangeFps30", "ChangeFps60", "ShowFPSDisplay", "HideFPSDisplay", "ShowMessage", "ShowSuggest",
+        "ShowForceUpdate", "RateInApp", "SetNotify", "ShowAdsInterstitial", "ShowAdsReward", "ShowAdsBanner",
+        "HideAdsBanner", "LoadScoreAtGameCenter", "DoSomeThing", "ExampleMethodA", "ExampleMethodB", "ExampleMethodC",
+        "ExampleMethodD"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(SCheatToolTest, SignaturesUseTheShortTypeNames) {
+    auto commands = Console().GetMethods();
+    auto signature = [&](const std::string& name) {
+        return std::find_if(commands.begin(), commands.end(), [&](const CheatCommand& c) { return c.name == name; })->Signature();
+    };
+    EXPECT_EQ(signature("SetNotify"), "void SetNotify (string title, string content, int min)");
+    EXPECT_EQ(signature("ExampleMethodD"), "bool ExampleMethodD (string para1, float para3, int para2)");
+    EXPECT_EQ(signature("ShowCurrentFrameRate"), "string ShowCurrentFrameRate ()");
+}
+
+TEST_F(SCheatToolTest, InitialisationMakesTheFloatingButton) {
+    Platform::GameObject* button = Console().BtnCheat.Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Name(), "CHEAT_BUTTON");
+    EXPECT_TRUE(button->ActiveInHierarchy());
+    EXPECT_EQ(button->Parent()->Name(), "CHEAT_CANVAS");
+    EXPECT_EQ(button->SiblingIndex() + 1, button->Parent()->ChildCount());
+    Console().HideCheatButton();
+    EXPECT_FALSE(button->ActiveInHierarchy());
+    Console().ShowCheatButton();
+    EXPECT_TRUE(button->ActiveInHierarchy());
+}
+
+TEST_F(SCheatToolTest, SettingFpsKeepsTheFrameRateSane) {
+    struct Case {
+        int fps, vSync, expectedFps, expectedVSync;
+    };
+    for (const Case& c : {Case{45, 0, 45, 0}, Case{2000000000, 2, SCheatTool::MAX_FPS, 2}, Case{0, -3, SCheatTool::MIN_FPS, 0},
+                          Case{-1, 99, SCheatTool::MIN_FPS, Platform::QualitySettings::MAX_VSYNC_COUNT}}) {
+        Console().SettingFps(c.fps, c.vSync);
+        EXPECT_EQ(Platform::Time::TargetFrameRate(), c.expectedFps) << c.fps;
+        EXPECT_EQ(Platform::QualitySettings::VSyncCount(), c.expectedVSync) << c.vSync;
+    }
+    Console().ChangeFps60();
+    EXPECT_EQ(Console().ShowCurrentFrameRate(), "vSyncCount: 0\ntargetFrameRate: 60");
+    Console().ChangeFps30();
+    EXPECT_EQ(Platform::Time::TargetFrameRate(), 30);
+}
+
+TEST_F(SCheatToolTest, OverlaysAreMadeOnceThenShownAndHidden) {
+    Console().HideFPSDisplay();  // nothing made yet: nothing happens
+    EXPECT_EQ(Console().FpsDisplay.Get(), nullptr);
+    Console().ShowFPSDisplay();
+    Platform::GameObject* fps = Console().FpsDisplay.Get();
+    ASSERT_NE(fps, nullptr);
+    Console().HideFPSDisplay();
+    EXPECT_FALSE(fps->ActiveInHierarchy());
+    Console().ShowFPSDisplay();
+    EXPECT_EQ(Console().FpsDisplay.Get(), fps);
+    EXPECT_TRUE(fps->ActiveInHierarchy());
+
+    Console().ShowDebugButton();
+    Platform::GameObject* console = Console().BtnLogger.Get();
+    ASSERT_NE(console, nullptr);
+    Console().HideDebugButton();
+    EXPECT_FALSE(console->ActiveInHierarchy());
+}
+
+TEST_F(SCheatToolTest, ScoreIsReadFromTheLeaderboardAndLogged) {
+    Settle();  // signed in
+    sdk->Center()->ReportScore(3);
+    Settle();
+    Console().LoadScoreAtGameCenter();
+    Settle();
+    EXPECT_NE(std::find(logged.begin(), logged.end(), " RetrieveScore : 3"), logged.end());
+}
+
+TEST_F(SCheatToolTest, NotifyGoesToTheReminderServiceAsATest) {
+    Console().SetNotify("Title", "Content", 5);
+    EXPECT_TRUE(sdk->Noti()->IsTest);
+}
+
+TEST_F(SCheatToolTest, ExampleLinesWritePlainNumbers) {
+    Console().ExampleMethodA("a", 2, 1.5f, "d");
+    EXPECT_TRUE(Console().ExampleMethodB("b", -1, 0.25f));
+    EXPECT_FALSE(Console().ExampleMethodC("c", 3, 2.0f));
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "ExampleMethodA a + para2:  2 : 1.5 : d"), logged.end());
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "ExampleMethodB b + para2:  -1 : 0.25"), logged.end());
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "ExampleMethodC c + para2:  3 : 2"), logged.end());
+}
+
+} // namespace
