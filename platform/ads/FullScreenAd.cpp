@@ -79,16 +79,16 @@ void FullScreenAd::ShowAd(std::function<void(Reward)> onReward) {
 
     // The view holds the ad while it is on screen, whoever else lets go of it.
     std::shared_ptr<FullScreenAd> self = shared_from_this();
-    FullScreenAdView::Spec spec;
-    spec.format = format;
-    spec.unitId = unitId;
-    spec.testDevice = MobileAds::IsTestDevice();
-    spec.rewardLength = settings.rewardedLength;
-    spec.onClick = [self] { self->Raise(&FullScreenAd::OnAdClicked); };
+    FullScreenAdView::Content content;
+    content.format = format;
+    content.unitId = unitId;
+    content.testDevice = MobileAds::IsTestDevice();
+    content.rewardLength = settings.rewardedLength;
+    content.onClick = [self] { self->Raise(&FullScreenAd::OnAdClicked); };
     if (onReward)
-        spec.onReward = [self, onReward] { MobileAds::Deliver([self, onReward] { onReward(Reward{}); }); };
-    spec.onClose = [self] { self->Raise(&FullScreenAd::OnAdFullScreenContentClosed); };
-    Showing() = FullScreenAdView::Open(std::move(spec));
+        content.onReward = [self, onReward] { MobileAds::Deliver([self, onReward] { onReward(Reward{}); }); };
+    content.onClose = [self] { self->Raise(&FullScreenAd::OnAdFullScreenContentClosed); };
+    Showing() = FullScreenAdView::Open(std::move(content));
     Raise(&FullScreenAd::OnAdFullScreenContentOpened);
     Raise(&FullScreenAd::OnAdImpressionRecorded);
     Raise(&FullScreenAd::OnAdPaid, AdValue{PaidMicros(format), "USD", AdValue::Precision::Estimated});

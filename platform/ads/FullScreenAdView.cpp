@@ -31,11 +31,11 @@ int Center() { return static_cast<int>(TextAnchor::MiddleCenter); }
 
 } // namespace
 
-FullScreenAdView* FullScreenAdView::Open(Spec spec) {
+FullScreenAdView* FullScreenAdView::Open(Content content) {
     GameObject* root = StandInUi::Canvas(OBJECT_NAME, StandInUi::FULL_SCREEN_ORDER, true);
     auto* view = root->AddComponent<FullScreenAdView>();
-    view->spec = std::move(spec);
-    view->remaining = view->spec.rewardLength;
+    view->content = std::move(content);
+    view->remaining = view->content.rewardLength;
     view->Build();
     return view;
 }
@@ -54,13 +54,13 @@ void FullScreenAdView::Build() {
     StandInUi::Paint(*backdrop, kBackdrop, true);  // takes every touch the card and buttons do not
 
     GameObject* body = StandInUi::Button(BODY, root, "", kCard, kLight, 10, [this] {
-        if (!closed && spec.onClick) spec.onClick();
+        if (!closed && content.onClick) content.onClick();
     });
     Place(body, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1150}, {0, 20});
     GameObject* title = StandInUi::Rect("AdTitle", body, {0, 1}, {1, 1}, {0.5f, 1}, {-80, 200}, {0, -120});
-    StandInUi::Label(title, Title(spec.format), 72, kLight, true, Center());
-    std::string about = "A test ad from the stand-in\nads SDK. Tap here to count\na click.\n\nUnit: " + spec.unitId;
-    if (spec.testDevice) about += "\nServed to a test device.";
+    StandInUi::Label(title, Title(content.format), 72, kLight, true, Center());
+    std::string about = "A test ad from the stand-in\nads SDK. Tap here to count\na click.\n\nUnit: " + content.unitId;
+    if (content.testDevice) about += "\nServed to a test device.";
     GameObject* text = StandInUi::Rect("AdText", body, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-100, 500}, {0, 0});
     StandInUi::Label(text, about, 44, kLight, false, Center());
 
@@ -68,12 +68,12 @@ void FullScreenAdView::Build() {
     StandInUi::Paint(*badge, kBadge, false);
     StandInUi::Label(StandInUi::Fill("AdBadgeText", badge), "Test Ad", 46, kDark, true, Center());
 
-    const std::string closeCaption = spec.format == AdFormat::AppOpen ? "Continue to app" : "Close";
+    const std::string closeCaption = content.format == AdFormat::AppOpen ? "Continue to app" : "Close";
     closeButton = StandInUi::Button(CLOSE_BUTTON, root, closeCaption, kButton, kDark, 46, [this] { Close(); });
-    if (spec.format == AdFormat::AppOpen) Place(closeButton, {0.5f, 0}, {0.5f, 0}, {600, 130}, {0, 110});
+    if (content.format == AdFormat::AppOpen) Place(closeButton, {0.5f, 0}, {0.5f, 0}, {600, 130}, {0, 110});
     else Place(closeButton, {1, 1}, {1, 1}, {260, 110}, {-40, -30});
 
-    if (spec.format != AdFormat::Rewarded) return;
+    if (content.format != AdFormat::Rewarded) return;
     closeButton->SetActive(false);
     GameObject* count = StandInUi::Rect("AdCountdown", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {900, 90}, {0, 260});
     countdown = StandInUi::Label(count, "", 48, kLight, true, Center());
@@ -83,7 +83,7 @@ void FullScreenAdView::Build() {
 }
 
 void FullScreenAdView::Update() {
-    if (spec.format != AdFormat::Rewarded || rewarded || closed) return;
+    if (content.format != AdFormat::Rewarded || rewarded || closed) return;
     remaining -= Time::UnscaledDeltaTime();
     if (remaining <= 0) {
         FinishCountdown();
@@ -97,14 +97,14 @@ void FullScreenAdView::FinishCountdown() {
     countdown->text = "Reward earned";
     skipButton->SetActive(false);
     closeButton->SetActive(true);
-    if (spec.onReward) spec.onReward();
+    if (content.onReward) content.onReward();
 }
 
 void FullScreenAdView::Close() {
     if (closed) return;
     closed = true;
     GameObject::Destroy(&gameObject());
-    if (spec.onClose) spec.onClose();
+    if (content.onClose) content.onClose();
 }
 
 } // namespace Platform

@@ -23,7 +23,8 @@ public:
     static constexpr const char* SKIP_BUTTON = "btnAdSkip";
     static constexpr const char* BODY = "AdBody";
 
-    struct Spec {
+    // What the ad shows and whom it tells about clicks, the reward and the close.
+    struct Content {
         AdFormat format = AdFormat::Interstitial;
         std::string unitId;
         bool testDevice = false;
@@ -32,7 +33,7 @@ public:
         std::function<void()> onReward;  // rewarded only: watched to the end
         std::function<void()> onClose;   // closed, with or without the reward
     };
-    static FullScreenAdView* Open(Spec spec);
+    static FullScreenAdView* Open(Content content);
 
     // Ends the ad as its close button does (automation, tests).
     void Close();
@@ -47,7 +48,7 @@ private:
     void Build();
     void FinishCountdown();
 
-    Spec spec;
+    Content content;
     double remaining = 0;
     bool rewarded = false;
     bool closed = false;
