@@ -60,7 +60,11 @@ TEST_F(LogConsoleTest, ScrollsBackAndFollowsNewLinesAtTheBottom) {
 TEST(LogHistory, KeepsTheNewestLinesOnly) {
     LogHistory::Start();
     LogHistory::Clear();
-    for (std::size_t i = 0; i < LogHistory::CAPACITY + 5; ++i) Debug::Log("n" + std::to_string(i));
+    for (std::size_t i = 0; i < LogHistory::CAPACITY + 5; ++i) {
+        std::string line = "n";  // appended, not "n" + temporary: GCC 12 flags that falsely at -O3
+        line += std::to_string(i);
+        Debug::Log(line);
+    }
     const auto lines = LogHistory::Lines();
     ASSERT_EQ(lines.size(), LogHistory::CAPACITY);
     EXPECT_EQ(lines.front().text, "n5");
