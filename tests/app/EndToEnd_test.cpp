@@ -1,6 +1,8 @@
 // Whole-game runs: the real executable, headless, driven by automation scripts.
 #include <gtest/gtest.h>
 
+#include "support/GameProcess.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -27,26 +29,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string out;
-    bool Shows(const std::string& fragment) const { return out.find(fragment) != std::string::npos; }
-};
-
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public GameFolderTest {
 protected:
-    fs::path folder;
-
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("fiar-e2e-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(folder);
-    }
+    EndToEnd() : GameFolderTest("fiar-e2e-") {}
 
     // Runs the script; stdout is returned, stderr goes to the test log.
     // Each data name is a fresh install. These runs are about the game: the stand-in ads SDK
@@ -58,14 +43,7 @@ protected:
         const std::string command = std::string("FOURINROW_ADS='{\"interstitial\": {\"fill\": false}}' ") +
                                     FIAR_APP_BINARY + " --headless --seed 5 --data-dir " +
                                     (folder / data).string() + " --script " + file.string() + " " + extra;
-        GameRun run;
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) run.out.append(buffer.data(), n);
-        const int raw = ::pclose(pipe.release());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return run;
+        return RunCommand(command);
     }
 
     std::string Shot(const std::string& name) const { return (folder / name).string(); }
@@ -74,14 +52,7 @@ protected:
     // stderr (stdout is dropped).
     GameRun Start(const std::string& arguments) const {
         const std::string command = std::string(FIAR_APP_BINARY) + " " + arguments + " 2>&1 >/dev/null";
-        GameRun run;
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) run.out.append(buffer.data(), n);
-        const int raw = ::pclose(pipe.release());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return run;
+        return RunCommand(command);
     }
 
     std::string Write(const std::string& name, const std::string& text) const {

@@ -2,6 +2,8 @@
 // that are broken or force an update, and the app going to the background and back.
 #include <gtest/gtest.h>
 
+#include "support/GameProcess.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -20,24 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string out;
-    bool Shows(const std::string& fragment) const { return out.find(fragment) != std::string::npos; }
-};
-
-class SdkEndToEnd : public ::testing::Test {
+class SdkEndToEnd : public GameFolderTest {
 protected:
-    fs::path folder;
-
+    SdkEndToEnd() : GameFolderTest("fiar-sdk-e2e-") {}
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("fiar-sdk-e2e-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        GameFolderTest::SetUp();
         fs::create_directories(folder / "data");
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(folder);
     }
 
     // Runs the script headless on the install in folder/data; the analytics check answers at
@@ -48,14 +38,7 @@ protected:
         const std::string command = "FOURINROW_ANALYTICS_DELAY_MS=0 " + std::string(FIAR_APP_BINARY) +
                                     " --headless --seed 5 --size 270x480 --data-dir " + (folder / "data").string() +
                                     " --script " + file.string();
-        GameRun run;
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) run.out.append(buffer.data(), n);
-        const int raw = ::pclose(pipe.release());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return run;
+        return RunCommand(command);
     }
 
     std::vector<std::string> Events() const {

@@ -2,6 +2,8 @@
 // leaderboard and its screen, and the developer console.
 #include <gtest/gtest.h>
 
+#include "support/GameProcess.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -15,24 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string out;
-    bool Shows(const std::string& fragment) const { return out.find(fragment) != std::string::npos; }
-};
-
-class ServicesEndToEnd : public ::testing::Test {
+class ServicesEndToEnd : public GameFolderTest {
 protected:
-    fs::path folder;
-
+    ServicesEndToEnd() : GameFolderTest("fiar-services-e2e-") {}
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("fiar-services-e2e-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        GameFolderTest::SetUp();
         fs::create_directories(folder / "data");
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(folder);
     }
 
     // Runs the script headless from inside the test folder (screenshots land there).
@@ -40,14 +30,7 @@ protected:
         const std::string command = "cd " + folder.string() + " && " + std::string(FIAR_APP_BINARY) +
                                     " --headless --seed 5 --data-dir " + (folder / "data").string() + " --script " +
                                     scriptPath + " " + extra;
-        GameRun run;
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        if (!pipe) return run;
-        std::array<char, 4096> buffer{};
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) run.out.append(buffer.data(), n);
-        const int raw = ::pclose(pipe.release());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return run;
+        return RunCommand(command);
     }
     std::string WriteScript(const std::string& text) const {
         const fs::path file = folder / "script.txt";
