@@ -44,9 +44,11 @@ void FullScreenImage::Update() {
 bool FullScreenImage::Fit() {
     Platform::Canvas* canvas = MainCanvas();
     if (canvas) fittedCanvas = canvas->Size();
+    if (!canvas) return false;
+    // The canvas's shape, not the screen's: a banner may keep an edge of the screen for itself.
     // Compared in single precision, as the reference aspect is stored.
-    const float aspect = static_cast<float>(Platform::Screen::Height()) / static_cast<float>(Platform::Screen::Width());
-    if (aspect == 16.0f / 9.0f || !canvas) return false;
+    const float aspect = canvas->Size().y / canvas->Size().x;
+    if (aspect == 16.0f / 9.0f) return false;
     const auto* scaler = canvas->gameObject().GetComponent<Platform::CanvasScaler>();
     if (!scaler) return false;
 

@@ -38,6 +38,9 @@ BannerAdView* BannerAdView::Open(const std::string& unitId, AdSize size, AdPosit
     const float density = AdSize::Density();
     const Vector2 pixels{std::round(size.width * density), std::round(size.height * density)};
     const Vector2 anchor = Anchor(position);
+    if (anchor.y == 1) view->reservedTop = pixels.y;
+    if (anchor.y == 0) view->reservedBottom = pixels.y;
+    if (view->IsActiveAndEnabled()) Screen::SetReservedEdges(view->reservedTop, view->reservedBottom);
     GameObject* strip = StandInUi::Button(STRIP, root, "", kEdge, kDark, 10, std::move(onClick));
     RectTransform& rect = strip->Rect();
     rect.anchorMin = rect.anchorMax = rect.pivot = anchor;

@@ -8,6 +8,7 @@
 #include "platform/ads/AdPosition.h"
 #include "platform/ads/AdSize.h"
 #include "platform/core/Component.h"
+#include "platform/render/Screen.h"
 
 namespace Platform {
 
@@ -19,6 +20,16 @@ public:
     static BannerAdView* Open(const std::string& unitId, AdSize size, AdPosition position, bool testDevice,
                               std::function<void()> onClick);
     std::string TypeName() const override { return "BannerAdView"; }
+
+protected:
+    // While shown, a banner at the top or bottom keeps that edge for itself, so the game's
+    // canvas (fitted to the safe area) is laid out clear of it.
+    void OnEnable() override { Screen::SetReservedEdges(reservedTop, reservedBottom); }
+    void OnDisable() override { Screen::SetReservedEdges(0, 0); }
+
+private:
+    float reservedTop = 0;
+    float reservedBottom = 0;
 };
 
 } // namespace Platform

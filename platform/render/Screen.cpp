@@ -5,6 +5,8 @@ namespace {
 
 int width = 540;
 int height = 960;
+float reservedTop = 0;
+float reservedBottom = 0;
 
 } // namespace
 
@@ -17,5 +19,12 @@ void Screen::SetSize(int w, int h) {
     width = w;
     height = h;
 }
+
+void Screen::SetReservedEdges(float top, float bottom) {
+    reservedTop = top > 0 ? top : 0;
+    reservedBottom = bottom > 0 ? bottom : 0;
+}
+float Screen::ReservedTop() { return reservedTop < height ? reservedTop : 0; }
+float Screen::ReservedBottom() { return reservedTop + reservedBottom < height ? reservedBottom : 0; }
 
 } // namespace Platform

@@ -14,6 +14,12 @@ public:
     static int Height();
     static Vector2 Size();
     static void SetSize(int width, int height);
+
+    // Pixels at the top and bottom edges that an overlay keeps for itself (a banner ad);
+    // canvases that fit the safe area leave them free. Clamped to the screen's height.
+    static void SetReservedEdges(float top, float bottom);
+    static float ReservedTop();
+    static float ReservedBottom();
 };
 
 } // namespace Platform

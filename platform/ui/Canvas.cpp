@@ -74,19 +74,24 @@ void Canvas::Fit(Vector2 screen, float scale) {
     rect.localScale = {scale, scale, 1};
 }
 
-void Canvas::FitAll() {
+void Canvas::FitToScreen(const CanvasScaler* scaler) {
     const Vector2 screen = Screen::Size();
-    for (Canvas* canvas : RootCanvases()) {
-        const CanvasScaler* scaler = canvas->gameObject().GetComponent<CanvasScaler>();
-        canvas->Fit(screen, scaler && scaler->Enabled() ? scaler->ScaleFor(screen) : 1.0f);
+    const bool scaled = scaler && scaler->Enabled();
+    if (!scaled || !scaler->fitSafeArea) {
+        Fit(screen, scaled ? scaler->ScaleFor(screen) : 1.0f);
+        return;
     }
+    const float bottom = Screen::ReservedBottom();
+    const Vector2 safe{screen.x, screen.y - Screen::ReservedTop() - bottom};
+    Fit(safe, scaler->ScaleFor(safe));
+    Rect().anchoredPosition = {screen.x / 2, bottom + safe.y / 2};
 }
 
-void Canvas::Awake() {
-    const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
-    const Vector2 screen = Screen::Size();
-    Fit(screen, scaler && scaler->Enabled() ? scaler->ScaleFor(screen) : 1.0f);
+void Canvas::FitAll() {
+    for (Canvas* canvas : RootCanvases()) canvas->FitToScreen(canvas->gameObject().GetComponent<CanvasScaler>());
 }
+
+void Canvas::Awake() { FitToScreen(gameObject().GetComponent<CanvasScaler>()); }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;

@@ -20,6 +20,8 @@
 
 namespace Platform {
 
+class CanvasScaler;
+
 class Graphic;
 
 class Canvas : public Component {
@@ -38,6 +40,9 @@ public:
     void Fit(Vector2 screen, float scale);
     // Fits every root canvas to Screen::Size() with its scaler's scale.
     static void FitAll();
+    // Fits this canvas to the screen with the scaler's scale (1 without one); a scaler that
+    // fits the safe area leaves the edges an overlay reserved free.
+    void FitToScreen(const CanvasScaler* scaler);
 
     // Active, enabled root canvases of the loaded scenes, in drawing order.
     static std::vector<Canvas*> RootCanvases();

@@ -23,7 +23,7 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
 }
 
 void CanvasScaler::Apply() {
-    if (Canvas* canvas = gameObject().GetComponent<Canvas>()) canvas->Fit(Screen::Size(), ScaleFor(Screen::Size()));
+    if (Canvas* canvas = gameObject().GetComponent<Canvas>()) canvas->FitToScreen(this);
 }
 
 } // namespace Platform

@@ -10,6 +10,8 @@
 //   longer side (a tall phone gets extra height, a landscape window extra width).
 // - Shrink: scale = max(...): the reference rectangle covers the screen, cut on one side.
 // ConstantPixelSize: scale = scaleFactor (1 by default), whatever the screen.
+// fitSafeArea: the canvas fits the screen less the edges an overlay reserved (a banner ad,
+// Screen::SetReservedEdges), so nothing of it lies under the overlay.
 // The canvas then measures screen / scale in UI units (see Canvas).
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -25,6 +27,7 @@ public:
     Vector2 referenceResolution{1080, 1920};  // the game's portrait layout size
     float matchWidthOrHeight = 0;
     float scaleFactor = 1;
+    bool fitSafeArea = false;
 
     // The scale for a screen of `screen` pixels; 1 when the sizes are not positive.
     float ScaleFor(Vector2 screen) const;

@@ -8,7 +8,7 @@
 //                     "referenceResolution": [w, h]
 //                     "screenMatchMode": "MatchWidthOrHeight" | "Expand" | "Shrink"
 //                     "matchWidthOrHeight": number 0..1
-//                     "scaleFactor": number
+//                     "scaleFactor": number   "fitSafeArea": bool
 //   CanvasGroup       "alpha": number   "blocksRaycasts": bool   "interactable": bool
 //                     "ignoreParentGroups": bool
 //   Image             "color": colour   "raycastTarget": bool
@@ -211,6 +211,7 @@ void RegisterCanvasScaler() {
          }},
         {"matchWidthOrHeight", [](CanvasScaler& s, const Json& v) { return ReadFloat(s.matchWidthOrHeight, v); }},
         {"scaleFactor", [](CanvasScaler& s, const Json& v) { return ReadFloat(s.scaleFactor, v); }},
+        {"fitSafeArea", [](CanvasScaler& s, const Json& v) { return ReadBool(s.fitSafeArea, v); }},
     }, [](CanvasScaler& s) {
         // Outside a template's construction scope the scaler fitted its canvas with the
         // defaults when it was added; fit again with the loaded values.

@@ -122,4 +122,42 @@ TEST_F(CanvasScalerModeTest, ConstantPixelSizeUsesItsScaleFactorAndFollowsResize
     Screen::SetSize(540, 960);
 }
 
+// A banner keeps an edge of the screen for itself: the game's canvas, fitted to the safe
+// area, is laid out clear of it; a canvas that does not ask for it still covers the screen.
+TEST_F(CanvasScalerModeTest, SafeAreaCanvasLeavesTheReservedEdgesFree) {
+    struct Case {
+        float top, bottom;
+        Rect game;
+    };
+    const Case cases[] = {
+        {84, 0, {0, 0, 540, 876}},   // a banner at the top
+        {0, 40, {0, 40, 540, 920}},  // one at the bottom
+        {0, 0, {0, 0, 540, 960}},    // none
+        {2000, 0, {0, 0, 540, 960}}, // more than the screen: ignored
+    };
+    auto make = [](const char* name, bool safe) {
+        GameObject* root = GameObject::Create(name);
+        root->AddComponent<Canvas>();
+        auto* scaler = root->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+        scaler->fitSafeArea = safe;
+        return root;
+    };
+    GameObject* game = make("Game", true);
+    GameObject* overlay = make("Overlay", false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.bottom));
+        Screen::SetReservedEdges(c.top, c.bottom);
+        Canvas::FitAll();
+        const Rect rect = game->Rect().WorldRect();
+        EXPECT_NEAR(rect.x, c.game.x, 0.01);
+        EXPECT_NEAR(rect.y, c.game.y, 0.01);
+        EXPECT_NEAR(rect.width, c.game.width, 0.01);
+        EXPECT_NEAR(rect.height, c.game.height, 0.01);
+        EXPECT_NEAR(overlay->Rect().WorldRect().height, 960, 0.01);
+    }
+    Screen::SetReservedEdges(0, 0);
+}
+
 } // namespace
