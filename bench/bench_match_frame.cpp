@@ -250,7 +250,9 @@ private:
     std::size_t next = 0;
 };
 
-void MeasureFalls(benchmark::State& state, std::unique_ptr<Display> display) {
+// Frames of one moving scene, started again whenever it comes to rest (outside the timing).
+void MeasureMotion(benchmark::State& state, std::unique_ptr<Display> display, bool (MatchApp::*inMotion)() const,
+                   bool (MatchApp::*startAgain)()) {
     MatchApp app(std::move(display));
     if (!app.error.empty()) {
         state.SkipWithError(app.error.c_str());
@@ -258,9 +260,9 @@ void MeasureFalls(benchmark::State& state, std::unique_ptr<Display> display) {
     }
     long long frames = 0;
     for (auto _ : state) {
-        if (!app.DiscInFlight()) {
+        if (!(app.*inMotion)()) {
             state.PauseTiming();
-            const bool ok = app.StartNextFall();
+            const bool ok = (app.*startAgain)();
             state.ResumeTiming();
             if (!ok) {
                 state.SkipWithError(app.error.c_str());
@@ -274,30 +276,14 @@ void MeasureFalls(benchmark::State& state, std::unique_ptr<Display> display) {
     state.counters["frames"] = static_cast<double>(frames);
 }
 
+void MeasureFalls(benchmark::State& state, std::unique_ptr<Display> display) {
+    MeasureMotion(state, std::move(display), &MatchApp::DiscInFlight, &MatchApp::StartNextFall);
+}
+
 // The frames of the result popup's opening: the popup up and both player panels flying
 // (growing, then moving) to their places.
 void MeasurePopup(benchmark::State& state, std::unique_ptr<Display> display) {
-    MatchApp app(std::move(display));
-    if (!app.error.empty()) {
-        state.SkipWithError(app.error.c_str());
-        return;
-    }
-    long long frames = 0;
-    for (auto _ : state) {
-        if (!app.PopupInFlight()) {
-            state.PauseTiming();
-            const bool ok = app.StartNextWin();
-            state.ResumeTiming();
-            if (!ok) {
-                state.SkipWithError(app.error.c_str());
-                break;
-            }
-        }
-        app.Frame();
-        ++frames;
-    }
-    state.SetLabel(app.Description());
-    state.counters["frames"] = static_cast<double>(frames);
+    MeasureMotion(state, std::move(display), &MatchApp::PopupInFlight, &MatchApp::StartNextWin);
 }
 
 // The result popup once landed: its sun-burst swells and shrinks for as long as it is up.

@@ -18,12 +18,6 @@ namespace {
 
 using Platform::TemplateProperties;
 
-template <class T>
-void RegisterPlain(const char* name) {
-    Platform::ComponentRegistry::Register(name, [](Platform::GameObject& object, const nlohmann::json&) {
-        return static_cast<Platform::Component*>(object.AddComponent<T>());
-    });
-}
 
 template <class T>
 void RegisterPopup(const char* name) {
@@ -38,9 +32,9 @@ void RegisterPopup(const char* name) {
 } // namespace
 
 void RegisterMenuComponents() {
-    RegisterPlain<ScreenLoading>("ScreenLoading");
-    RegisterPlain<MenuScreen>("MenuScreen");
-    RegisterPlain<FullScreenImage>("FullScreenImage");
+    Platform::ComponentRegistry::RegisterPlain<ScreenLoading>("ScreenLoading");
+    Platform::ComponentRegistry::RegisterPlain<MenuScreen>("MenuScreen");
+    Platform::ComponentRegistry::RegisterPlain<FullScreenImage>("FullScreenImage");
     RegisterPopup<PausePopup>("PausePopup");
     RegisterPopup<HowPopup>("HowPopup");
     RegisterPopup<SettingPopup>("SettingPopup");

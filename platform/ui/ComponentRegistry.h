@@ -11,10 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Platform {
+#include "platform/core/GameObject.h"
 
-class Component;
-class GameObject;
+namespace Platform {
 
 class ComponentRegistry {
 public:
@@ -26,6 +25,15 @@ public:
     // nullptr when the class is unknown.
     static Component* Create(const std::string& className, GameObject& object, const nlohmann::json& properties);
     static std::vector<std::string> Names();
+
+    // A component whose template properties are only references, which the component
+    // resolves itself: the loader just adds it.
+    template <class T>
+    static void RegisterPlain(const std::string& className) {
+        Register(className, [](GameObject& object, const nlohmann::json&) {
+            return static_cast<Component*>(object.AddComponent<T>());
+        });
+    }
 };
 
 struct ComponentRegistrar {

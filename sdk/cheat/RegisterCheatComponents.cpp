@@ -7,20 +7,9 @@
 #include "sdk/cheat/CheatToolButton.h"
 #include "sdk/cheat/PopupCheatTool.h"
 
-namespace {
-
-template <class T>
-void RegisterPlain(const char* name) {
-    Platform::ComponentRegistry::Register(name, [](Platform::GameObject& object, const nlohmann::json&) {
-        return static_cast<Platform::Component*>(object.AddComponent<T>());
-    });
-}
-
-} // namespace
-
 void RegisterCheatComponents() {
-    RegisterPlain<InHouseSDK::CheatActiveButton>("CheatActiveButton");
-    RegisterPlain<InHouseSDK::CheatToolButton>("CheatToolButton");
-    RegisterPlain<InHouseSDK::PopupCheatTool>("PopupCheatTool");
-    RegisterPlain<InHouseSDK::CheatInputParaItem>("CheatInputParaItem");
+    Platform::ComponentRegistry::RegisterPlain<InHouseSDK::CheatActiveButton>("CheatActiveButton");
+    Platform::ComponentRegistry::RegisterPlain<InHouseSDK::CheatToolButton>("CheatToolButton");
+    Platform::ComponentRegistry::RegisterPlain<InHouseSDK::PopupCheatTool>("PopupCheatTool");
+    Platform::ComponentRegistry::RegisterPlain<InHouseSDK::CheatInputParaItem>("CheatInputParaItem");
 }

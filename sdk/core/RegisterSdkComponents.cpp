@@ -12,23 +12,11 @@
 
 namespace InHouseSDK {
 
-namespace {
-
-// Components whose only properties are references, resolved by the component itself.
-template <class T>
-void RegisterPlain(const char* name) {
-    Platform::ComponentRegistry::Register(name, [](Platform::GameObject& object, const nlohmann::json&) {
-        return static_cast<Platform::Component*>(object.AddComponent<T>());
-    });
-}
-
-} // namespace
-
 void RegisterSdkComponents() {
-    RegisterPlain<SContainer>("SContainer");
-    RegisterPlain<ToastMessage>("ToastMessage");
-    RegisterPlain<ForceDialog>("ForceDialog");
-    RegisterPlain<SToggleButton>("SToggleButton");
+    Platform::ComponentRegistry::RegisterPlain<SContainer>("SContainer");
+    Platform::ComponentRegistry::RegisterPlain<ToastMessage>("ToastMessage");
+    Platform::ComponentRegistry::RegisterPlain<ForceDialog>("ForceDialog");
+    Platform::ComponentRegistry::RegisterPlain<SToggleButton>("SToggleButton");
     RegisterSuggestComponents();
 }
 

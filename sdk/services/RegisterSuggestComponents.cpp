@@ -12,9 +12,7 @@ namespace InHouseSDK {
 // "SuggestPopup" takes references only (see SuggestPopup.h), resolved by the popup itself.
 void RegisterSuggestComponents() {
     Platform::RegisterVideoComponents();
-    Platform::ComponentRegistry::Register("SuggestPopup", [](Platform::GameObject& object, const nlohmann::json&) {
-        return static_cast<Platform::Component*>(object.AddComponent<SuggestPopup>());
-    });
+    Platform::ComponentRegistry::RegisterPlain<SuggestPopup>("SuggestPopup");
 }
 
 } // namespace InHouseSDK
