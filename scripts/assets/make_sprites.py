@@ -28,6 +28,8 @@ OUT_EMOJI = os.path.join(OUT, "Emoji")
 OUT_FONTS = os.path.join(ROOT, "assets", "Fonts")
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 FONT_BOLD = os.path.join(FONT_DIR, "DejaVuSans-Bold.ttf")
+# The rounded display face of titles and buttons (Debian package fonts-quicksand).
+FONT_DISPLAY = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 
 SS = 4  # supersampling factor
 
@@ -535,6 +537,28 @@ def make_background(w=1080, h=2340):
 # ---------------------------------------------------------------------------
 # Plain tintable UI shapes (white; 9-slice borders are listed in README.md)
 # ---------------------------------------------------------------------------
+# Side symbols for the colour-blind switch: white (tinted dark by the game), the size of the
+# disc sprite and centred on it, inside the disc's face (radius about 38) so the rim stays
+# clear. A cross and a ring differ in outline, not only in colour, and carry about the same
+# amount of ink, so neither side looks heavier.
+def make_symbol_cross(size=DISC_SIZE):
+    cv = Canvas(size, size)
+    c = size / 2
+    m = cv.mask()
+    cv.stroke(m, [(c - 22, c - 22), (c + 22, c + 22)], 16)
+    cv.stroke(m, [(c + 22, c - 22), (c - 22, c + 22)], 16)
+    cv.paint(m, hexc("white"))
+    return cv.result()
+
+
+def make_symbol_ring(size=DISC_SIZE):
+    cv = Canvas(size, size)
+    c = size / 2
+    m = mask_sub(cv.circle(cv.mask(), c, c, 30), cv.circle(cv.mask(), c, c, 17))
+    cv.paint(m, hexc("white"))
+    return cv.result()
+
+
 def make_round_rect(size, radius):
     cv = Canvas(size, size)
     cv.paint(cv.rrect(cv.mask(), (0, 0, size, size), radius), hexc("white"))
@@ -1525,11 +1549,17 @@ def copy_fonts():
     lic = "/usr/share/doc/fonts-dejavu-core/copyright"
     if os.path.exists(lic):
         shutil.copyfile(lic, os.path.join(OUT_FONTS, "LICENSE-DejaVu.txt"))
+    shutil.copyfile(FONT_DISPLAY, os.path.join(OUT_FONTS, "Quicksand-Bold.ttf"))
+    lic = "/usr/share/doc/fonts-quicksand/copyright"
+    if os.path.exists(lic):
+        shutil.copyfile(lic, os.path.join(OUT_FONTS, "LICENSE-Quicksand.txt"))
 
 
 def main():
     if not os.path.exists(FONT_BOLD):
         sys.exit("DejaVu fonts are missing (apt-get install fonts-dejavu-core)")
+    if not os.path.exists(FONT_DISPLAY):
+        sys.exit("The Quicksand font is missing (apt-get install fonts-quicksand)")
     os.makedirs(OUT, exist_ok=True)
 
     save(make_background(), "background.png")
@@ -1545,6 +1575,8 @@ def main():
     save(make_board_back(), "Board/board_back.png")
     save(make_line(), "Board/win_line.png")
     save(make_dot(), "Board/win_dot.png")
+    save(make_symbol_cross(), "Board/symbol_cross.png")
+    save(make_symbol_ring(), "Board/symbol_ring.png")
 
     save(make_round_rect(128, 40), "UI/ui_round_rect.png")
     save(make_round_rect(64, 16), "UI/ui_round_rect_small.png")
