@@ -34,7 +34,7 @@ public:
     // The symbol over the disc; absent in a template without one.
     Platform::Image* imgSymbol = nullptr;
     // Disc colours of User1 and User2, values of the cell template.
-    Platform::Color clUser1{1, 0.31f, 0.39f, 1};
+    Platform::Color clUser1{0.933f, 0.298f, 0.384f, 1};
     Platform::Color clUser2{1, 0.78f, 0.24f, 1};
 
     // Assigns the view to (row valueX, column valueY) holding `state`, makes it tappable and

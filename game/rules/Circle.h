@@ -13,7 +13,7 @@ class Image;
 class Circle : public Platform::Component {
 public:
     // Values of the template; the same pair as the cells'.
-    Platform::Color clUser1{1, 0.31f, 0.39f, 1};
+    Platform::Color clUser1{0.933f, 0.298f, 0.384f, 1};
     Platform::Color clUser2{1, 0.78f, 0.24f, 1};
 
     // clUser1 for User1, clUser2 for any other state; the symbol follows.

@@ -33,7 +33,7 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Player";
     static constexpr const char* RESULT_TEMPLATE_PATH = "Prefabs/UI/PlayerResult";
 
-    Platform::Color clUser1{1, 0.31f, 0.39f, 1};
+    Platform::Color clUser1{0.933f, 0.298f, 0.384f, 1};
     Platform::Color clUser2{1, 0.78f, 0.24f, 1};
     // Bound children: observers of objects of this panel.
     Platform::Image* imgCircle = nullptr;

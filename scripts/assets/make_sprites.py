@@ -43,7 +43,7 @@ PALETTE = {
     "board_light": "#6D93FF",   # board bevel highlight
     "board_dark": "#1A39B5",    # board bevel shade
     "hole_back": "#0A0D2C",     # what empty holes show (board back plate)
-    "p1": "#FF4F64",            # player 1 disc (coral red)
+    "p1": "#EE4C62",            # player 1 disc (coral red; apart from p2 under colour-vision deficiencies)
     "p1_dark": "#C8283F",
     "p2": "#FFC83D",            # player 2 disc (golden yellow)
     "p2_dark": "#E3980F",
