@@ -1428,7 +1428,7 @@ def word_layout(text, size, disc_scale=1.0):
     """Advance positions of the letters of text, with every "O" replaced by a
     disc as wide as the cap height times disc_scale. Returns (items, width),
     items = [(kind, x, w, ch)]."""
-    f = ImageFont.truetype(FONT_BOLD, size)
+    f = ImageFont.truetype(FONT_DISPLAY, size)
     cap = f.getbbox("H")[3] - f.getbbox("H")[1]
     items, x = [], 0.0
     gap = size * 0.02
@@ -1447,17 +1447,19 @@ def word_layout(text, size, disc_scale=1.0):
 
 
 def draw_word(cv, text, size, cx, baseline, disc_colors, fill_grad, outline=14, shadow_dy=10):
-    """Letters with a thick outline and a drop shadow; "O"s become discs."""
+    """Letters with a thick outline and a drop shadow; "O"s become discs. The rounded face
+    is lighter than a heavy sans, so its strokes are thickened by 3 % of the size."""
+    weight = size * 0.03
     items, width, cap = word_layout(text, size)
     x0 = cx - width / 2
     s = cv.ss
-    f = ImageFont.truetype(FONT_BOLD, int(size * s))
+    f = ImageFont.truetype(FONT_DISPLAY, int(size * s))
     fill_m, line_m = cv.mask(), cv.mask()
     discs = []
     di = 0
     for kind, x, w, ch in items:
         if kind == "char":
-            for m, st in ((fill_m, 0), (line_m, outline)):
+            for m, st in ((fill_m, weight), (line_m, outline + weight)):
                 ImageDraw.Draw(m).text(((x0 + x) * s, baseline * s), ch, font=f, fill=255, anchor="ls",
                                        stroke_width=int(st * s), stroke_fill=255)
         else:
