@@ -87,16 +87,17 @@ bool StartTtf() {
 std::optional<char32_t> NextCodePoint(const std::string& text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    int extra = 0;
-    char32_t value = 0;
     if (lead < 0x80) {
         ++at;
         return lead;
     }
-    if (lead >= 0xC2 && lead <= 0xDF) extra = 1, value = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) extra = 2, value = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) extra = 3, value = lead & 0x07;
+    // Continuation bytes after the lead, and the lead's own bits of the value.
+    int extra = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) extra = 1;
+    else if (lead >= 0xE0 && lead <= 0xEF) extra = 2;
+    else if (lead >= 0xF0 && lead <= 0xF4) extra = 3;
     else return std::nullopt;
+    char32_t value = lead & (0x3F >> extra);
     if (at + extra >= text.size()) return std::nullopt;
     for (int k = 1; k <= extra; ++k) {
         const unsigned char next = byte(at + k);
