@@ -296,8 +296,11 @@ protected:
         EXPECT_EQ(prefs.integrity, "ok");
         const std::string trace = ReadFile(folder / "trace.jsonl").value_or("");
         const std::vector<StoreRows> possible = PossibleStores(store, trace);
-        bool matches = false;
-        for (const StoreRows& rows : possible) matches = matches || rows == prefs.rows;
+        bool matches = possible.front() == prefs.rows;
+        if (!matches && possible.size() > 1 && possible.back() == prefs.rows) {
+            matches = true;
+            ++savesCaughtCommitting;
+        }
         EXPECT_TRUE(matches) << "the store holds\n" << Describe(prefs.rows) << "the last committed save left\n"
                              << Describe(possible.front()) << "trace:\n" << trace;
         if (matches) ++storesChecked;
@@ -314,6 +317,7 @@ protected:
         for (const auto& [name, old] : files) {
             const std::optional<std::string> now = ReadFile(data / name);
             if (now == old) continue;
+            ++filesReplaced;
             EXPECT_TRUE(now && news.at(name).contains(*now)) << name << " is neither its old nor a whole new content ("
                                                                << (now ? std::to_string(now->size()) + " bytes" : "gone") << ")";
         }
@@ -340,6 +344,8 @@ protected:
     int version = 0;  // of the configuration and list served to the current run
     int storesChecked = 0;
     int savesTraced = 0;
+    int savesCaughtCommitting = 0;  // killed between a Save's begin and its commit being told
+    int filesReplaced = 0;
     int eventsChecked = 0;
 };
 
@@ -386,8 +392,11 @@ TEST_F(CrashSafety, KilledAtRandomMomentsTheGameKeepsEverythingItSavedAndNoFileI
     }
     for (const auto& entry : fs::recursive_directory_iterator(data))
         leftovers += entry.path().filename().string().find(".tmp-") != std::string::npos;
-    std::printf("[ crash    ] %d kills, %d runs ended first, %d stores matched their %d traced saves, %d event lines "
-                "read, run length %lld ms, %d temporary files left\n",
-                killed, ended, storesChecked, savesTraced, eventsChecked, static_cast<long long>(length), leftovers);
+    std::printf("[ crash    ] %d kills, %d runs ended first, %d stores matched their %d traced saves (%d kills within a "
+                "save), %d whole-file replacements, %d event lines read, run length %lld ms, %d temporary files left\n",
+                killed, ended, storesChecked, savesTraced, savesCaughtCommitting, filesReplaced, eventsChecked,
+                static_cast<long long>(length), leftovers);
     EXPECT_GT(killed, kills / 2) << "most runs were killed, not ended";
+    // Only the last kill's, one per file at most: the next write of a file removes those of killed writers.
+    EXPECT_LE(leftovers, static_cast<int>(WholeFiles().size())) << "temporary files gather in the data folder";
 }
