@@ -24,6 +24,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cstdint>
@@ -252,18 +253,27 @@ protected:
     int Run(const std::string& script, int killAfterMs) {
         const fs::path file = folder / "script.txt";
         std::ofstream(file) << script;
-        const std::string origin = server.Base();
+        // Everything the child needs is made before the fork: the server's thread runs in this
+        // process, so the child only opens files and starts the game.
+        const std::string origin = server.Base(), out = (folder / "run.out").string(), err = (folder / "run.err").string();
+        std::vector<std::string> arguments = {FIAR_APP_BINARY, "--headless", "--seed", "5", "--size", "270x480",
+                                              "--data-dir", data.string(), "--download-origin", origin,
+                                              "--script", file.string()};
+        std::vector<std::string> environment = {
+            "FOURINROW_PREFS_TRACE=" + (folder / "trace.jsonl").string(),
+            R"(FOURINROW_ADS={"interstitial": {"fill": false}, "rewarded": {"fill": false}, "consent": {"required": true}})",
+            "FOURINROW_ANALYTICS_DELAY_MS=0"};
+        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+        std::vector<char*> argv, envp;
+        for (std::string& a : arguments) argv.push_back(a.data());
+        for (std::string& e : environment) envp.push_back(e.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
         const pid_t pid = ::fork();
         if (pid == 0) {
-            const int out = ::open((folder / "run.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = ::open((folder / "run.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(out, STDOUT_FILENO);
-            ::dup2(err, STDERR_FILENO);
-            ::setenv("FOURINROW_PREFS_TRACE", (folder / "trace.jsonl").c_str(), 1);
-            ::setenv("FOURINROW_ADS", R"({"interstitial": {"fill": false}, "rewarded": {"fill": false}, "consent": {"required": true}})", 1);
-            ::setenv("FOURINROW_ANALYTICS_DELAY_MS", "0", 1);
-            ::execl(FIAR_APP_BINARY, FIAR_APP_BINARY, "--headless", "--seed", "5", "--size", "270x480", "--data-dir",
-                    data.c_str(), "--download-origin", origin.c_str(), "--script", file.c_str(), static_cast<char*>(nullptr));
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644), STDOUT_FILENO);
+            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644), STDERR_FILENO);
+            ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
         const auto start = std::chrono::steady_clock::now();
@@ -341,7 +351,7 @@ protected:
     fs::path data;
     LocalHttpServer server;
     std::vector<std::uint8_t> picture;
-    int version = 0;  // of the configuration and list served to the current run
+    std::atomic<int> version = 0;  // of the configuration and list served to the current run (read by the server's thread)
     int storesChecked = 0;
     int savesTraced = 0;
     int savesCaughtCommitting = 0;  // killed between a Save's begin and its commit being told
