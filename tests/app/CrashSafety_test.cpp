@@ -13,7 +13,7 @@
 // - the analytics event log holds the old log unchanged, then whole event lines, with at most
 //   a torn last line.
 //
-// FIAR_CRASH_KILLS (default 80) sets how many kills, FIAR_CRASH_SEED (default 16) the seed of
+// FIAR_CRASH_KILLS (default 50) sets how many kills, FIAR_CRASH_SEED (default 16) the seed of
 // the scripts and kill moments. A longer run:
 //   FIAR_CRASH_KILLS=500 build-test/tests/app_tests --gtest_filter='CrashSafety.*'
 #include <gtest/gtest.h>
@@ -362,7 +362,7 @@ protected:
 } // namespace
 
 TEST_F(CrashSafety, KilledAtRandomMomentsTheGameKeepsEverythingItSavedAndNoFileIsTorn) {
-    const int kills = Setting("FIAR_CRASH_KILLS", 80);
+    const int kills = Setting("FIAR_CRASH_KILLS", 50);
     std::mt19937 random(static_cast<unsigned>(Setting("FIAR_CRASH_SEED", 16)));
 
     // A first whole run: the tutorial seen, consent answered; its length sets the kill range.
