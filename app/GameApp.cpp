@@ -204,8 +204,8 @@ int RunGame(const Options& options) {
     if (folderLock.outcome == Platform::DataFolderLock::Outcome::Unavailable) {
         Platform::Debug::LogWarning("The data folder cannot be locked for this run (" + folderLock.detail + ")");
     }
-    if (!PrefsTrace::InstallFromEnvironment()) {
-        std::cerr << "fourinrow: the preference trace file FOURINROW_PREFS_TRACE names cannot be opened\n";
+    if (const std::string traceProblem = PrefsTrace::InstallFromEnvironment(); !traceProblem.empty()) {
+        std::cerr << "fourinrow: " << traceProblem << '\n';
         return 1;
     }
 

@@ -4,32 +4,33 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Debug.h"
+#include "platform/core/EscapeControl.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace {
 
 using Platform::PlayerPrefs;
 
-nlohmann::json Typed(const PlayerPrefs::StoredValue& value) {
+nlohmann::ordered_json Typed(const PlayerPrefs::StoredValue& value) {
     if (const int* number = std::get_if<int>(&value)) return {{"i", *number}};
     if (const float* real = std::get_if<float>(&value)) return {{"f", *real}};
     return {{"s", std::get<std::string>(value)}};
 }
 
 std::string Line(bool committed, const PlayerPrefs::SaveRecord& record) {
-    nlohmann::json set = nlohmann::json::object();
-    nlohmann::json deleted = nlohmann::json::array();
+    nlohmann::ordered_json set = nlohmann::ordered_json::object();
+    nlohmann::ordered_json deleted = nlohmann::ordered_json::array();
     for (const auto& [key, value] : record.changes) {
         if (value) set[key] = Typed(*value);
         else deleted.push_back(key);
     }
-    const nlohmann::json line = {
+    const nlohmann::ordered_json line = {
         {"prefs", committed ? "commit" : "begin"}, {"clearsAll", record.clearsAll}, {"set", set}, {"deleted", deleted}};
     // Bytes that are not UTF-8 are replaced rather than ending the run; the trace is a diagnostic.
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
@@ -62,24 +63,21 @@ std::shared_ptr<TraceFile>& Current() {
 
 } // namespace
 
-bool PrefsTrace::InstallFromEnvironment() {
+std::string PrefsTrace::InstallFromEnvironment() {
     const char* path = std::getenv("FOURINROW_PREFS_TRACE");
-    if (!path || !*path) return true;
+    if (!path || !*path) return "";
     return Install(path);
 }
 
-bool PrefsTrace::Install(const std::string& path) {
+std::string PrefsTrace::Install(const std::string& path) {
     auto file = std::make_shared<TraceFile>();
     file->fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (file->fd < 0) {
-        Platform::Debug::LogError("The preference trace file " + path + " cannot be opened");
-        return false;
-    }
+    if (file->fd < 0) return "cannot open the preference trace file " + Platform::EscapeControl(path) + ": " + std::strerror(errno);
     Current() = file;
     PlayerPrefs::SetSaveObserver([file](bool committed, const PlayerPrefs::SaveRecord& record) {
         WriteLine(file->fd, Line(committed, record));
     });
-    return true;
+    return "";
 }
 
 void PrefsTrace::Uninstall() {

@@ -13,11 +13,11 @@
 
 class PrefsTrace {
 public:
-    // Starts the trace into the file named by FOURINROW_PREFS_TRACE, if it is set; false when it
-    // is set but the file cannot be opened (the run goes on without a trace).
-    static bool InstallFromEnvironment();
-    // Starts the trace into the file (appending). False when it cannot be opened.
-    static bool Install(const std::string& path);
+    // Starts the trace into the file named by FOURINROW_PREFS_TRACE, if it is set. "" when it is
+    // not set or the trace runs, else one line saying why the file cannot be opened.
+    static std::string InstallFromEnvironment();
+    // Starts the trace into the file (appending). "" or, when it cannot be opened, why.
+    static std::string Install(const std::string& path);
     // Stops the trace and closes its file.
     static void Uninstall();
 };

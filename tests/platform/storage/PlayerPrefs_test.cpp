@@ -421,11 +421,22 @@ TEST_F(PlayerPrefsTest, TheSaveObserverIsToldOfEachWrittenSaveBeforeAndAfterItsC
         if (record.clearsAll) line += " clear";
         std::vector<std::string> changes;
         for (const auto& [key, value] : record.changes) {
-            std::string change = " " + key + "=";
-            if (!value) change += "deleted";
-            else if (const int* number = std::get_if<int>(&*value)) change += "i" + std::to_string(*number);
-            else if (const float* real = std::get_if<float>(&*value)) change += "f" + std::to_string(*real);
-            else change += "s" + std::get<std::string>(*value);
+            // Built by appending (see KeyOf).
+            std::string change = " ";
+            change += key;
+            change += '=';
+            if (!value) {
+                change += "deleted";
+            } else if (const int* number = std::get_if<int>(&*value)) {
+                change += 'i';
+                change += std::to_string(*number);
+            } else if (const float* real = std::get_if<float>(&*value)) {
+                change += 'f';
+                change += std::to_string(*real);
+            } else {
+                change += 's';
+                change += std::get<std::string>(*value);
+            }
             changes.push_back(change);
         }
         std::sort(changes.begin(), changes.end());
