@@ -249,8 +249,8 @@ protected:
     }
 
     // Starts the game on the install; kills it after `killAfterMs` (never, when negative) unless it
-    // has ended by then. Returns the raw wait status.
-    int Run(const std::string& script, int killAfterMs) {
+    // has ended by then. Returns the raw wait status; `elapsedMs` is how long it ran.
+    int Run(const std::string& script, int killAfterMs, long& elapsedMs) {
         const fs::path file = folder / "script.txt";
         std::ofstream(file) << script;
         // Everything the child needs is made before the fork: the server's thread runs in this
@@ -279,9 +279,9 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         int status = 0;
         for (;;) {
+            elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
             if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-            if (killAfterMs >= 0 && ms >= killAfterMs) break;
+            if (killAfterMs >= 0 && elapsedMs >= killAfterMs) break;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         ::kill(pid, SIGKILL);
@@ -365,11 +365,12 @@ TEST_F(CrashSafety, KilledAtRandomMomentsTheGameKeepsEverythingItSavedAndNoFileI
     const int kills = Setting("FIAR_CRASH_KILLS", 50);
     std::mt19937 random(static_cast<unsigned>(Setting("FIAR_CRASH_SEED", 16)));
 
-    // A first whole run: the tutorial seen, consent answered; its length sets the kill range.
+    // A first whole run: the tutorial seen, consent answered; its length sets the kill range. The
+    // machine's load changes while the test runs, so the range follows the runs: a run that ends
+    // before its kill moves it halfway to that run's length, a killed run widens it a little.
     version = 1;
-    auto start = std::chrono::steady_clock::now();
-    const int first = Run(Script(random, true, true), -1);
-    const auto length = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    long length = 0;
+    const int first = Run(Script(random, true, true), -1, length);
     ASSERT_TRUE(WIFEXITED(first) && WEXITSTATUS(first) == 0) << ReadFile(folder / "run.err").value_or("");
     ASSERT_TRUE(fs::exists(data / "data/image/crate.png")) << "the picture was downloaded";
     ASSERT_NE(ReadFile(folder / "trace.jsonl").value_or("").find("\"commit\""), std::string::npos) << "saves are traced";
@@ -387,13 +388,15 @@ TEST_F(CrashSafety, KilledAtRandomMomentsTheGameKeepsEverythingItSavedAndNoFileI
         fs::remove(folder / "trace.jsonl");
         version = run + 1;
         const std::string script = Script(random, askConsent, false);
-        // Most scripts are shorter than the first run (which also shows the tutorial).
-        const int killAfter = static_cast<int>(random() % static_cast<unsigned>(length * 4 / 5 + 1));
-        const int status = Run(script, killAfter);
+        const int killAfter = static_cast<int>(random() % static_cast<unsigned>(length + 1));
+        long elapsed = 0;
+        const int status = Run(script, killAfter, elapsed);
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
             ++killed;
+            length += length / 20 + 1;
         } else {
             ++ended;
+            length = (length + elapsed) / 2;
             // A run that ends before its kill must have played its whole script.
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(folder / "run.err").value_or("");
         }
@@ -403,7 +406,7 @@ TEST_F(CrashSafety, KilledAtRandomMomentsTheGameKeepsEverythingItSavedAndNoFileI
     for (const auto& entry : fs::recursive_directory_iterator(data))
         leftovers += entry.path().filename().string().find(".tmp-") != std::string::npos;
     std::printf("[ crash    ] %d kills, %d runs ended first, %d stores matched their %d traced saves (%d kills within a "
-                "save), %d whole-file replacements, %d event lines read, run length %lld ms, %d temporary files left\n",
+                "save), %d whole-file replacements, %d event lines read, kill range at the end %lld ms, %d temporary files left\n",
                 killed, ended, storesChecked, savesTraced, savesCaughtCommitting, filesReplaced, eventsChecked,
                 static_cast<long long>(length), leftovers);
     EXPECT_GT(killed, kills / 2) << "most runs were killed, not ended";
