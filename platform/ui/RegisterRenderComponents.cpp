@@ -21,6 +21,7 @@
 //                     "fillClockwise": bool   "fillAmount": number (clamped 0..1)
 //                     "preserveAspect": bool  "fillCenter": bool
 //   Text              "text": string   "fontSize": number (UI units)   "bold": bool
+//                     "display": bool (the rounded face of titles and buttons)
 //                     "alignment": "UpperLeft" | "UpperCenter" | "UpperRight" | "MiddleLeft" |
 //                                  "MiddleCenter" | "MiddleRight" | "LowerLeft" | "LowerCenter" |
 //                                  "LowerRight"
@@ -245,6 +246,7 @@ void RegisterText() {
         Field("text", &Text::text),
         Field("fontSize", &Text::fontSize),
         Field("bold", &Text::bold),
+        Field("display", &Text::display),
         EnumField("alignment", &Text::alignment,
                   {{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
                    {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
