@@ -44,8 +44,7 @@ std::string Player::NameOf(GameMode mode, CellState state) {
 }
 
 void Player::Show(CellState state) {
-    GameManager* game = GameManager::Instance();
-    const GameMode mode = game ? game->MyMode : GameMode::One;
+    const GameMode mode = GameManager::Instance().MyMode;
     if (mode != GameMode::One && mode != GameMode::Two) return;
     const bool first = state == CellState::User1;
     SetName(NameOf(mode, state));

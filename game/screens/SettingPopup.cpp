@@ -20,13 +20,13 @@ void SettingPopup::Show(const Payload& data) {
 
 void SettingPopup::OnSoundButton() {
     PlayButtonSound();
-    AudioManager::Instance()->SwitchSoundState();
+    AudioManager::Instance().SwitchSoundState();
     ShowSwitches();
 }
 
 void SettingPopup::OnMusicButton() {
     PlayButtonSound();
-    AudioManager::Instance()->SwitchMusicState();
+    AudioManager::Instance().SwitchMusicState();
     ShowSwitches();
 }
 
@@ -36,7 +36,7 @@ void SettingPopup::OnCloseButton() {
 }
 
 void SettingPopup::ShowSwitches() {
-    const AudioManager* audio = AudioManager::Instance();
-    lblSound->text = audio->IsSoundMuted() ? "SOUND: OFF" : "SOUND: ON";
-    lblMusic->text = audio->IsMusicMuted() ? "MUSIC: OFF" : "MUSIC: ON";
+    const AudioManager& audio = AudioManager::Instance();
+    lblSound->text = audio.IsSoundMuted() ? "SOUND: OFF" : "SOUND: ON";
+    lblMusic->text = audio.IsMusicMuted() ? "MUSIC: OFF" : "MUSIC: ON";
 }

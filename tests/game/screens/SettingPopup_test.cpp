@@ -8,7 +8,7 @@ namespace {
 using SettingPopupTest = MenuScreensFixture;
 
 TEST_F(SettingPopupTest, EachSwitchDrivesItsOwnChannelAndItsLabel) {
-    AudioManager* audio = AudioManager::Instance();
+    AudioManager* audio = &AudioManager::Instance();
     audio->MuteMusic();
     ui->ShowPopup<SettingPopup>();
     auto* settings = ui->GetExistPopup<SettingPopup>();
