@@ -170,7 +170,7 @@ void WinPopup::StopSunBurst() {
 
 void WinPopup::OnResetButton() {
     PlayButtonSound();
-    if (ListenerManager::HasInstance()) ListenerManager::Instance().Broadcast(ListenType::REST_GAME, {});
+    ListenerManager::Instance().Broadcast(ListenType::REST_GAME, {});
     Hide();
 }
 

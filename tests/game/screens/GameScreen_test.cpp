@@ -462,3 +462,20 @@ TEST_F(GameScreenTest, DiscsShowInTheirHolesAndTheWinLineJoinsTheEndsOfTheRun) {
 }
 
 } // namespace
+
+// Shutdown destroys the managers in whatever order the scene holds them: a match screen,
+// its board and its emoji picker closed after the bus and the move history are gone must
+// neither re-make them nor trip over their absence.
+TEST_F(GameScreenTest, ClosingAMatchOnceItsManagersAreGoneMakesNoneAndThrowsNothing) {
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    Step();
+    Platform::GameObject::DestroyImmediate(&ListenerManager::Instance().gameObject());
+    Platform::GameObject::DestroyImmediate(&CommandManager::Instance().gameObject());
+
+    EXPECT_NO_THROW(screen.Hide());
+    EXPECT_NO_THROW(Platform::GameObject::DestroyImmediate(&screen.gameObject()));
+    EXPECT_EQ(Platform::SceneManager::CountObjectsOfType<ListenerManager>(), 0);
+    EXPECT_EQ(Platform::SceneManager::CountObjectsOfType<CommandManager>(), 0);
+    EXPECT_EQ(ListenerManager::TryInstance(), nullptr);
+    EXPECT_THROW(ListenerManager::Instance(), InHouseSDK::SingletonUnavailable) << "live code is told it is gone";
+}
