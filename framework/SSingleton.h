@@ -28,8 +28,8 @@
 //
 // Threads: every lookup belongs to the main thread, which alone touches scene objects;
 // work from other threads reaches a manager through SManager's main-thread queue. The
-// per-class lock only keeps a lookup that re-enters itself (a creation hook asking for
-// its own class) on one instance.
+// per-class lock is recursive, since a creation hook may ask for its own class; it does
+// not make a lookup safe from another thread, which the main-thread check refuses.
 #include <functional>
 #include <mutex>
 #include <stdexcept>
