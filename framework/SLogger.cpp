@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/core/Debug.h"
@@ -15,10 +16,23 @@ struct Subscriber {
 };
 using SubscriberList = std::vector<Subscriber>;
 
-// Never null: subscribers are swapped as whole immutable lists, so a reader needs no lock.
-std::atomic<std::shared_ptr<const SubscriberList>>& Subscribers() {
-    static std::atomic<std::shared_ptr<const SubscriberList>> list{std::make_shared<const SubscriberList>()};
-    return list;
+// Subscribers are swapped as whole immutable lists: a reader holds the lock only to copy the
+// pointer, and a broadcast keeps the list it read. (A lock rather than
+// std::atomic<std::shared_ptr>, which the C++ library of Android's NDK does not have.)
+struct SubscriberSlot {
+    std::mutex lock;
+    std::shared_ptr<const SubscriberList> list = std::make_shared<const SubscriberList>();  // never null
+};
+
+SubscriberSlot& Subscribers() {
+    static SubscriberSlot slot;
+    return slot;
+}
+
+std::shared_ptr<const SubscriberList> CurrentSubscribers() {
+    SubscriberSlot& slot = Subscribers();
+    std::lock_guard guard(slot.lock);
+    return slot.list;
 }
 
 std::atomic<SLogger::OnLogToken> nextToken{1};
@@ -42,16 +56,12 @@ const std::map<SLogger::Priority, std::string>& PriorityToColour() {
     return table;
 }
 
-// Replaces the subscriber list with edit(current), retrying when another thread
-// swapped it in between.
+// Replaces the subscriber list with edit(current); edit runs under the lock and calls nothing.
 template <class Edit>
 void ReplaceSubscribers(Edit edit) {
-    auto& list = Subscribers();
-    std::shared_ptr<const SubscriberList> current = list.load();
-    std::shared_ptr<const SubscriberList> next;
-    do {
-        next = std::make_shared<const SubscriberList>(edit(*current));
-    } while (!list.compare_exchange_weak(current, next));
+    SubscriberSlot& slot = Subscribers();
+    std::lock_guard guard(slot.lock);
+    slot.list = std::make_shared<const SubscriberList>(edit(*slot.list));
 }
 
 void UpdateMask(std::atomic<SLogger::Channel>& mask, SLogger::Channel (*op)(SLogger::Channel, SLogger::Channel),
@@ -144,7 +154,7 @@ bool SLogger::UnsubscribeOnLog(OnLogToken token) {
     return found;
 }
 
-bool SLogger::HasOnLogSubscribers() { return !Subscribers().load()->empty(); }
+bool SLogger::HasOnLogSubscribers() { return !CurrentSubscribers()->empty(); }
 
 std::string SLogger::FormatTexts(std::string_view format, const std::vector<std::string>& args) {
     std::string out;
@@ -193,7 +203,7 @@ void SLogger::FinalLog(Channel logChannel, Priority priority, const std::string&
         case Priority::FatalError: Platform::Debug::LogError(text); break;
     }
     // The list as it is now; a subscriber added meanwhile sees the next message.
-    const std::shared_ptr<const SubscriberList> subscribers = Subscribers().load();
+    const std::shared_ptr<const SubscriberList> subscribers = CurrentSubscribers();
     for (const Subscriber& entry : *subscribers) entry.func(logChannel, priority, text);
 }
 
