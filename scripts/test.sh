@@ -3,7 +3,8 @@
 # build and in a build with the address and undefined-behaviour sanitizers. Warnings are
 # errors in both.
 #   scripts/test.sh [BUILD_DIR]
-# BUILD_DIR (or FIAR_BUILD_DIR) holds the two build folders, build-test and build-sanitize;
+# BUILD_DIR (or FIAR_BUILD_DIR) holds the build folders (build-test, build-android-check,
+# build-sanitize);
 # by default the checkout itself. Nothing else is written, so a read-only checkout is tested
 # with a writable BUILD_DIR.
 set -euo pipefail
@@ -20,7 +21,7 @@ cmake --build "$out/build-test" -j"$jobs"
 ctest --test-dir "$out/build-test" -j"$jobs" --output-on-failure --timeout 300
 
 # What can be built for Android phones still builds for them (docs/ANDROID.md).
-FIAR_JOBS="$jobs" "$root/scripts/android-check.sh" "$root/build-android-check"
+FIAR_JOBS="$jobs" "$root/scripts/android-check.sh" "$out/build-android-check"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S "$root" -B "$out/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFIAR_SANITIZE=ON -DFIAR_BUILD_BENCH=OFF \
