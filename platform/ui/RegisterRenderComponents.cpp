@@ -39,6 +39,7 @@
 #include "platform/ui/RegisterRenderComponents.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +74,7 @@ struct Property {
 // A property that is a plain field of the component (or of a base class: a Graphic's colour).
 template <class C, class F>
 struct Field {
+    Field(const char* key, F C::*field) : key(key), field(field) {}
     const char* key;
     F C::*field;
     template <class T>
@@ -84,6 +86,8 @@ struct Field {
 // A property that is an enumeration field, read by its values' names.
 template <class C, class E>
 struct EnumField {
+    EnumField(const char* key, E C::*field, std::initializer_list<std::pair<std::string_view, E>> names)
+        : key(key), field(field), names(names) {}
     const char* key;
     E C::*field;
     std::vector<std::pair<std::string_view, E>> names;
@@ -103,8 +107,6 @@ struct EnumField {
                 }};
     }
 };
-template <class C, class E>
-EnumField(const char*, E C::*, std::initializer_list<std::pair<std::string_view, E>>) -> EnumField<C, E>;
 
 template <class T>
 void Apply(const char* className, T& component, const Json& properties, const std::vector<Property<T>>& table) {
