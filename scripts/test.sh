@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test twice: in a plain
-# build and in a build with the address and undefined-behaviour sanitizers.
+# build and in a build with the address and undefined-behaviour sanitizers; then a short
+# run of every fuzz target.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -15,3 +16,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFIAR_SANITIZE=ON -DFIAR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"
 ctest --test-dir "$root/build-sanitize" -j"$jobs" --output-on-failure --timeout 600
+
+# A short run of every fuzz target (clang, a build folder of its own); FIAR_FUZZ_SECONDS per target.
+bash "$root/scripts/fuzz.sh" "${FIAR_FUZZ_SECONDS:-5}"
