@@ -27,7 +27,11 @@ inline const std::string& DataFolder() {
     static const std::string& folder = *new std::string([] {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / "fiar-fuzz-XXXXXX").string();
+        // In memory where the machine has it: targets write files at every input.
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "fiar-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         Platform::Debug::SetEnabled(false);
         Platform::Paths::SetPersistentDataPath(pattern);
