@@ -63,7 +63,10 @@ bool SSuggestApp::ReadsAsRecord(const std::string& text, ConfigRecord record) {
     return true;
 }
 
-SDataModel* SSuggestApp::Data() { return SManager::HasInstance() ? SManager::Instance()->Data() : nullptr; }
+SDataModel* SSuggestApp::Data() {
+    SManager* sdk = SManager::TryInstance();
+    return sdk ? sdk->Data() : nullptr;
+}
 
 bool SSuggestApp::IsDone(const SuggestItemModel& item) { return SDataManager::IsDoneSuggestApp(item.GameID); }
 
@@ -105,7 +108,7 @@ void SSuggestApp::GetRemoteResources() {
 
     // With app-open ads in this run, nothing else is fetched. Without an ads manager there are
     // no app-open ads.
-    SManager* manager = SManager::HasInstance() ? SManager::Instance() : nullptr;
+    SManager* manager = SManager::TryInstance();
     const bool disableOpen = !manager || !manager->disableOpenQuery || manager->disableOpenQuery();
     if (!disableOpen) return;
 
