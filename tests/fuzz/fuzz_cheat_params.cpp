@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Platform::GameObject* canvas = FuzzUi::FreshCanvas();
     auto rowTemplate = Platform::Template::Load(InHouseSDK::CheatInputParaItem::TEMPLATE_PATH);
     if (!rowTemplate) std::abort();
-    InHouseSDK::SCheatTool* console = InHouseSDK::SCheatTool::Instance();
-    const std::vector<InHouseSDK::CheatCommand> commands = console->GetMethods();
+    InHouseSDK::SCheatTool& console = InHouseSDK::SCheatTool::Instance();
+    const std::vector<InHouseSDK::CheatCommand> commands = console.GetMethods();
     const InHouseSDK::CheatCommand& command = commands[data[0] % commands.size()];
 
     std::istringstream typed(FuzzApp::Text(data + 1, size - 1));

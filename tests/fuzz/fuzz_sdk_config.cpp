@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzApp::PutFile(InHouseSDK::SDataManager::GetRemoteConfigPath(), config);
     FuzzApp::PutFile(InHouseSDK::SDataManager::GetGobalSuggestPath(), list, false);
 
-    InHouseSDK::SDataManager::Instance()->Init(false);
+    InHouseSDK::SDataManager::Instance().Init(false);
     InHouseSDK::SManager::Instance();  // not brought up: only its view of the record
     Platform::GameObject* holder = Platform::GameObject::Create("Suggest");
     auto* suggest = holder->AddComponent<InHouseSDK::SSuggestApp>();
     suggest->Init();
-    if (InHouseSDK::SDataModel* record = InHouseSDK::SDataManager::Instance()->Data()) {
+    if (InHouseSDK::SDataModel* record = InHouseSDK::SDataManager::Instance().Data()) {
         for (const auto& item : record->Suggest.Packages) {
             (void)InHouseSDK::SSuggestApp::DownloadAddress(item.ResUrl);
             (void)InHouseSDK::SSuggestApp::GetRemoteImagePath(item.GameID);
