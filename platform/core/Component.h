@@ -9,7 +9,8 @@
 //   Start     - once, deferred to just before the component's first Update.
 //   Update    - every frame while active and enabled.
 //   OnDisable - each time it stops being active and enabled (also before OnDestroy).
-//   OnDestroy - when the object is destroyed, only if Awake ran.
+//   OnDestroy - when the object is destroyed, only if Awake ran; also after an Awake that
+//               threw, so it must not rely on what such an Awake left unset.
 // In a freshly loaded scene every Awake/OnEnable runs before any Start, and every
 // Start before any Update. Deactivating the object ends its routines.
 #include <functional>

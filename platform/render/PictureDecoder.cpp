@@ -72,7 +72,10 @@ SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes, const PictureLim
         why = SDL_GetError();
         return nullptr;
     }
-    SDL_Surface* raw = IMG_LoadTyped_RW(stream, 1, size->format == PictureDecoder::Format::Png ? "PNG" : "JPG");
+    // The format's own loader: SDL_image's general loader takes the type only as a hint and hands
+    // bytes its JPEG check refuses to whichever other loader claims them (SVG, TGA, XCF...).
+    SDL_Surface* raw = size->format == PictureDecoder::Format::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    SDL_RWclose(stream);
     if (!raw) {
         why = std::string("does not decode: ") + IMG_GetError();
         return nullptr;

@@ -60,10 +60,12 @@ void PopupCheatTool::Start() {
 }
 
 void PopupCheatTool::OnDestroy() {
-    buttonClear->onClick.RemoveAllListeners();
-    buttonQuit->onClick.RemoveAllListeners();
-    buttonRun->onClick.RemoveAllListeners();
-    ifMethod->onValueChanged.RemoveAllListeners();
+    // An Awake that failed to bind (a template without one of the children) leaves the later
+    // fields unset, and the build that threw destroys the popup at once.
+    if (buttonClear) buttonClear->onClick.RemoveAllListeners();
+    if (buttonQuit) buttonQuit->onClick.RemoveAllListeners();
+    if (buttonRun) buttonRun->onClick.RemoveAllListeners();
+    if (ifMethod) ifMethod->onValueChanged.RemoveAllListeners();
     curMethod = nullptr;
     myMethods.clear();
 }

@@ -43,10 +43,15 @@ std::optional<std::string> originOverride;
 
 std::string Lower(const std::string& text) { return UnicodeText::ToLowerAscii(text); }
 
-// Worker thread: whether a downloaded configuration text reads as its record.
-bool ReadsAsRecord(const std::string& text, SSuggestApp::ConfigRecord record) {
+} // namespace
+
+SSuggestApp::~SSuggestApp() = default;
+
+// ---------------------------------------------------------------- set-up
+
+bool SSuggestApp::ReadsAsRecord(const std::string& text, ConfigRecord record) {
     if (UnicodeText::IsBlank(text)) return false;
-    if (record == SSuggestApp::ConfigRecord::AppConfig) return SDataModel::Parse(text) != nullptr;
+    if (record == ConfigRecord::AppConfig) return SDataModel::Parse(text) != nullptr;
     const SJsonRead::Json json = SDataModel::ParseJson(text);
     if (json.is_discarded() || !json.is_object()) return false;
     SuggestGlobalModel global;
@@ -57,12 +62,6 @@ bool ReadsAsRecord(const std::string& text, SSuggestApp::ConfigRecord record) {
     }
     return true;
 }
-
-} // namespace
-
-SSuggestApp::~SSuggestApp() = default;
-
-// ---------------------------------------------------------------- set-up
 
 SDataModel* SSuggestApp::Data() {
     SManager* sdk = SManager::TryInstance();

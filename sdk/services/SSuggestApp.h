@@ -42,6 +42,9 @@ class SSuggestApp : public Platform::Component {
 public:
     // What a downloaded configuration text must read as before it is written.
     enum class ConfigRecord { AppConfig, SuggestList };
+    // Whether a downloaded configuration text reads as its record, so it may replace the file.
+    // Safe on any thread (download completions check their bodies with it).
+    static bool ReadsAsRecord(const std::string& text, ConfigRecord record);
 
     // Limits of the downloads; the body caps bound the memory a download can take. Tests shorten
     // the timeouts.

@@ -63,4 +63,22 @@ TEST(PictureDecoder, RefusesWhatIsNotAWholePictureWithinTheLimits) {
     }
 }
 
+// Found by fuzzing: the format hint given to SDL_image did not restrict it to that format, so a
+// file whose start reads as a JPEG header to us but not to SDL_image was decoded by whichever
+// other loader claimed it (here SDL_image's SVG renderer), and passed the download check.
+TEST(PictureDecoder, JpegHeaderOverSvgTextIsNotDecodedAsSvg) {
+    // Start of image, then a start-of-frame for 257 x 257 pixels whose length runs past the end of
+    // the file (no NUL byte before the text, which SDL_image's SVG check stops at), then an SVG
+    // picture of the same size.
+    std::vector<std::uint8_t> bytes = {0xff, 0xd8, 0xff, 0xc0, 0x7f, 0xff, 0x08, 0x01, 0x01, 0x01, 0x01, 0x03};
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="257" height="257">)"
+                            R"(<rect width="257" height="257" fill="#ff0000"/></svg>)";
+    bytes.insert(bytes.end(), svg.begin(), svg.end());
+    ASSERT_TRUE(PictureDecoder::ReadSize(bytes));
+    std::string why;
+    EXPECT_FALSE(PictureDecoder::Check(bytes, {}, &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(PictureDecoder::Decode(bytes, "x"), nullptr);
+}
+
 } // namespace

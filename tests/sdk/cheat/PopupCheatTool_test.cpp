@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/Template.h"
+#include "platform/ui/TemplateError.h"
 #include "sdk/cheat/CheatFixture.h"
 
 using namespace InHouseSDK;
@@ -129,6 +131,16 @@ TEST_F(PopupCheatToolTest, ClosedPopupKeepsItsFilterForTheNextOpening) {
     Tap(Floating().gameObject());
     EXPECT_TRUE(IsOpen(popup));
     EXPECT_EQ(popup.ShownCommands().size(), 4u);
+}
+
+// Found by fuzzing: a popup template without the children the popup binds failed its build as it
+// should, but destroying the half-built copy dereferenced the fields Awake never set.
+TEST_F(PopupCheatToolTest, PopupWhoseBindingFailsIsDestroyedWithoutTouchingUnboundFields) {
+    auto broken = Platform::Template::Parse(R"({"name": "pCheatPopup", "components": [{"type": "PopupCheatTool"}]})",
+                                            "Tests/BrokenCheatPopup");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_THROW(broken->Instantiate(canvas), Platform::TemplateError);
+    EXPECT_EQ(canvas->FindChild("pCheatPopup"), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, address + undefined-behaviour sanitizers) in build-fuzz/
+# and runs each for SECONDS (default 5), FIAR_JOBS at a time (default: all CPUs). Each target
+# starts from its seeds in tests/fuzz/corpus/<target>/ and keeps what it finds in
+# build-fuzz/corpus/<target>/, so longer runs go on from where the last one stopped. A crash,
+# leak, timeout or sanitizer report fails the run; the input is kept in build-fuzz/artifacts/.
+#   bash scripts/fuzz.sh              # the short run of the test command
+#   bash scripts/fuzz.sh 600          # ten minutes per target
+#   bash scripts/fuzz.sh 60 template  # only the named targets
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-5}"
+shift || true
+jobs="${FIAR_JOBS:-$(nproc)}"
+build="${FIAR_FUZZ_BUILD_DIR:-$root/build-fuzz}"  # FIAR_FUZZ_BUILD_DIR: elsewhere, for a read-only checkout
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DFIAR_FUZZ=ON -DFIAR_BUILD_TESTS=OFF \
+  -DFIAR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for dir in "$root"/tests/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
+fi
+cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}" >/dev/null
+
+run_one() {
+  local name="$1" corpus="$build/corpus/$1" artifacts="$build/artifacts/$1/" log="$build/logs/$1.log"
+  mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
+  # The run's own folder: a target that writes files writes them there.
+  local work
+  work="$(mktemp -d)"
+  if (cd "$work" && "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
+        -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$root/tests/fuzz/corpus/$name" \
+        >"$log" 2>&1); then
+    status=ok
+  else
+    status=FAILED
+  fi
+  rm -rf "$work"
+  local runs
+  runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
+  printf '%-14s %10s runs %5ss  %s\n' "$name" "$runs" "$seconds" "$status"
+  [ "$status" = ok ] || { tail -40 "$log"; return 1; }
+}
+export -f run_one
+export build root seconds
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}'

@@ -1,0 +1,81 @@
+#pragma once
+// A headless UI for the fuzz targets that build screens: every component type the app
+// registers, a 540 x 960 offscreen display with drawing, input, layout and tweens installed
+// once per process, and a fresh canvas like the game's (1080 x 1920 reference units) per input.
+#include <memory>
+
+#include "framework/SSingleton.h"
+#include "framework/ui/RegisterFrameworkComponents.h"
+#include "FuzzApp.h"
+#include "game/screens/RegisterGameComponents.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/diagnostics/RegisterDiagnosticsComponents.h"
+#include "platform/render/Display.h"
+#include "platform/render/InputQueue.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutSystem.h"
+#include "platform/ui/RegisterRenderComponents.h"
+#include "platform/ui/UIRenderSystem.h"
+#include "platform/ui/WidgetComponents.h"
+#include "sdk/cheat/RegisterCheatComponents.h"
+#include "sdk/core/RegisterSdkComponents.h"
+#include "sdk/services/RegisterServiceComponents.h"
+
+namespace FuzzUi {
+
+constexpr int kScreenWidth = 540;
+constexpr int kScreenHeight = 960;
+
+inline void SetUpOnce() {
+    static std::unique_ptr<Platform::Display> display = [] {
+        FuzzApp::DataFolder();
+        Platform::RegisterRenderComponents();
+        Platform::RegisterWidgetComponents();
+        Platform::RegisterDiagnosticsComponents();
+        RegisterFrameworkComponents();
+        RegisterServiceComponents();
+        RegisterGameComponents();
+        InHouseSDK::RegisterSdkComponents();
+        RegisterCheatComponents();
+        auto opened = Platform::Display::OpenHeadless(kScreenWidth, kScreenHeight);
+        if (!opened) std::abort();
+        Platform::UIRenderSystem::Install(*opened);
+        Platform::EventSystem::Current().Install();
+        Platform::LayoutSystem::Install();
+        Platform::TweenManager::Install();
+        return opened;
+    }();
+}
+
+// A fresh engine (no objects, clock at zero) with an empty canvas; returns the canvas.
+inline Platform::GameObject* FreshCanvas() {
+    SetUpOnce();
+    Platform::Engine::Instance().Reset();
+    InHouseSDK::SingletonRegistry::ResetAll();
+    Platform::Time::SetTargetFrameRate(30);
+    Platform::Time::SetTimeScale(1);
+    Platform::TweenManager::Clear();
+    Platform::InputQueue::Clear();
+    Platform::EventSystem::Current().Reset();
+    Platform::GameObject* canvas = Platform::GameObject::Create("Canvas");
+    canvas->AddComponent<Platform::Canvas>();
+    auto* scaler = canvas->AddComponent<Platform::CanvasScaler>();
+    scaler->uiScaleMode = Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->matchWidthOrHeight = 0.5f;
+    scaler->Apply();
+    return canvas;
+}
+
+inline void Clear() {
+    Platform::Engine::Instance().Reset();
+    InHouseSDK::SingletonRegistry::ResetAll();
+    Platform::TweenManager::Clear();
+}
+
+} // namespace FuzzUi

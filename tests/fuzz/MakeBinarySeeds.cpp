@@ -1,0 +1,52 @@
+// Writes the binary seeds of the fuzz corpus: small PNG and JPEG pictures and a short MP4 clip
+// (corpus/picture, corpus/video), made with the tests' own encoders, and a preference store and a
+// games service store holding a few values (corpus/prefs_store, corpus/games_store).
+//   build-fuzz/tests/fuzz/make_binary_seeds tests/fuzz/corpus
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/services/GamesStore.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/PlayerPrefs.h"
+
+#include "support/ClipMaker.h"
+#include "support/PictureBytes.h"
+
+namespace {
+
+void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    const std::string root = argv[1];
+    Write(root + "/picture/png-8x6", EncodePicture(PictureKind::Png, 8, 6));
+    Write(root + "/picture/jpeg-16x16", EncodePicture(PictureKind::Jpeg, 16, 16, 0xffc04020));
+    Write(root + "/picture/png-1x1", EncodePicture(PictureKind::Png, 1, 1, 0x80ffffff));
+    if (!MakeClip(root + "/video/clip-32x24", 32, 24, 10, 3, {0xff0000, 0x00ff00, 0x0000ff})) return 1;
+
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "fiar-binary-seeds";
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    Platform::PlayerPrefs::Open(scratch.string());
+    Platform::PlayerPrefs::SetInt("Level", 3);
+    Platform::PlayerPrefs::SetFloat("Volume", 0.25f);
+    Platform::PlayerPrefs::SetString("Name", "Ann");
+    Platform::PlayerPrefs::Close();
+    Platform::Paths::SetPersistentDataPath(scratch.string());
+    Platform::GamesStore::SubmitScore("leaderboard_win_ai", 12);
+    Platform::GamesStore::SubmitProgress("first_win", 100);
+    std::filesystem::create_directories(root + "/prefs_store");
+    std::filesystem::create_directories(root + "/games_store");
+    std::filesystem::copy_file(scratch / "prefs.sqlite", root + "/prefs_store/three-values",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(scratch / Platform::GamesStore::FILE_NAME, root + "/games_store/score-and-progress",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove_all(scratch);
+    return 0;
+}
