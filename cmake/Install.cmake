@@ -1,0 +1,64 @@
+# Installation and the Debian package.
+#
+#   cmake --install build --prefix DIR        DIR/bin, DIR/share/fourinrow, the desktop entry, the icon
+#   cpack --config build/CPackConfig.cmake    build/fourinrow_<version>_<arch>.deb (scripts/package-check.sh)
+#
+# The game finds its installed assets from its own place (bin/fourinrow reads share/fourinrow,
+# Platform::Resources::INSTALLED_FOLDER), so the folders below are fixed, not GNUInstallDirs'.
+
+set(FIAR_DESKTOP_ID com.inhousegames.fourinrow)
+
+install(TARGETS fourinrow fourinrow-analyse RUNTIME DESTINATION bin)
+# The DejaVu faces come from the fonts-dejavu-core package (the font cache falls back to the
+# system's copy), not a second copy in the game's folder.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/fourinrow
+  PATTERN README.md EXCLUDE
+  PATTERN DejaVu*.ttf EXCLUDE
+  PATTERN LICENSE-DejaVu.txt EXCLUDE)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${FIAR_DESKTOP_ID}.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/Sprites/app_icon.png DESTINATION share/icons/hicolor/512x512/apps
+  RENAME ${FIAR_DESKTOP_ID}.png)
+
+# What the installed game needs on a Debian 12 system, one package a line: the shared libraries
+# it links, the fonts it draws with, and the programs it starts (the link opener, the mail
+# handler, the app launcher). scripts/package-check.sh installs the package into a bare root
+# with only these and starts it there.
+set(FIAR_PACKAGE_DEPENDS
+  "libc6 (>= 2.34)"
+  "libstdc++6 (>= 12)"
+  "libgcc-s1"
+  "libsdl2-2.0-0 (>= 2.26)"
+  "libsdl2-ttf-2.0-0"
+  "libsdl2-image-2.0-0"
+  "libsdl2-mixer-2.0-0"
+  "libcurl4"
+  "ca-certificates"
+  "libsqlite3-0"
+  "libavformat59"
+  "libavcodec59"
+  "libswscale6"
+  "libavutil57"
+  "fonts-dejavu-core"
+  "xdg-utils"
+  "libglib2.0-bin"
+)
+list(JOIN FIAR_PACKAGE_DEPENDS ", " FIAR_PACKAGE_DEPENDS_LINE)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME fourinrow)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "In-House Games")
+set(CPACK_PACKAGE_CONTACT "In-House Games <fourinrow@inhousegames.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four-in-a-row game with falling discs")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "four-in-a-row game with falling discs
+ Two sides drop discs into a board of seven columns and six rows; the first to
+ line up four wins. Play against the computer at three levels, or against a
+ friend on the same screen.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${FIAR_PACKAGE_DEPENDS_LINE}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
+include(CPack)
