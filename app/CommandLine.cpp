@@ -11,6 +11,15 @@ namespace {
 // getopt_long's answers for long options: a value of their own above every character.
 constexpr int LONG_BASE = 256;
 
+// Messages are built by appending: GCC 12's optimiser reports false overlaps (-Wrestrict) for
+// a literal added in front of a temporary string.
+template <typename... Parts>
+std::string Cat(const Parts&... parts) {
+    std::string text;
+    ((text += parts), ...);
+    return text;
+}
+
 // The word that named the option getopt_long has just refused, with any "=value" cut off.
 std::string RefusedWord(const std::vector<char*>& argv, int index) {
     if (index <= 0 || index >= static_cast<int>(argv.size()) || argv[static_cast<std::size_t>(index)] == nullptr)
@@ -24,20 +33,20 @@ std::string UnknownLong(std::span<const CommandLine::Option> table, const std::s
     const std::string prefix = word.substr(2);
     std::vector<std::string> matches;
     for (const CommandLine::Option& option : table) {
-        if (std::string_view(option.name).starts_with(prefix)) matches.push_back(std::string("--") + option.name);
+        if (std::string_view(option.name).starts_with(prefix)) matches.push_back(Cat("--", option.name));
     }
-    const std::string shown = "'" + Platform::EscapeControl(word) + "'";
-    if (matches.size() < 2) return "unknown option " + shown;
+    const std::string shown = Cat("'", Platform::EscapeControl(word), "'");
+    if (matches.size() < 2) return Cat("unknown option ", shown);
     std::string list;
     for (const std::string& match : matches) list += (list.empty() ? "" : ", ") + match;
-    return "ambiguous option " + shown + " (" + list + ")";
+    return Cat("ambiguous option ", shown, " (", list, ")");
 }
 
 } // namespace
 
 std::string CommandLine::Display(const Option& option) {
-    if (option.name && *option.name) return std::string("--") + option.name;
-    return std::string("-") + option.shortName;
+    if (option.name && *option.name) return Cat("--", option.name);
+    return Cat("-", std::string(1, option.shortName));
 }
 
 CommandLine::Parsed CommandLine::Parse(std::span<const Option> table, const std::vector<std::string>& args) {
@@ -75,8 +84,8 @@ CommandLine::Parsed CommandLine::Parse(std::span<const Option> table, const std:
     auto named = [&](int code) -> std::string {
         if (code >= LONG_BASE) return Display(table[static_cast<std::size_t>(code - LONG_BASE)]);
         const std::size_t i = shortIndex(code);
-        if (i < table.size()) return std::string("-") + table[i].shortName;
-        return "-" + Platform::EscapeControl(std::string(1, static_cast<char>(code)));
+        if (i < table.size()) return Cat("-", std::string(1, table[i].shortName));
+        return Cat("-", Platform::EscapeControl(std::string(1, static_cast<char>(code))));
     };
 
     optind = 0;  // glibc: start afresh, as for a new argv
@@ -88,17 +97,17 @@ CommandLine::Parsed CommandLine::Parse(std::span<const Option> table, const std:
         } else if (c >= LONG_BASE) {
             parsed.options.push_back({static_cast<std::size_t>(c - LONG_BASE), optarg ? optarg : ""});
         } else if (c == ':') {
-            parsed.error = named(optopt) + " needs a value";
+            parsed.error = Cat(named(optopt), " needs a value");
             break;
         } else if (c == '?') {
             if (optopt >= LONG_BASE) {
-                parsed.error = named(optopt) + " takes no value";
+                parsed.error = Cat(named(optopt), " takes no value");
             } else if (optopt != 0) {
-                parsed.error = "unknown option '" + named(optopt) + "'";
+                parsed.error = Cat("unknown option '", named(optopt), "'");
             } else {
                 const std::string word = RefusedWord(argv, optind - 1);
                 parsed.error = word.starts_with("--") ? UnknownLong(table, word)
-                                                      : "unknown option '" + Platform::EscapeControl(word) + "'";
+                                                      : Cat("unknown option '", Platform::EscapeControl(word), "'");
             }
             break;
         } else {
