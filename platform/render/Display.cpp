@@ -63,9 +63,21 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
                                            options.width, options.height, SDL_WINDOW_RESIZABLE);
         if (!display->window) return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
         if (!options.iconFile.empty()) {
-            if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
-                SDL_SetWindowIcon(display->window, icon);
-                SDL_FreeSurface(icon);
+            if (SDL_Surface* picture = IMG_Load(options.iconFile.c_str())) {
+                // A window manager takes the icon in one property of 4 bytes a pixel: a large
+                // picture goes over the X server's request size and is dropped, so it is
+                // scaled down first.
+                constexpr int kIconSize = 128;
+                SDL_Surface* icon = picture;
+                if (picture->w > kIconSize || picture->h > kIconSize) {
+                    icon = SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ARGB8888);
+                    SDL_Surface* source = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+                    if (icon && source) SDL_SoftStretchLinear(source, nullptr, icon, nullptr);
+                    if (source) SDL_FreeSurface(source);
+                }
+                if (icon) SDL_SetWindowIcon(display->window, icon);
+                if (icon != picture && icon) SDL_FreeSurface(icon);
+                SDL_FreeSurface(picture);
             } else {
                 Debug::LogWarning("The window icon " + options.iconFile + " does not load: " + IMG_GetError());
             }
