@@ -1,14 +1,15 @@
 # Installation and the Debian package.
 #
-#   cmake --install build --prefix DIR        DIR/bin, DIR/share/fourinrow, the desktop entry, the icon
+#   cmake --install build --prefix DIR        DIR/games, DIR/share/fourinrow, the desktop entry, the icon
 #   cpack --config build/CPackConfig.cmake    build/fourinrow_<version>_<arch>.deb (scripts/package-check.sh)
 #
-# The game finds its installed assets from its own place (bin/fourinrow reads share/fourinrow,
+# The game finds its installed assets from its own place (games/fourinrow reads share/fourinrow,
 # Platform::Resources::INSTALLED_FOLDER), so the folders below are fixed, not GNUInstallDirs'.
+# The executables go to games/, as Debian keeps games (on every user's PATH).
 
 set(FIAR_DESKTOP_ID com.inhousegames.fourinrow)
 
-install(TARGETS fourinrow fourinrow-analyse RUNTIME DESTINATION bin)
+install(TARGETS fourinrow fourinrow-analyse RUNTIME DESTINATION games)
 # The DejaVu faces come from the fonts-dejavu-core package (the font cache falls back to the
 # system's copy), not a second copy in the game's folder.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/fourinrow
@@ -18,6 +19,26 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/fourinrow
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${FIAR_DESKTOP_ID}.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/Sprites/app_icon.png DESTINATION share/icons/hicolor/512x512/apps
   RENAME ${FIAR_DESKTOP_ID}.png)
+# A Debian package's copyright and changelog (compressed, as Debian wants it).
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+file(ARCHIVE_CREATE OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz PATHS ${CMAKE_SOURCE_DIR}/packaging/changelog
+  FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION share/doc/fourinrow)
+
+# Manual pages made from each program's own --help when it is built.
+set(fiar_man_pages)
+foreach(program fourinrow fourinrow-analyse)
+  set(page ${CMAKE_BINARY_DIR}/packaging/${program}.6)
+  add_custom_command(OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DARGS=--help -DNAME=${program} -DSECTION=6
+            -DVERSION=${PROJECT_VERSION} "-DSUMMARY=$<IF:$<STREQUAL:${program},fourinrow>,four-in-a-row game with falling discs,score a four-in-a-row position as the computer opponent does>"
+            -DOUTPUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
+    DEPENDS ${program} ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake VERBATIM)
+  list(APPEND fiar_man_pages ${page}.gz)
+endforeach()
+add_custom_target(fiar_man_pages ALL DEPENDS ${fiar_man_pages})
+install(FILES ${fiar_man_pages} DESTINATION share/man/man6)
 
 # What the installed game needs on a Debian 12 system, one package a line: the shared libraries
 # it links, the fonts it draws with, and the programs it starts (the link opener, the mail
@@ -50,10 +71,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "In-House Games")
 set(CPACK_PACKAGE_CONTACT "In-House Games <fourinrow@inhousegames.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four-in-a-row game with falling discs")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "four-in-a-row game with falling discs
- Two sides drop discs into a board of seven columns and six rows; the first to
- line up four wins. Play against the computer at three levels, or against a
- friend on the same screen.")
+# The summary is the description's first line; this is the rest.
+set(CPACK_PACKAGE_DESCRIPTION "Two sides drop discs into a board of seven columns and six rows; the first to
+line up four wins. Play against the computer at three levels, or against a
+friend on the same screen.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

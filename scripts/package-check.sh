@@ -36,13 +36,21 @@ deb="$(ls "$build"/fourinrow_*.deb)"
 say "$(basename "$deb"): $(dpkg-deb -f "$deb" Version) for $(dpkg-deb -f "$deb" Architecture)"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 contents="$(dpkg-deb -c "$deb")"
-for path in ./usr/bin/fourinrow ./usr/bin/fourinrow-analyse ./usr/share/fourinrow/Scenes/Start.json \
+for path in ./usr/games/fourinrow ./usr/games/fourinrow-analyse ./usr/share/fourinrow/Scenes/Start.json \
             ./usr/share/applications/com.inhousegames.fourinrow.desktop \
-            ./usr/share/icons/hicolor/512x512/apps/com.inhousegames.fourinrow.png; do
+            ./usr/share/icons/hicolor/512x512/apps/com.inhousegames.fourinrow.png \
+            ./usr/share/doc/fourinrow/copyright ./usr/share/doc/fourinrow/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package has no $path"
 done
+# Where the Debian tools are installed (desktop-file-utils, lintian), the entry and the package
+# pass them; lintian's warnings (no manual page) are shown, its errors fail the check.
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$repo/packaging/com.inhousegames.fourinrow.desktop"
+fi
+if command -v lintian >/dev/null; then
+    lint="$(lintian "$deb" 2>/dev/null || true)"
+    [ -z "$lint" ] || echo "$lint"
+    if grep -q '^E:' <<<"$lint"; then fail "lintian finds errors in the package"; fi
 fi
 
 if [ ! -x "$root/base/usr/bin/apt-get" ]; then
@@ -74,7 +82,7 @@ say "installing the package with apt (its Depends only)"
 in_root apt-get update -qq
 in_root apt-get install -y -qq --no-install-recommends /tmp/fourinrow.deb >"$root/apt.log" 2>&1 ||
     { tail -20 "$root/apt.log"; fail "apt could not install the package; see $root/apt.log"; }
-missing="$(in_root ldd /usr/bin/fourinrow | grep 'not found' || true)"
+missing="$(in_root ldd /usr/games/fourinrow | grep 'not found' || true)"
 [ -z "$missing" ] || fail "libraries the package does not bring: $missing"
 for program in xdg-open gio; do
     in_root sh -c "command -v $program" >/dev/null || fail "$program (a program the game starts) is missing"
@@ -98,7 +106,7 @@ dump
 EOF
 chmod 644 "$check/tmp/menu.txt"
 as_player() {
-    chroot --userspec=player:player "$check" /usr/bin/env -i HOME=/home/player PATH=/usr/bin:/bin \
+    chroot --userspec=player:player "$check" /usr/bin/env -i HOME=/home/player PATH=/usr/bin:/bin:/usr/games \
         SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@"
 }
 echo "$(as_player fourinrow --version)"

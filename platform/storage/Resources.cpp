@@ -76,7 +76,7 @@ std::string Resources::AssetsRoot() {
     if (!folder) return std::string("/usr/") + INSTALLED_FOLDER;
     const std::string beside = (*folder / "assets").string();
     if (IsDirectory(beside)) return beside;
-    // Installed: bin/fourinrow beside share/fourinrow, whatever the prefix.
+    // Installed: games/fourinrow (or bin/) beside share/fourinrow, whatever the prefix.
     return (*folder / ".." / INSTALLED_FOLDER).lexically_normal().string();
 }
 

@@ -5,7 +5,7 @@
 // The assets root is, first match wins: the folder given to SetAssetsRoot (the app's --assets);
 // the FOURINROW_ASSETS environment variable; the folder "assets" beside the running executable,
 // when it exists (the build tree links the source assets there); and otherwise the installed
-// data folder, INSTALLED_FOLDER under the executable's prefix (/usr/bin/fourinrow reads
+// data folder, INSTALLED_FOLDER under the executable's prefix (/usr/games/fourinrow reads
 // /usr/share/fourinrow), so an installed copy works under any prefix or root.
 // A resource path must stay inside the root: absolute paths and ".." components are refused.
 // A missing or refused resource is std::nullopt, never an error. Loaders for templates, audio and

@@ -32,7 +32,7 @@ protected:
     GameRun Run(const std::string& environment, const std::string& arguments) const {
         const std::string command = "env -i PATH=/usr/bin:/bin SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=" +
                                     (folder / "home").string() + " " + environment + " " +
-                                    (prefix / "bin/fourinrow").string() + " --headless " + arguments + " 2>&1";
+                                    (prefix / "games/fourinrow").string() + " --headless " + arguments + " 2>&1";
         return RunCommand(command);
     }
 
@@ -40,10 +40,12 @@ protected:
 };
 
 TEST_F(Installed, TheGameItsDesktopEntryAndIconGoUnderThePrefix) {
-    for (const char* file : {"bin/fourinrow", "bin/fourinrow-analyse", "share/fourinrow/Scenes/Start.json",
+    for (const char* file : {"games/fourinrow", "games/fourinrow-analyse", "share/fourinrow/Scenes/Start.json",
                              "share/fourinrow/InHouseSDK/Files/config_app_local-android.json",
                              "share/applications/com.inhousegames.fourinrow.desktop",
-                             "share/icons/hicolor/512x512/apps/com.inhousegames.fourinrow.png"}) {
+                             "share/icons/hicolor/512x512/apps/com.inhousegames.fourinrow.png",
+                             "share/doc/fourinrow/copyright", "share/doc/fourinrow/changelog.gz",
+                             "share/man/man6/fourinrow.6.gz", "share/man/man6/fourinrow-analyse.6.gz"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     }
     EXPECT_FALSE(fs::exists(prefix / "share/fourinrow/Fonts/DejaVuSans.ttf")) << "the system's fonts package has it";
@@ -64,7 +66,7 @@ TEST_F(Installed, AssetsAreFoundByOptionThenEnvironmentThenBesideTheExecutableTh
     EXPECT_EQ(fromData.status, 0) << fromData.out;
     EXPECT_TRUE(fromData.Shows("\"text\":\"1 PLAYER\"")) << fromData.out;
 
-    fs::create_directories(prefix / "bin/assets");
+    fs::create_directories(prefix / "games/assets");
     struct Case {
         std::string environment;
         std::string arguments;
@@ -72,7 +74,7 @@ TEST_F(Installed, AssetsAreFoundByOptionThenEnvironmentThenBesideTheExecutableTh
         std::string said;
     };
     const std::vector<Case> cases = {
-        {"", "", 1, "the assets folder " + (prefix / "bin/assets").string() + " is empty"},
+        {"", "", 1, "the assets folder " + (prefix / "games/assets").string() + " is empty"},
         {"FOURINROW_ASSETS=" + missing, "", 1, "the assets folder " + missing + " does not exist"},
         {"FOURINROW_ASSETS=" + missing, "--assets=" + installed, 0, ""},
     };
