@@ -33,7 +33,8 @@ std::string UnknownLong(std::span<const CommandLine::Option> table, const std::s
     const std::string prefix = word.substr(2);
     std::vector<std::string> matches;
     for (const CommandLine::Option& option : table) {
-        if (std::string_view(option.name).starts_with(prefix)) matches.push_back(Cat("--", option.name));
+        if (!prefix.empty() && option.name && std::string_view(option.name).starts_with(prefix))
+            matches.push_back(Cat("--", option.name));
     }
     const std::string shown = Cat("'", Platform::EscapeControl(word), "'");
     if (matches.size() < 2) return Cat("unknown option ", shown);

@@ -13,7 +13,7 @@ enum Id : std::size_t { HEADLESS, SCRIPT, SEED, DATA_DIR, CACHE_DIR, ASSETS, SIZ
 
 constexpr std::array<CommandLine::Option, 12> kOptions = {{
     {"headless", 0, nullptr, "run without a window, drawing offscreen (tests, automation)"},
-    {"script", 0, "FILE", "drive the game with the commands in FILE, one per line (see README)"},
+    {"script", 0, "FILE", "drive the game with FILE, a command a line: wait, tap, shot, dump..."},
     {"seed", 0, "N", "seed the random numbers, so that a run plays the same way again"},
     {"data-dir", 0, "DIR", "keep this run's progress, settings and logs in DIR"},
     {"cache-dir", 0, "DIR", "keep this run's cached files (shared pictures) in DIR"},

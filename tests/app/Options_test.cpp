@@ -91,6 +91,7 @@ TEST(Options, BadCommandLinesAreRefusedWithOneLineNamingTheOption) {
         {{"play"}, "unexpected argument 'play'"},
         {{"--headless", "analyse"}, "unexpected argument 'analyse'"},
         {{"--x\x1b[2J"}, "unknown option '--x\\x1b[2J'"},
+        {{"--=5"}, "unknown option '--'"},
     };
     for (const Case& c : cases) {
         const ParsedOptions parsed = ParseOptions(c.args);
