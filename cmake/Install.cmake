@@ -21,8 +21,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/Sprites/app_icon.png DESTINATION share/
   RENAME ${FIAR_DESKTOP_ID}.png)
 # A Debian package's copyright and changelog (compressed, as Debian wants it).
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
-file(ARCHIVE_CREATE OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz PATHS ${CMAKE_SOURCE_DIR}/packaging/changelog
-  FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
+# gzip -n: no name or time in the header, so the same sources give the same package.
+execute_process(COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/changelog
+  OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   DESTINATION share/doc/fourinrow)
 

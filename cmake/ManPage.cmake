@@ -58,4 +58,4 @@ endforeach()
 string(APPEND page ".SH SYNOPSIS\n${synopsis}.SH DESCRIPTION\n${description}${body}")
 # Written plain, then compressed as Debian keeps manual pages (OUTPUT.gz).
 file(WRITE ${OUTPUT} "${page}")
-file(ARCHIVE_CREATE OUTPUT ${OUTPUT}.gz PATHS ${OUTPUT} FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
+execute_process(COMMAND gzip -9nc ${OUTPUT} OUTPUT_FILE ${OUTPUT}.gz COMMAND_ERROR_IS_FATAL ANY)
