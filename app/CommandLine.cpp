@@ -54,13 +54,13 @@ CommandLine::Parsed CommandLine::Parse(std::span<const Option> table, const std:
     Parsed parsed;
     // '-': operands come back in place (value 1), whatever POSIXLY_CORRECT says; ':': a missing
     // value is told apart from an unknown option.
-    std::string shortSpec = "-:";
+    std::string shortForms = "-:";
     std::vector<option> longs;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Option& o = table[i];
         if (o.shortName) {
-            shortSpec += o.shortName;
-            if (o.valueName) shortSpec += ':';
+            shortForms += o.shortName;
+            if (o.valueName) shortForms += ':';
         }
         if (o.name && *o.name)
             longs.push_back({o.name, o.valueName ? required_argument : no_argument, nullptr, LONG_BASE + static_cast<int>(i)});
@@ -92,7 +92,7 @@ CommandLine::Parsed CommandLine::Parse(std::span<const Option> table, const std:
     optind = 0;  // glibc: start afresh, as for a new argv
     opterr = 0;  // the messages are ours
     int c = 0;
-    while ((c = getopt_long(argc, argv.data(), shortSpec.c_str(), longs.data(), nullptr)) != -1) {
+    while ((c = getopt_long(argc, argv.data(), shortForms.c_str(), longs.data(), nullptr)) != -1) {
         if (c == 1) {
             parsed.operands.emplace_back(optarg);
         } else if (c >= LONG_BASE) {
