@@ -10,12 +10,14 @@
 set(FIAR_DESKTOP_ID com.inhousegames.fourinrow)
 
 install(TARGETS fourinrow fourinrow-analyse RUNTIME DESTINATION games)
-# The DejaVu faces come from the fonts-dejavu-core package (the font cache falls back to the
-# system's copy), not a second copy in the game's folder.
+# The DejaVu and Quicksand faces come from the fonts-dejavu-core and fonts-quicksand packages
+# (the font cache falls back to the system's copies), not second copies in the game's folder.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/fourinrow
   PATTERN README.md EXCLUDE
   PATTERN DejaVu*.ttf EXCLUDE
-  PATTERN LICENSE-DejaVu.txt EXCLUDE)
+  PATTERN LICENSE-DejaVu.txt EXCLUDE
+  PATTERN Quicksand*.ttf EXCLUDE
+  PATTERN LICENSE-Quicksand.txt EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${FIAR_DESKTOP_ID}.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/Sprites/app_icon.png DESTINATION share/icons/hicolor/512x512/apps
   RENAME ${FIAR_DESKTOP_ID}.png)
@@ -61,6 +63,7 @@ set(FIAR_PACKAGE_DEPENDS
   "libswscale6"
   "libavutil57"
   "fonts-dejavu-core"
+  "fonts-quicksand"
   "xdg-utils"
   "libglib2.0-bin"
 )

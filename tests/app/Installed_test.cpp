@@ -48,7 +48,8 @@ TEST_F(Installed, TheGameItsDesktopEntryAndIconGoUnderThePrefix) {
                              "share/man/man6/fourinrow.6.gz", "share/man/man6/fourinrow-analyse.6.gz"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     }
-    EXPECT_FALSE(fs::exists(prefix / "share/fourinrow/Fonts/DejaVuSans.ttf")) << "the system's fonts package has it";
+    for (const char* face : {"DejaVuSans.ttf", "Quicksand-Bold.ttf"})
+        EXPECT_FALSE(fs::exists(prefix / "share/fourinrow/Fonts" / face)) << face << ": the system's fonts package has it";
     std::ifstream entry(prefix / "share/applications/com.inhousegames.fourinrow.desktop");
     const std::string text((std::istreambuf_iterator<char>(entry)), std::istreambuf_iterator<char>());
     for (const char* line : {"\nExec=fourinrow\n", "\nIcon=com.inhousegames.fourinrow\n", "\nType=Application\n"})
