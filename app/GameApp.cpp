@@ -56,6 +56,10 @@ namespace {
 constexpr const char* kStartScene = "Start";
 constexpr const char* kStartSceneAsset = "Scenes/Start";
 constexpr const char* kDemoScene = "Demo";
+// The window's icon, the same picture the desktop entry's icon is installed from.
+constexpr const char* kAppIcon = "Sprites/app_icon";
+// The installed desktop entry's id (com.inhousegames.fourinrow.desktop), the store id of the game.
+constexpr const char* kDesktopId = "com.inhousegames.fourinrow";
 
 void RegisterStartScene() {
     Platform::SceneManager::RegisterScene(kStartScene, [](Platform::Scene&) {
@@ -221,6 +225,8 @@ int RunGame(const Options& options) {
         Platform::DisplayOptions displayOptions;
         displayOptions.width = options.width;
         displayOptions.height = options.height;
+        if (auto icon = Platform::Resources::FindFile(kAppIcon, {".png"})) displayOptions.iconFile = *icon;
+        displayOptions.windowClass = kDesktopId;
         auto opened = Platform::Display::Open(displayOptions);
         if (!opened) {
             std::cerr << "fourinrow: " << opened.error << "; run with --headless to play without one.\n";

@@ -1,10 +1,58 @@
 #include "app/Options.h"
 
+#include <array>
 #include <charconv>
 
+#include "app/CommandLine.h"
+#include "app/Version.h"
 #include "platform/core/EscapeControl.h"
 
 namespace {
+
+enum Id : std::size_t { HEADLESS, SCRIPT, SEED, DATA_DIR, CACHE_DIR, ASSETS, SIZE, DOWNLOAD_ORIGIN, DEMO, DEVELOPER, HELP, VERSION };
+
+constexpr std::array<CommandLine::Option, 12> kOptions = {{
+    {"headless", 0, nullptr, "run without a window, drawing offscreen (tests, automation)"},
+    {"script", 0, "FILE", "drive the game with FILE, a command a line: wait, tap, shot, dump..."},
+    {"seed", 0, "N", "seed the random numbers, so that a run plays the same way again"},
+    {"data-dir", 0, "DIR", "keep this run's progress, settings and logs in DIR"},
+    {"cache-dir", 0, "DIR", "keep this run's cached files (shared pictures) in DIR"},
+    {"assets", 0, "DIR", "read the game's assets from DIR"},
+    {"size", 0, "WxH", "window or offscreen size in pixels, 64 to 8192 each (540x960)"},
+    {"download-origin", 0, "URL", "send every SDK download to this http:// or https:// server"},
+    {"demo", 0, nullptr, "open the widget demo screen instead of the game"},
+    {"developer", 0, nullptr, "carry the developer console (hold the bottom-left corner 5 s)"},
+    {"help", 'h', nullptr, "print this help and exit"},
+    {"version", 0, nullptr, "print the version and exit"},
+}};
+
+struct Variable {
+    const char* name;
+    const char* help;
+};
+
+// Every variable the game reads; the option of the same purpose wins over its variable.
+constexpr Variable kVariables[] = {
+    {"FOURINROW_DATA_DIR", "the data folder, as --data-dir"},
+    {"FOURINROW_CACHE_DIR", "the cache folder, as --cache-dir"},
+    {"FOURINROW_ASSETS", "the assets folder, as --assets"},
+    {"FOURINROW_DOWNLOAD_ORIGIN", "the download server, as --download-origin"},
+    {"FOURINROW_ADS_SETTINGS", "the stand-in ads settings file (SETTINGS/ads-settings.json)"},
+    {"FOURINROW_ADS", "stand-in ads settings as JSON, over the file, for one run"},
+    {"FOURINROW_ANALYTICS_FAIL", "1: the analytics service's start-up check fails"},
+    {"FOURINROW_ANALYTICS_DELAY_MS", "how long the analytics check takes, in ms (150)"},
+    {"FOURINROW_NOTIFICATION_PERMISSION", "deny: the notification permission is refused"},
+    {"FOURINROW_STANDIN", "stand-in services' failures and programs: key=value,..."},
+    {"FOURINROW_LINK_OPENER", "the program that opens links, instead of xdg-open"},
+    {"FOURINROW_PREFS_TRACE", "append each preference save to this file, as JSON lines"},
+    {"FIAR_FIRST_FRAME_REPORT", "launch time, CLOCK_MONOTONIC ns: report the first frame, exit"},
+    {"XDG_DATA_HOME", "data in its fourinrow folder (~/.local/share/fourinrow)"},
+    {"XDG_CONFIG_HOME", "settings in its fourinrow folder (~/.config/fourinrow)"},
+    {"XDG_STATE_HOME", "logs in its fourinrow folder (~/.local/state/fourinrow)"},
+    {"XDG_CACHE_HOME", "cache in its fourinrow folder (~/.cache/fourinrow)"},
+    {"LC_ALL, LC_MESSAGES, LANG", "the language reported to analytics, first one set"},
+    {"SDL_VIDEODRIVER", "dummy: no window system (with --headless, none is needed)"},
+};
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
@@ -16,79 +64,84 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return parse(text.data(), text.data() + x, width) && parse(text.data() + x + 1, text.data() + text.size(), height);
 }
 
+// Reads one option's value into `o`; "" when it is usable, else why not.
+std::string Apply(Options& o, Id id, const std::string& value) {
+    const std::string name = CommandLine::Display(kOptions[id]);
+    // A path option given as "" would fall back to a default (the user's real data folder for
+    // --data-dir), so an empty value is refused rather than read as "not given".
+    auto path = [&](std::string& out) -> std::string {
+        if (value.empty()) return name + " needs a path, not an empty value";
+        out = value;
+        return "";
+    };
+    switch (id) {
+    case HEADLESS: o.headless = true; return "";
+    case DEMO: o.demo = true; return "";
+    case DEVELOPER: o.developer = true; return "";
+    case HELP: o.help = true; return "";
+    case VERSION: o.version = true; return "";
+    case SCRIPT: return path(o.script);
+    case DATA_DIR: return path(o.dataDir);
+    case CACHE_DIR: return path(o.cacheDir);
+    case ASSETS: return path(o.assetsDir);
+    case DOWNLOAD_ORIGIN:
+        if (!value.starts_with("http://") && !value.starts_with("https://"))
+            return name + " takes an http:// or https:// address, such as http://127.0.0.1:8080";
+        o.downloadOrigin = value;
+        return "";
+    case SEED: {
+        std::uint64_t seed = 0;
+        auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+        if (value.empty() || ec != std::errc() || ptr != value.data() + value.size())
+            return name + " takes a whole number, not '" + Platform::EscapeControl(value) + "'";
+        o.seed = seed;
+        return "";
+    }
+    case SIZE:
+        if (!ParseSize(value, o.width, o.height))
+            return name + " takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + Platform::EscapeControl(value) + "'";
+        return "";
+    }
+    return "";
+}
+
 } // namespace
 
 const char* UsageText() {
-    return "usage: fourinrow [--headless] [--demo] [--developer] [--script FILE] [--seed N] [--data-dir DIR]\n"
-           "                 [--cache-dir DIR] [--assets DIR] [--size WxH] [--download-origin URL]\n"
+    return "usage: fourinrow [OPTION]...\n"
            "       fourinrow analyse [--first 1|2] MOVES\n";
 }
 
+std::string HelpText() {
+    std::string text = std::string("Four in a Row ") + FourInRowVersion() +
+                       ": four in a line wins, against the computer or a friend.\n\n" + UsageText() + "\nOptions:\n" +
+                       CommandLine::Describe(kOptions) + "\nEnvironment:\n";
+    std::size_t width = 0;
+    for (const Variable& v : kVariables) width = std::max(width, std::string_view(v.name).size());
+    for (const Variable& v : kVariables)
+        text += std::string("  ") + v.name + std::string(width - std::string_view(v.name).size() + 2, ' ') + v.help + "\n";
+    text += "\nWith --data-dir or FOURINROW_DATA_DIR, settings and logs stay in that folder too.\n"
+            "SETTINGS is that folder, else $XDG_CONFIG_HOME/fourinrow; fourinrow analyse --help\n"
+            "describes the analyse command.\n";
+    return text;
+}
+
+std::string VersionText() { return std::string("fourinrow ") + FourInRowVersion() + "\n"; }
+
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
-    Options& o = parsed.options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                parsed.error = arg + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        // A path option given as "" would fall back to a default (the user's real data folder for
-        // --data-dir), so an empty value is refused rather than read as "not given".
-        auto path = [&](std::string& out) {
-            if (!value(out)) return false;
-            if (out.empty()) {
-                parsed.error = arg + " needs a path, not an empty value";
-                return false;
-            }
-            return true;
-        };
-        std::string text;
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--demo") {
-            o.demo = true;
-        } else if (arg == "--developer") {
-            o.developer = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--script") {
-            if (!path(o.script)) break;
-        } else if (arg == "--data-dir") {
-            if (!path(o.dataDir)) break;
-        } else if (arg == "--cache-dir") {
-            if (!path(o.cacheDir)) break;
-        } else if (arg == "--assets") {
-            if (!path(o.assetsDir)) break;
-        } else if (arg == "--download-origin") {
-            if (!value(o.downloadOrigin)) break;
-            if (!o.downloadOrigin.starts_with("http://") && !o.downloadOrigin.starts_with("https://")) {
-                parsed.error = "--download-origin takes an http:// or https:// address, such as http://127.0.0.1:8080";
-                break;
-            }
-        } else if (arg == "--seed") {
-            if (!value(text)) break;
-            std::uint64_t seed = 0;
-            auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-            if (ec != std::errc() || ptr != text.data() + text.size()) {
-                parsed.error = "--seed takes a whole number, not '" + Platform::EscapeControl(text) + "'";
-                break;
-            }
-            o.seed = seed;
-        } else if (arg == "--size") {
-            if (!value(text)) break;
-            if (!ParseSize(text, o.width, o.height)) {
-                parsed.error = "--size takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + Platform::EscapeControl(text) + "'";
-                break;
-            }
-        } else {
-            parsed.error = "unknown option '" + Platform::EscapeControl(arg) + "'";
-            break;
-        }
+    CommandLine::Parsed line = CommandLine::Parse(kOptions, args);
+    if (!line.error.empty()) {
+        parsed.error = std::move(line.error);
+        return parsed;
+    }
+    for (const CommandLine::Given& given : line.options) {
+        parsed.error = Apply(parsed.options, static_cast<Id>(given.option), given.value);
+        if (!parsed.error.empty()) return parsed;
+    }
+    if (!line.operands.empty()) {
+        // "analyse" is a sub-command only as the first word.
+        parsed.error = "unexpected argument '" + Platform::EscapeControl(line.operands.front()) + "'";
     }
     return parsed;
 }

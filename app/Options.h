@@ -1,5 +1,6 @@
 #pragma once
-// Command-line options of the game's executable.
+// Command-line options of the game's executable, read by the one parser (CommandLine) that
+// the `analyse` command uses too.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,12 +19,20 @@ struct Options {
     bool demo = false;             // the widget demo screen instead of the game
     bool developer = false;        // the developer console: hold the bottom-left corner for 5 s
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {
     Options options;
-    std::string error;  // empty when the command line was understood
+    std::string error;  // one line; empty when the command line was understood
 };
 
+// `args` are the words after the program name.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// The synopsis: what follows an error line.
 const char* UsageText();
+// --help: the synopsis, every option and every environment variable, one line each.
+std::string HelpText();
+// --version: "fourinrow 1.0.0".
+std::string VersionText();

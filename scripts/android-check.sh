@@ -114,7 +114,7 @@ done
 # from libc++, its ABI library or the C library.
 analyse_objs=()
 for src in game/rules/Analyse.cpp game/rules/BoardGrid.cpp game/rules/MoveSearch.cpp game/rules/SearchBoard.cpp \
-           platform/core/EscapeControl.cpp app/AnalyseMain.cpp; do
+           platform/core/EscapeControl.cpp app/AnalyseMain.cpp app/AnalyseCommand.cpp app/CommandLine.cpp; do
   obj="$out/obj/${src//\//_}"; obj="${obj%.cpp}.o"
   [ -f "$obj" ] || { echo "fourinrow-analyse: $src did not build"; exit 1; }
   analyse_objs+=("$obj")

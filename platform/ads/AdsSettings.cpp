@@ -119,7 +119,7 @@ AdsSettings AdsSettings::FromEnvironment() {
     AdsSettings settings;
     std::string warnings;
     const char* file = std::getenv("FOURINROW_ADS_SETTINGS");
-    const std::string path = file && *file ? file : Paths::PersistentDataPath() + "/ads-settings.json";
+    const std::string path = file && *file ? file : Paths::SettingsPath() + "/ads-settings.json";
     if (auto text = FileSystem::ReadAllText(path)) {
         std::string fileWarnings;
         settings.Apply(*text, fileWarnings);

@@ -3,7 +3,7 @@
 // take, which shows fail, whether starts fail, whether consent is asked for. Tests set
 // it in code; a person sets it in a JSON file or the environment:
 //
-//   FOURINROW_ADS_SETTINGS=FILE   a JSON file (default: ads-settings.json in the data folder)
+//   FOURINROW_ADS_SETTINGS=FILE   a JSON file (default: ads-settings.json in Paths::SettingsPath())
 //   FOURINROW_ADS='{...}'         JSON applied over the file, for one-off runs
 //
 //   {

@@ -1,12 +1,15 @@
 #include "platform/render/Display.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/core/AppFocus.h"
+#include "platform/core/Debug.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -42,6 +45,11 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         // The window's surface is shown as it is: without this SDL starts OpenGL when video
         // starts, to see whether a texture would show it faster.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // SDL 2.26 reads the class from the environment when the video subsystem starts.
+        if (!options.windowClass.empty()) {
+            ::setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+            ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return {nullptr, std::string("no display to open a window on: ") + SDL_GetError()};
         display->videoStarted = true;
@@ -54,6 +62,26 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         display->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, SDL_WINDOW_RESIZABLE);
         if (!display->window) return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
+        if (!options.iconFile.empty()) {
+            if (SDL_Surface* picture = IMG_Load(options.iconFile.c_str())) {
+                // A window manager takes the icon in one property of 4 bytes a pixel: a large
+                // picture goes over the X server's request size and is dropped, so it is
+                // scaled down first.
+                constexpr int kIconSize = 128;
+                SDL_Surface* icon = picture;
+                if (picture->w > kIconSize || picture->h > kIconSize) {
+                    icon = SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ARGB8888);
+                    SDL_Surface* source = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+                    if (icon && source) SDL_SoftStretchLinear(source, nullptr, icon, nullptr);
+                    if (source) SDL_FreeSurface(source);
+                }
+                if (icon) SDL_SetWindowIcon(display->window, icon);
+                if (icon != picture && icon) SDL_FreeSurface(icon);
+                SDL_FreeSurface(picture);
+            } else {
+                Debug::LogWarning("The window icon " + options.iconFile + " does not load: " + IMG_GetError());
+            }
+        }
         SDL_SetWindowMinimumSize(display->window, std::max(1, options.minWidth), std::max(1, options.minHeight));
         if (options.width < options.minWidth || options.height < options.minHeight)
             SDL_SetWindowSize(display->window, std::max(options.width, options.minWidth),
@@ -79,7 +107,11 @@ void Display::ApplyVSync(bool on) {
 }
 
 std::unique_ptr<Display> Display::OpenHeadless(int width, int height) {
-    return Open({width, height, true, ""}).display;
+    DisplayOptions options;
+    options.width = width;
+    options.height = height;
+    options.headless = true;
+    return Open(options).display;
 }
 
 Display::~Display() {

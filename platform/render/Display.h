@@ -34,6 +34,13 @@ struct DisplayOptions {
     // smallest text legible (about 8 px). Headless surfaces take any size.
     int minWidth = 360;
     int minHeight = 480;
+    // A PNG the window shows as its icon (title bar, task switcher); none when empty. A file
+    // that does not load leaves the window without one and logs a warning.
+    std::string iconFile;
+    // The window's class (X11) and app id (Wayland), by which a desktop matches the window to
+    // its desktop entry; SDL's default (the executable's name) when empty, and a class the
+    // environment already sets (SDL_VIDEO_X11_WMCLASS, SDL_VIDEO_WAYLAND_WMCLASS) wins.
+    std::string windowClass;
 };
 
 class Display {

@@ -314,7 +314,7 @@ AnalyticsService::Session AnalyticsService::CurrentSession() {
     return s.session;
 }
 
-std::string AnalyticsService::EventLogPath() { return Paths::PersistentDataPath() + "/analytics/events.jsonl"; }
+std::string AnalyticsService::EventLogPath() { return Paths::StatePath() + "/analytics/events.jsonl"; }
 
 std::vector<AnalyticsService::Event> AnalyticsService::ReadEventLog(const std::string& path) {
     std::vector<Event> events;

@@ -12,7 +12,7 @@
 //
 //   {"time":"2026-12-24T21:30:00.123Z","name":"m_two","params":{}}
 //
-// The log is <persistent data folder>/analytics/events.jsonl. When it would grow past
+// The log is <Paths::StatePath()>/analytics/events.jsonl. When it would grow past
 // EVENT_LOG_CAP bytes it is moved to events.jsonl.1 (replacing an older one) and a new log
 // begins. The writer never throws: a full disk loses events, never the game. Each line is one
 // write; a last line torn by a crash is ended before the next event, so it stays the one line a

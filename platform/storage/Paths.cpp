@@ -84,7 +84,9 @@ struct Choice {
 
 std::string Resolve(const Choice& choice) {
     if (!choice.setter.empty()) return Finish(choice.setter);
-    if (auto env = Env(choice.envName)) return Finish(*env);
+    if (choice.envName != nullptr) {
+        if (auto env = Env(choice.envName)) return Finish(*env);
+    }
     if (auto xdg = XdgBase(choice.xdgName)) return Finish(*xdg / kAppFolder);
     if (auto home = HomeFolder()) return Finish(*home / choice.homeRelative / kAppFolder);
     return Finish(TempFallback(choice.tempLeaf));
@@ -108,6 +110,33 @@ std::string Paths::TemporaryCachePath() {
         setter = State().cache;
     }
     return Resolve({setter, "FOURINROW_CACHE_DIR", "XDG_CACHE_HOME", ".cache", "cache"});
+}
+
+namespace {
+
+// The data folder, when the setter or the environment names one.
+std::optional<std::string> ChosenDataFolder() {
+    std::string setter;
+    {
+        std::lock_guard lock(State().mutex);
+        setter = State().data;
+    }
+    if (!setter.empty()) return setter;
+    return Env("FOURINROW_DATA_DIR");
+}
+
+} // namespace
+
+std::string Paths::SettingsPath() {
+    if (auto chosen = ChosenDataFolder()) return Finish(*chosen);
+    const std::string none;
+    return Resolve({none, nullptr, "XDG_CONFIG_HOME", ".config", "config"});
+}
+
+std::string Paths::StatePath() {
+    if (auto chosen = ChosenDataFolder()) return Finish(*chosen);
+    const std::string none;
+    return Resolve({none, nullptr, "XDG_STATE_HOME", ".local/state", "state"});
 }
 
 void Paths::SetPersistentDataPath(const std::string& dir) {

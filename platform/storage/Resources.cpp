@@ -38,11 +38,11 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string BesideExecutable() {
+std::optional<fs::path> ExecutableFolder() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return "assets";
-    return (exe.parent_path() / "assets").string();
+    if (ec) return std::nullopt;
+    return exe.parent_path();
 }
 
 // Resource paths come from data (configuration, templates), so they must not reach outside the root.
@@ -70,11 +70,14 @@ std::string Resources::AssetsRoot() {
         std::lock_guard lock(State().mutex);
         if (!State().dir.empty()) return State().dir;
     }
-    std::string beside = BesideExecutable();
-    if (IsDirectory(beside)) return beside;
     const char* env = std::getenv("FOURINROW_ASSETS");
     if (env != nullptr && *env != '\0') return WithoutTrailingSlash(env);
-    return beside;
+    const std::optional<fs::path> folder = ExecutableFolder();
+    if (!folder) return std::string("/usr/") + INSTALLED_FOLDER;
+    const std::string beside = (*folder / "assets").string();
+    if (IsDirectory(beside)) return beside;
+    // Installed: games/fourinrow (or bin/) beside share/fourinrow, whatever the prefix.
+    return (*folder / ".." / INSTALLED_FOLDER).lexically_normal().string();
 }
 
 std::optional<std::string> Resources::FindFile(std::string_view path, const std::vector<std::string>& extensions) {

@@ -13,10 +13,18 @@ using namespace Platform;
 
 namespace {
 
+DisplayOptions Headless(int width, int height) {
+    DisplayOptions options;
+    options.width = width;
+    options.height = height;
+    options.headless = true;
+    return options;
+}
+
 TEST(DisplayTest, HeadlessNeedsNoVideoDriverAndSetsTheScreenSize) {
     ScopedEnv noDriver("SDL_VIDEODRIVER", std::nullopt);
     ScopedEnv noServer("DISPLAY", std::nullopt);
-    auto opened = Display::Open({320, 480, true, ""});
+    auto opened = Display::Open(Headless(320, 480));
     ASSERT_TRUE(opened) << opened.error;
     Display& display = *opened.display;
     EXPECT_TRUE(display.IsHeadless());
@@ -39,7 +47,7 @@ TEST(DisplayTest, WindowWithoutADisplayIsAnErrorWithAMessage) {
     EXPECT_NE(opened.error.find("display"), std::string::npos) << opened.error;
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 
-    EXPECT_FALSE(Display::Open({0, 100, true, ""}));
+    EXPECT_FALSE(Display::Open(Headless(0, 100)));
 }
 
 TEST(DisplayTest, WindowDoesNotFallBackToAnInvisibleDriverByItself) {

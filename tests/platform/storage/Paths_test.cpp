@@ -76,6 +76,42 @@ INSTANTIATE_TEST_SUITE_P(Sources, PathsTest, ::testing::Combine(::testing::Value
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
+// A run given a data folder keeps its settings and logs there too; otherwise they go to the XDG
+// settings and state folders, never into the XDG data folder.
+TEST(Paths, SettingsAndStateFollowAChosenDataFolderElseTheirXdgFolders) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> setter;
+        std::optional<std::string> env;
+        bool xdg;  // XDG_CONFIG_HOME, XDG_STATE_HOME and XDG_DATA_HOME set
+        std::string settings;
+        std::string state;
+    };
+    const Case cases[] = {
+        {"setter", "setter", "env", true, "setter", "setter"},
+        {"environment", std::nullopt, "env", true, "env", "env"},
+        {"xdg", std::nullopt, std::nullopt, true, "config/fourinrow", "state/fourinrow"},
+        {"home", std::nullopt, std::nullopt, false, "home/.config/fourinrow", "home/.local/state/fourinrow"},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const std::string root = temp.Path();
+        auto under = [&](const std::optional<std::string>& leaf) {
+            return leaf ? std::optional(root + "/" + *leaf) : std::nullopt;
+        };
+        ScopedEnv home("HOME", root + "/home");
+        ScopedEnv env("FOURINROW_DATA_DIR", under(c.env));
+        ScopedEnv config("XDG_CONFIG_HOME", c.xdg ? under("config") : std::nullopt);
+        ScopedEnv state("XDG_STATE_HOME", c.xdg ? under("state") : std::nullopt);
+        ScopedEnv data("XDG_DATA_HOME", c.xdg ? under("data") : std::nullopt);
+        Paths::SetPersistentDataPath(c.setter ? root + "/" + *c.setter : "");
+        EXPECT_EQ(Paths::SettingsPath(), root + "/" + c.settings) << c.name;
+        EXPECT_EQ(Paths::StatePath(), root + "/" + c.state) << c.name;
+        EXPECT_TRUE(std::filesystem::is_directory(Paths::StatePath())) << c.name;
+        Paths::SetPersistentDataPath("");
+    }
+}
+
 TEST(Paths, ClearingTheSetterFallsBackToTheEnvironment) {
     TempFolder temp;
     ScopedEnv env("FOURINROW_DATA_DIR", temp / "env");

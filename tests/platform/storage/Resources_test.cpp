@@ -67,9 +67,9 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
     EXPECT_EQ(Resources::LoadText("inner/..dots"), "dots") << "only whole '..' components are special";
 }
 
-TEST(ResourcesRoot, EnvironmentIsUsedWhenNoAssetsSitBesideTheExecutable) {
-    const auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-    if (std::filesystem::is_directory(beside)) GTEST_SKIP() << "this build puts assets beside the test binary";
+// The whole order (option, environment, beside the executable, installed) is run end to end with
+// a copy of the game in a prefix of its own (tests/app/Installed_test.cpp).
+TEST(ResourcesRoot, TheEnvironmentComesAfterTheSetterAndBeforeTheExecutablesFolders) {
     TempFolder temp;
     ScopedEnv env("FOURINROW_ASSETS", temp.Path() + "/");
     Resources::SetAssetsRoot("");
