@@ -94,6 +94,7 @@ void GameScreen::Awake() {
     pHintGlow = optional("pHintGlow");
     if (Platform::GameObject* disc = pHintGlow ? Platform::TemplateScope::Find(*pHintGlow, "imgHintDisc") : nullptr)
         imgHintDisc = disc->GetComponent<Platform::Image>();
+    hintPulse = pHintGlow ? Platform::TemplateScope::Find(*pHintGlow, "imgGlow") : nullptr;
     SetShown(imgKeyColumn, false);
     SetShown(imgKeyMarker, false);
     SetShown(pHintGlow, false);
@@ -355,8 +356,8 @@ void GameScreen::UpdateHint() {
     // In over 0.2 s, out over the last 0.6 s, a slow pulse between.
     const float alpha = std::min({1.0f, shown / 0.2f, hintLeft / 0.6f});
     if (auto* group = pHintGlow->GetComponent<Platform::CanvasGroup>()) group->alpha = alpha;
-    const float pulse = 1.0f + 0.06f * std::sin(shown * 7.0f);
-    pHintGlow->Rect().localScale = {pulse, pulse, 1};
+    const float pulse = 1.0f + 0.08f * std::sin(shown * 7.0f);
+    if (hintPulse) hintPulse->Rect().localScale = {pulse, pulse, 1};
     if (hintLeft <= 0) ClearHint();
 }
 

@@ -191,4 +191,5 @@ private:
     float refuseLeft = 0;   // seconds the refused hint button still shakes
     Platform::Vector2 hintButtonHome;
     Platform::Image* imgHintDisc = nullptr;
+    Platform::GameObject* hintPulse = nullptr;  // the glow picture, which pulses
 };
