@@ -156,26 +156,36 @@ Selectable* KeyNavigator::StartControl() const {
 }
 
 Selectable* KeyNavigator::Neighbour(const Selectable& from, Direction direction) const {
-    const Vector2 origin = CentreOf(from);
+    const Rect origin = from.gameObject().Rect().WorldRect();
+    const bool horizontal = direction == Direction::Left || direction == Direction::Right;
     Selectable* best = nullptr;
+    bool bestInBeam = false;
     float bestScore = std::numeric_limits<float>::max();
     for (Selectable* control : Reachable()) {
         if (control == &from) continue;
-        const Vector2 d = CentreOf(*control) - origin;
-        float along = 0, across = 0;
+        const Rect r = control->gameObject().Rect().WorldRect();
+        const Vector2 d = r.Center() - origin.Center();
+        float along = 0;
         switch (direction) {
-        case Direction::Left: along = -d.x, across = std::fabs(d.y); break;
-        case Direction::Right: along = d.x, across = std::fabs(d.y); break;
-        case Direction::Up: along = d.y, across = std::fabs(d.x); break;
-        case Direction::Down: along = -d.y, across = std::fabs(d.x); break;
+        case Direction::Left: along = -d.x; break;
+        case Direction::Right: along = d.x; break;
+        case Direction::Up: along = d.y; break;
+        case Direction::Down: along = -d.y; break;
         }
-        // In that direction and within about 63 degrees of it; straight ahead counts most.
+        const float across = std::fabs(horizontal ? d.y : d.x);
+        // In that direction and within about 63 degrees of it.
         if (along <= 0.5f || across > 2 * along) continue;
-        const float score = along + 2 * across;
-        if (score < bestScore || (score == bestScore && best && ReadsBefore(control, best))) {
-            best = control;
-            bestScore = score;
-        }
+        // A control that lies across from this one (their sides overlap, as in a row or a
+        // column) comes before one off to the side; among those the nearest wins.
+        const bool inBeam = horizontal ? r.y < origin.yMax() && origin.y < r.yMax()
+                                       : r.x < origin.xMax() && origin.x < r.xMax();
+        const float score = inBeam ? along * 4096 + across : 13 * along * along + across * across;
+        const bool better = best == nullptr || (inBeam && !bestInBeam) ||
+                            (inBeam == bestInBeam && (score < bestScore || (score == bestScore && ReadsBefore(control, best))));
+        if (!better) continue;
+        best = control;
+        bestInBeam = inBeam;
+        bestScore = score;
     }
     return best;
 }
