@@ -69,6 +69,48 @@ TEST(DisplayTest, WindowOnAChosenDummyDriverWorksLikeAScreen) {
     Screen::SetSize(540, 960);
 }
 
+TEST(DisplayTest, KeysOfTheWindowReachTheInputQueueAsTheGameNamesThem) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    auto opened = Display::Open({});
+    ASSERT_TRUE(opened) << opened.error;
+    InputQueue::Clear();
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        KeyEvent::Key key;
+        char character;
+        bool ctrl;
+    };
+    const Case cases[] = {
+        {SDLK_LEFT, KMOD_NONE, KeyEvent::Left, 0, false},    {SDLK_DOWN, KMOD_NONE, KeyEvent::Down, 0, false},
+        {SDLK_SPACE, KMOD_NONE, KeyEvent::Space, 0, false},  {SDLK_KP_ENTER, KMOD_NONE, KeyEvent::Enter, 0, false},
+        {SDLK_u, KMOD_LSHIFT, KeyEvent::Character, 'u', false}, {SDLK_z, KMOD_RCTRL, KeyEvent::Character, 'z', true},
+        {SDLK_7, KMOD_NONE, KeyEvent::Character, '7', false},  {SDLK_KP_3, KMOD_NONE, KeyEvent::Character, '3', false},
+        {SDLK_ESCAPE, KMOD_NONE, KeyEvent::Escape, 0, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = c.sym;
+        event.key.keysym.mod = c.mod;
+        SDL_PushEvent(&event);
+    }
+    SDL_Event ignored{};
+    ignored.type = SDL_KEYDOWN;
+    ignored.key.keysym.sym = SDLK_F5;  // a key the game does not use
+    SDL_PushEvent(&ignored);
+    EXPECT_TRUE(opened.display->PumpEvents());
+    const auto keys = InputQueue::TakeKeyEvents();
+    ASSERT_EQ(keys.size(), std::size(cases));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].key, cases[i].key) << i;
+        EXPECT_EQ(keys[i].character, cases[i].character) << i;
+        EXPECT_EQ(keys[i].ctrl, cases[i].ctrl) << i;
+    }
+    opened.display.reset();
+    Screen::SetSize(540, 960);
+}
+
 TEST(DisplayTest, InjectedPointerEventsReachTheInputQueueInOrder) {
     InputQueue::Clear();
     auto display = Display::OpenHeadless(100, 100);
