@@ -143,6 +143,11 @@ bool Display::PumpEvents() {
         case SDL_KEYDOWN: {
             const SDL_Keycode sym = event.key.keysym.sym;
             const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+            // A held key repeats only where that means "more of the same": moving sideways or up,
+            // erasing. A held Enter, Space, Down or digit must not drop one disc after another.
+            const bool repeats = sym == SDLK_LEFT || sym == SDLK_RIGHT || sym == SDLK_UP || sym == SDLK_BACKSPACE ||
+                                 sym == SDLK_DELETE;
+            if (event.key.repeat != 0 && !repeats) break;
             if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9)) {
                 InputQueue::Push(KeyEvent{KeyEvent::Character, static_cast<char>(sym), ctrl});
                 break;

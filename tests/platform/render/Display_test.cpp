@@ -95,13 +95,19 @@ TEST(DisplayTest, KeysOfTheWindowReachTheInputQueueAsTheGameNamesThem) {
         event.key.keysym.mod = c.mod;
         SDL_PushEvent(&event);
     }
-    SDL_Event ignored{};
-    ignored.type = SDL_KEYDOWN;
-    ignored.key.keysym.sym = SDLK_F5;  // a key the game does not use
-    SDL_PushEvent(&ignored);
+    // Dropped: a key the game does not use, and a held Enter's repeats; a held Left repeats.
+    for (auto [sym, repeat] : {std::pair{SDLK_F5, 0}, std::pair{SDLK_RETURN, 1}, std::pair{SDLK_LEFT, 1}}) {
+        SDL_Event extra{};
+        extra.type = SDL_KEYDOWN;
+        extra.key.keysym.sym = sym;
+        extra.key.repeat = static_cast<Uint8>(repeat);
+        SDL_PushEvent(&extra);
+    }
     EXPECT_TRUE(opened.display->PumpEvents());
-    const auto keys = InputQueue::TakeKeyEvents();
-    ASSERT_EQ(keys.size(), std::size(cases));
+    auto keys = InputQueue::TakeKeyEvents();
+    ASSERT_EQ(keys.size(), std::size(cases) + 1);
+    EXPECT_EQ(keys.back().key, KeyEvent::Left);
+    keys.pop_back();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(keys[i].key, cases[i].key) << i;
         EXPECT_EQ(keys[i].character, cases[i].character) << i;
