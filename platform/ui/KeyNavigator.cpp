@@ -84,6 +84,7 @@ void KeyNavigator::HandleKey(const KeyEvent& event) {
 void KeyNavigator::OnPointerPressed() {
     keyboardMode = false;
     focused = ObjectRef<GameObject>();
+    covered.clear();
     HideRing();
 }
 
@@ -92,11 +93,28 @@ void KeyNavigator::Refresh() {
         HideRing();
         return;
     }
-    if (!FocusedControl()) {
-        Selectable* start = StartControl();
-        focused = ObjectRef<GameObject>(start ? &start->gameObject() : nullptr);
-    }
+    if (!FocusedControl()) ReplaceLostFocus();
     PlaceRing();
+}
+
+void KeyNavigator::ReplaceLostFocus() {
+    // Back to a control that something covered (the button that opened a popup), once it shows again.
+    for (std::size_t i = covered.size(); i-- > 0;) {
+        GameObject* object = covered[i].Get();
+        if (!object) continue;
+        for (Selectable* control : object->GetComponents<Selectable>()) {
+            if (!IsReachable(control)) continue;
+            focused = covered[i];
+            covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(i), covered.end());
+            return;
+        }
+    }
+    if (GameObject* lost = focused.Get(); lost && !lost->IsDestroying()) {
+        if (covered.size() == MAX_COVERED) covered.erase(covered.begin());
+        covered.push_back(focused);
+    }
+    Selectable* start = StartControl();
+    focused = ObjectRef<GameObject>(start ? &start->gameObject() : nullptr);
 }
 
 bool KeyNavigator::IsFocusShown() const {
@@ -108,6 +126,7 @@ void KeyNavigator::Reset() {
     HideRing();
     keyboardMode = false;
     focused = ObjectRef<GameObject>();
+    covered.clear();
     handlers.clear();
 }
 
@@ -192,9 +211,10 @@ Selectable* KeyNavigator::Neighbour(const Selectable& from, Direction direction)
 
 void KeyNavigator::Move(Direction direction) {
     Selectable* current = FocusedControl();
-    if (!current || !IsFocusShown()) {
-        Selectable* start = current ? current : StartControl();
-        focused = ObjectRef<GameObject>(start ? &start->gameObject() : nullptr);
+    if (!current) {
+        ReplaceLostFocus();
+    } else if (!IsFocusShown()) {
+        // The first key only shows where the focus is.
     } else if (Selectable* next = Neighbour(*current, direction)) {
         focused = ObjectRef<GameObject>(&next->gameObject());
     }

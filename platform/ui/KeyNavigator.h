@@ -15,12 +15,14 @@
 //   else on the first control in reading order.
 // - The focus shows, as a ring (object KEY_FOCUS_NAME) drawn over the focused control, only
 //   in keyboard mode: from the first key until the next press of the pointer, which hides it.
-//   When the focused control goes (hidden, covered, destroyed), the focus moves to the start
-//   control of what is left.
+//   When the focused control goes (hidden, covered, destroyed), the focus moves back to a
+//   control that was covered and shows again (the button that opened a closing popup), else to
+//   the start control of what is left.
 // - Escape and the keys no one uses do nothing (the game does not react to the back key).
 //
 // The event system sends the keys (EventSystem::InjectKey), tells of every press
 // (OnPointerPressed) and calls Refresh once per frame after the input. Main thread only.
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -75,9 +77,16 @@ private:
     void Press();
     void PlaceRing();
     void HideRing();
+    // A new focus for one that can no longer be reached: a covered control that shows again,
+    // else the start control.
+    void ReplaceLostFocus();
+
+    static constexpr std::size_t MAX_COVERED = 8;
 
     std::vector<ObjectRef<Component>> handlers;
     ObjectRef<GameObject> focused;
+    // Controls that lost the focus while they still existed (covered by a popup), latest last.
+    std::vector<ObjectRef<GameObject>> covered;
     ObjectRef<GameObject> ring;
     bool keyboardMode = false;
 };

@@ -102,6 +102,24 @@ TEST_F(KeyNavigatorTest, TheRingShowsFromAKeyUntilATapAndCoveredOrHiddenControls
     EXPECT_FALSE(nav.IsKeyboardMode());
 }
 
+TEST_F(KeyNavigatorTest, AClosingPopupGivesTheFocusBackToTheControlItCovered) {
+    MakeButton("first", 100, 700);
+    MakeButton("opener", 300, 700);
+    GameObject* popup = Box("popup", 0, 0, 540, 960);
+    popup->GetComponent<Platform::Image>()->raycastTarget = true;
+    Box("close", popup, 200, 400, 100, 60)->AddComponent<Platform::Button>();
+    popup->SetActive(false);
+    Key(KeyEvent::Down);
+    Key(KeyEvent::Right);
+    ASSERT_EQ(Focused(), "opener");
+    popup->SetActive(true);
+    Frame();
+    EXPECT_EQ(Focused(), "close");
+    popup->SetActive(false);
+    Frame();
+    EXPECT_EQ(Focused(), "opener");
+}
+
 TEST_F(KeyNavigatorTest, EnterBeforeAnyFocusPressesTheDefaultAndEscapeDoesNothing) {
     MakeButton("first", 100, 700);
     MakeButton("ok", 100, 300)->keyDefault = true;
