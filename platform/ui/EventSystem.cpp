@@ -246,6 +246,8 @@ void EventSystem::Click(GameObject* target) {
     data.position = data.pressPosition = target->Rect().WorldRect().Center();
     data.pointerCurrentRaycast = target;
     data.pointerPress = target;
+    // As a tap's press would: the selection moves to it (a text field then takes the typing).
+    SetSelectedGameObject(HasHandler<ISelectHandler>(*target) ? target : nullptr);
     Execute<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 

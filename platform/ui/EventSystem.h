@@ -62,8 +62,9 @@ public:
     // The object a tap at `position` would click (the click handler over the topmost
     // graphic there), shields aside; nullptr when there is none.
     GameObject* ClickTargetAt(Vector2 position) const;
-    // Clicks `target` as a tap on its centre would (its click handlers run), without a
-    // press or a release: keyboard presses of focused buttons come this way.
+    // Clicks `target` as a tap on its centre would (the selection moves to it, its click
+    // handlers run), without a press or a release: keyboard presses of focused controls come
+    // this way.
     void Click(GameObject* target);
 
     // The topmost graphic that accepts touches at `position`, or nullptr.

@@ -147,17 +147,25 @@ TEST_F(KeyNavigatorTest, AHandlerThatWantsKeysTakesThemAllAndATextFieldTakesThem
     EXPECT_TRUE(pressed.empty());
     EXPECT_FALSE(KeyNavigator::Current().IsFocusShown()) << "no focus while a handler plays by keys";
 
-    // A selected text field gets the keys before any handler and any focus.
-    GameObject* field = Box("field", 300, 800, 200, 60);
-    field->AddComponent<Platform::InputField>();
-    Events().SetSelectedGameObject(field);
-    Key(KeyEvent::Right);
-    EXPECT_EQ(taker->keys.size(), 2u);
-    Events().SetSelectedGameObject(nullptr);
-
     taker->wants = false;
     Key(KeyEvent::Enter);
     EXPECT_EQ(pressed, std::vector<std::string>{"ok"});
+
+    // A text field pressed by Enter is selected, as by a tap, and takes the keys before any
+    // handler and any focus, until Enter ends the typing.
+    GameObject* field = Box("field", 100, 800, 200, 60);
+    field->AddComponent<Platform::InputField>();
+    Key(KeyEvent::Up);
+    Key(KeyEvent::Up);
+    ASSERT_EQ(Focused(), "field");
+    Key(KeyEvent::Enter);
+    EXPECT_EQ(Events().SelectedGameObject(), field);
+    taker->wants = true;
+    Key(KeyEvent::Right);
+    EXPECT_EQ(taker->keys.size(), 2u);
+    Key(KeyEvent::Enter);  // ends the typing
+    Key(KeyEvent::Right);
+    EXPECT_EQ(taker->keys.size(), 3u);
 }
 
 }  // namespace
