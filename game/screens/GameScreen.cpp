@@ -145,6 +145,7 @@ void GameScreen::Hide() {
     CancelComputerMove();
     Platform::KeyNavigator::Current().RemoveHandler(*this);
     ClearHint();
+    StopRefusal();
     isKeyColumnShown = false;
     SetShown(imgKeyColumn, false);
     SetShown(imgKeyMarker, false);
@@ -233,9 +234,9 @@ void GameScreen::OnHintButton() {
     if (pHintGlow) {
         PlaceOverColumn(pHintGlow, col);
         if (imgHintDisc) imgHintDisc->color = DiscColour(curTurn);
+        if (auto* group = pHintGlow->GetComponent<Platform::CanvasGroup>()) group->alpha = 0;  // fades in
         pHintGlow->SetActive(true);
     }
-    UpdateHint();
     SdkHooks::Current().Record("hint");
 }
 
@@ -367,6 +368,11 @@ void GameScreen::ClearHint() {
     SetShown(pHintGlow, false);
 }
 
+void GameScreen::StopRefusal() {
+    if (refuseLeft > 0 && btnHint) btnHint->gameObject().Rect().anchoredPosition = hintButtonHome;
+    refuseLeft = 0;
+}
+
 // --- game bus listeners -----------------------------------------------------------------------
 
 void GameScreen::OnCellClicked(const Payload& data) {
@@ -431,6 +437,7 @@ void GameScreen::Clean() {
     Platform::TweenManager::KillAll(false);
     CancelComputerMove();
     ClearHint();
+    StopRefusal();
     keyColumn = Constant::NUM_COL_BOARD / 2;
     if (player1Scr) player1Scr->Clear();
     if (player2Scr) player2Scr->Clear();

@@ -172,6 +172,8 @@ private:
     void UpdateKeyColumn();
     void UpdateHint();
     void ClearHint();
+    // Ends a refused hint's shake with the button back in its place.
+    void StopRefusal();
     // The colour of the side's discs (the falling disc's, so the board's palette holds).
     Platform::Color DiscColour(CellState side) const;
     void RegisterListeners();
