@@ -6,8 +6,9 @@
 //   match screen plays by keys this way. Meanwhile no control shows the focus.
 // - Otherwise the arrows move the focus to the nearest control in their direction (within
 //   about 60 degrees of it; one lying across from the focused control, in its row or column,
-//   comes first, the nearest of those, then the least off to the side), Enter and Space press the focused control as a tap does (its
-//   click handlers run). A control can take the focus when it is a Selectable with
+//   comes first, the nearest of those, then the least off to the side), and Enter and Space
+//   press the focused control as a tap does (the selection moves to it, its click handlers
+//   run). A control can take the focus when it is a Selectable with
 //   keyNavigation set, active, interactable, and a tap on its centre would click it, so a
 //   popup's backdrop keeps the focus on the popup. Before the focus was placed (at first, and
 //   after a tap), Enter presses the reachable control marked keyDefault, a popup's default
