@@ -11,6 +11,7 @@
 #include "game/rules/Board.h"
 #include "game/rules/Cell.h"
 #include "game/rules/Circle.h"
+#include "game/rules/DiscSymbol.h"
 #include "game/rules/CommandManager.h"
 #include "game/rules/HintMove.h"
 #include "game/screens/ButtonSound.h"
@@ -95,6 +96,12 @@ void GameScreen::Awake() {
     if (Platform::GameObject* disc = pHintGlow ? Platform::TemplateScope::Find(*pHintGlow, "imgHintDisc") : nullptr)
         imgHintDisc = disc->GetComponent<Platform::Image>();
     hintPulse = pHintGlow ? Platform::TemplateScope::Find(*pHintGlow, "imgGlow") : nullptr;
+    auto symbolOf = [&](const char* name) -> Platform::Image* {
+        Platform::GameObject* object = optional(name);
+        return object ? object->GetComponent<Platform::Image>() : nullptr;
+    };
+    keyMarkerSymbol = symbolOf("imgKeyMarkerSymbol");
+    hintSymbol = symbolOf("imgHintSymbol");
     SetShown(imgKeyColumn, false);
     SetShown(imgKeyMarker, false);
     SetShown(pHintGlow, false);
@@ -234,6 +241,7 @@ void GameScreen::OnHintButton() {
     if (pHintGlow) {
         PlaceOverColumn(pHintGlow, col);
         if (imgHintDisc) imgHintDisc->color = DiscColour(curTurn);
+        ShowSymbol(hintSymbol, curTurn);
         if (auto* group = pHintGlow->GetComponent<Platform::CanvasGroup>()) group->alpha = 0;  // fades in
         pHintGlow->SetActive(true);
     }
@@ -322,6 +330,14 @@ void GameScreen::UpdateKeyColumn() {
     if (!imgKeyMarker) return;
     PlaceOverColumn(&imgKeyMarker->gameObject(), keyColumn);
     imgKeyMarker->color = DiscColour(curTurn);
+    ShowSymbol(keyMarkerSymbol, curTurn);
+}
+
+void GameScreen::ShowSymbol(Platform::Image* symbol, CellState side) {
+    if (!symbol) return;
+    const bool shown = DataManager::HasInstance() && DataManager::Instance()->IsColorBlind();
+    if (shown) symbol->SetSprite(DiscSymbol::SpriteOf(side));  // pictures are cached by path
+    symbol->SetEnabled(shown);
 }
 
 Platform::Color GameScreen::DiscColour(CellState side) const {
@@ -427,6 +443,7 @@ void GameScreen::OnRequestEmoji(const Payload& data) {
 void GameScreen::OnInitGame() {
     Clean();
     boardScr->Init();
+    boardScr->SetShowSymbols(DataManager::HasInstance() && DataManager::Instance()->IsColorBlind());
     if (player1Scr) player1Scr->numWin = 0;
     if (player2Scr) player2Scr->numWin = 0;
     SetTextScore();  // Clean showed the counts of the last sitting

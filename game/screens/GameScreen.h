@@ -176,6 +176,8 @@ private:
     void StopRefusal();
     // The colour of the side's discs (the falling disc's, so the board's palette holds).
     Platform::Color DiscColour(CellState side) const;
+    // The side's symbol on a marker disc while the colour-blind switch is on, as on the board.
+    void ShowSymbol(Platform::Image* symbol, CellState side);
     void RegisterListeners();
     void UnregisterListeners();
     void CancelComputerMove();
@@ -194,4 +196,6 @@ private:
     Platform::Vector2 hintButtonHome;
     Platform::Image* imgHintDisc = nullptr;
     Platform::GameObject* hintPulse = nullptr;  // the glow picture, which pulses
+    Platform::Image* keyMarkerSymbol = nullptr;
+    Platform::Image* hintSymbol = nullptr;
 };
