@@ -41,8 +41,8 @@
 #include "framework/ui/BaseElement.h"
 #include "game/rules/CellState.h"
 #include "game/rules/Constant.h"
+#include "game/rules/GameState.h"
 #include "game/rules/MinMaxAI.h"
-#include "game/screens/GameState.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/EventHandlers.h"
 
