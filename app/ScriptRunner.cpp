@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -53,6 +54,34 @@ bool IsVisible(const GameObject& object) {
     for (auto* graphic : object.GetComponents<Platform::Graphic>())
         if (graphic->Enabled() && graphic->color.a > 0) return true;
     return false;
+}
+
+// A key by its name as `key NAME` takes it: Left, Right, Up, Down, Enter, Space, Escape,
+// Backspace, Delete, Home, End, a letter or a digit, each optionally after "Ctrl+"; any case.
+std::optional<Platform::KeyEvent> KeyNamed(std::string name) {
+    using Key = Platform::KeyEvent;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Key event;
+    if (name.rfind("ctrl+", 0) == 0) {
+        event.ctrl = true;
+        name.erase(0, 5);
+    }
+    static const std::pair<const char*, Key::Key> named[] = {
+        {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},         {"down", Key::Down},
+        {"enter", Key::Enter},   {"return", Key::Enter},  {"space", Key::Space},   {"escape", Key::Escape},
+        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"home", Key::Home}, {"end", Key::End},
+    };
+    for (const auto& [text, key] : named)
+        if (name == text) {
+            event.key = key;
+            return event;
+        }
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+        event.key = Key::Character;
+        event.character = name[0];
+        return event;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -185,6 +214,14 @@ void ScriptRunner::RunLine(const std::string& line) {
         const std::size_t start = line.find_first_not_of(" \t", line.find("type") + 4);
         Platform::EventSystem::Current().InjectText(line.substr(start));
         stepFrame();
+    } else if (command == "key" && words.size() == 2) {
+        const std::optional<Platform::KeyEvent> key = KeyNamed(words[1]);
+        if (!key)
+            throw std::runtime_error("no key is named '" + Platform::EscapeControl(words[1]) +
+                                     "'; use Left, Right, Up, Down, Enter, Space, Escape, Backspace, Delete, Home, "
+                                     "End, a letter or a digit, optionally after Ctrl+");
+        Platform::EventSystem::Current().InjectKey(*key);
+        stepFrame();
     } else if (command == "background" && words.size() == 1) {
         Platform::AppFocus::WentToBackground();
     } else if (command == "foreground" && words.size() == 1) {
@@ -192,7 +229,7 @@ void ScriptRunner::RunLine(const std::string& line) {
     } else {
         throw std::runtime_error(
             "unknown command; use wait SECONDS, tap NAME, tap X Y, doubletap NAME, hold NAME SECONDS, hold X Y SECONDS, "
-            "type TEXT, shot FILE.png, dump, background or foreground");
+            "type TEXT, key NAME, shot FILE.png, dump, background or foreground");
     }
 }
 

@@ -9,6 +9,8 @@
 //   hold NAME S    press at the centre of the visible element of that name, keep it down for S
 //                  seconds of game time, release; hold X Y S does the same at a point
 //   type TEXT      the rest of the line as typed into the selected text field
+//   key NAME       a key pressed, then one frame: Left, Right, Up, Down, Enter, Space, Escape,
+//                  Backspace, Delete, Home, End, a letter or a digit, optionally "Ctrl+" first
 //   shot FILE.png  save a screenshot of the current frame
 //   dump           print every visible element as one JSON object per line
 //   background     the app goes to the background, as when its window is minimised

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ads/StandInUi.h"
+#include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/TextStyle.h"
 
@@ -42,6 +43,8 @@ BannerAdView* BannerAdView::Open(const std::string& unitId, AdSize size, AdPosit
     if (anchor.y == 0) view->reservedBottom = pixels.y;
     if (view->IsActiveAndEnabled()) Screen::SetReservedEdges(view->reservedTop, view->reservedBottom);
     GameObject* strip = StandInUi::Button(STRIP, root, "", kEdge, kDark, 10, std::move(onClick));
+    // A banner is tapped, never reached by the keyboard's focus.
+    strip->GetComponent<Button>()->keyNavigation = false;
     RectTransform& rect = strip->Rect();
     rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
     rect.sizeDelta = pixels;

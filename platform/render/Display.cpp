@@ -172,8 +172,23 @@ bool Display::PumpEvents() {
         case SDL_TEXTINPUT:
             InputQueue::Push(TextEvent{event.text.text});
             break;
-        case SDL_KEYDOWN:
-            switch (event.key.keysym.sym) {
+        case SDL_KEYDOWN: {
+            const SDL_Keycode sym = event.key.keysym.sym;
+            const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+            // A held key repeats only where that means "more of the same": moving sideways or up,
+            // erasing. A held Enter, Space, Down or digit must not drop one disc after another.
+            const bool repeats = sym == SDLK_LEFT || sym == SDLK_RIGHT || sym == SDLK_UP || sym == SDLK_BACKSPACE ||
+                                 sym == SDLK_DELETE;
+            if (event.key.repeat != 0 && !repeats) break;
+            if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9)) {
+                InputQueue::Push(KeyEvent{KeyEvent::Character, static_cast<char>(sym), ctrl});
+                break;
+            }
+            if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) {
+                InputQueue::Push(KeyEvent{KeyEvent::Character, static_cast<char>('1' + (sym - SDLK_KP_1)), ctrl});
+                break;
+            }
+            switch (sym) {
             case SDLK_BACKSPACE: InputQueue::Push(KeyEvent{KeyEvent::Backspace}); break;
             case SDLK_DELETE: InputQueue::Push(KeyEvent{KeyEvent::Delete}); break;
             case SDLK_RETURN:
@@ -182,11 +197,15 @@ bool Display::PumpEvents() {
             case SDLK_RIGHT: InputQueue::Push(KeyEvent{KeyEvent::Right}); break;
             case SDLK_HOME: InputQueue::Push(KeyEvent{KeyEvent::Home}); break;
             case SDLK_END: InputQueue::Push(KeyEvent{KeyEvent::End}); break;
+            case SDLK_UP: InputQueue::Push(KeyEvent{KeyEvent::Up}); break;
+            case SDLK_DOWN: InputQueue::Push(KeyEvent{KeyEvent::Down}); break;
+            case SDLK_SPACE: InputQueue::Push(KeyEvent{KeyEvent::Space}); break;
             case SDLK_ESCAPE:
             case SDLK_AC_BACK: InputQueue::Push(KeyEvent{KeyEvent::Escape}); break;
             default: break;
             }
             break;
+        }
         default:
             break;
         }

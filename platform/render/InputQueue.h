@@ -26,10 +26,15 @@ struct TextEvent {
     std::string text;
 };
 
-// Editing keys for text fields; Escape is the device's back key.
+// A pressed key. The editing keys go to a selected text field; otherwise keys go to the
+// keyboard play and focus of the UI (KeyNavigator). Escape is the device's back key.
+// Letters and digits are Character keys: `character` holds '0'..'9' or 'a'..'z'
+// (lower case whatever the shift state); `ctrl` tells whether Control was held.
 struct KeyEvent {
-    enum Key { Backspace, Delete, Enter, Left, Right, Home, End, Escape };
+    enum Key { Backspace, Delete, Enter, Left, Right, Home, End, Escape, Up, Down, Space, Character };
     Key key = Enter;
+    char character = 0;
+    bool ctrl = false;
 };
 
 class InputQueue {

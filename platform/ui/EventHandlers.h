@@ -56,4 +56,14 @@ public:
     virtual void OnKeyDown(KeyEvent::Key key) = 0;
 };
 
+// A component that takes the keyboard while it wants to (a screen with nothing over it),
+// registered with KeyNavigator::AddHandler. While one wants the keys it gets every key
+// that no text field takes, and the focus of the other controls hides.
+class IKeyHandler {
+public:
+    virtual ~IKeyHandler() = default;
+    virtual bool WantsKeys() const = 0;
+    virtual void OnKey(const KeyEvent& event) = 0;
+};
+
 } // namespace Platform

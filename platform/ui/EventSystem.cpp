@@ -13,6 +13,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/KeyNavigator.h"
 
 namespace Platform {
 namespace {
@@ -80,6 +81,7 @@ void EventSystem::Reset() {
     pointers.clear();
     shields.clear();
     selected = ObjectRef<GameObject>();
+    KeyNavigator::Current().Reset();
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 position) const {
@@ -125,6 +127,7 @@ bool EventSystem::IsShielded(Vector2 position) const {
 }
 
 void EventSystem::InjectPointerDown(Vector2 position, int pointerId) {
+    KeyNavigator::Current().OnPointerPressed();
     if (pointers.count(pointerId)) return;  // a repeated press of a held pointer
     if (!Input::multiTouchEnabled && !pointers.empty()) return;
     const double now = Time::UnscaledTimeSinceStart();
@@ -224,8 +227,28 @@ void EventSystem::InjectText(const std::string& utf8) {
     Execute<ITextInputHandler>(selected.Get(), [&](ITextInputHandler& h) { h.OnTextInput(utf8); });
 }
 
-void EventSystem::InjectKey(KeyEvent::Key key) {
-    Execute<ITextInputHandler>(selected.Get(), [&](ITextInputHandler& h) { h.OnKeyDown(key); });
+void EventSystem::InjectKey(const KeyEvent& event) {
+    GameObject* field = selected.Get();
+    if (field && !field->IsDestroying() && HasHandler<ITextInputHandler>(*field)) {
+        Execute<ITextInputHandler>(field, [&](ITextInputHandler& h) { h.OnKeyDown(event.key); });
+        return;
+    }
+    KeyNavigator::Current().HandleKey(event);
+}
+
+GameObject* EventSystem::ClickTargetAt(Vector2 position) const {
+    return FindHandler<IPointerClickHandler>(ObjectOf(Raycast(position)));
+}
+
+void EventSystem::Click(GameObject* target) {
+    if (!target) return;
+    PointerEventData data;
+    data.position = data.pressPosition = target->Rect().WorldRect().Center();
+    data.pointerCurrentRaycast = target;
+    data.pointerPress = target;
+    // As a tap's press would: the selection moves to it (a text field then takes the typing).
+    SetSelectedGameObject(HasHandler<ISelectHandler>(*target) ? target : nullptr);
+    Execute<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 void EventSystem::ProcessQueuedInput() {
@@ -238,7 +261,8 @@ void EventSystem::ProcessQueuedInput() {
         }
     }
     for (const TextEvent& e : InputQueue::TakeTextEvents()) InjectText(e.text);
-    for (const KeyEvent& e : InputQueue::TakeKeyEvents()) InjectKey(e.key);
+    for (const KeyEvent& e : InputQueue::TakeKeyEvents()) InjectKey(e);
+    KeyNavigator::Current().Refresh();
 }
 
 } // namespace Platform

@@ -12,7 +12,9 @@
 // press. Drags go to the nearest IDragHandler; when that is a different object
 // than the pressed one, a drag starts after dragThreshold pixels and cancels the
 // press (no click). The press also moves the selection to the nearest
-// ISelectHandler (or clears it); text and key input go to the selected object.
+// ISelectHandler (or clears it); text input goes to the selected object, and so do
+// keys when it is a text field; other keys go to KeyNavigator. Every press tells
+// KeyNavigator that the pointer is in use again (its focus hides).
 //
 // A shielded area (ShieldArea) drops the presses that begin inside it until its time
 // is up: neither a press, nor a release, nor a click reaches anything there.
@@ -52,7 +54,18 @@ public:
     // A press and a release at the same point.
     void Tap(Vector2 position, int pointerId = 0);
     void InjectText(const std::string& utf8);
-    void InjectKey(KeyEvent::Key key);
+    // A key goes to the selected object when that is a text field (ITextInputHandler),
+    // otherwise to the keyboard play and focus (KeyNavigator).
+    void InjectKey(const KeyEvent& event);
+    void InjectKey(KeyEvent::Key key) { InjectKey(KeyEvent{key}); }
+
+    // The object a tap at `position` would click (the click handler over the topmost
+    // graphic there), shields aside; nullptr when there is none.
+    GameObject* ClickTargetAt(Vector2 position) const;
+    // Clicks `target` as a tap on its centre would (the selection moves to it, its click
+    // handlers run), without a press or a release: keyboard presses of focused controls come
+    // this way.
+    void Click(GameObject* target);
 
     // The topmost graphic that accepts touches at `position`, or nullptr.
     Graphic* Raycast(Vector2 position) const;

@@ -36,6 +36,10 @@ public:
     ColorBlock colors;
     // Tinted by the transition. Left unset, it becomes a Graphic on the same object at creation.
     ObjectRef<Graphic> targetGraphic;
+    // Keyboard focus (KeyNavigator): whether the arrows may move the focus here, and whether
+    // this is the control Enter presses before the focus was moved (a popup's default button).
+    bool keyNavigation = true;
+    bool keyDefault = false;
 
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);

@@ -27,7 +27,8 @@ using json = nlohmann::json;
 using P = TemplateProperties;
 using Keys = std::initializer_list<std::string_view>;
 
-const Keys kSelectableKeys{"enabled", "interactable", "transition", "colors", "targetGraphic"};
+const Keys kSelectableKeys{"enabled", "interactable", "transition", "colors", "targetGraphic", "keyNavigation",
+                            "keyDefault"};
 const Keys kLayoutKeys{"enabled", "padding", "childAlignment"};
 const Keys kRowKeys{"spacing", "childControlWidth", "childControlHeight", "childForceExpandWidth",
                     "childForceExpandHeight"};
@@ -52,6 +53,8 @@ void ApplySelectable(Selectable& s, const json& p) {
     ApplyEnabled(s, p);
     bool interactable = true;
     if (P::Read(p, "interactable", interactable)) s.SetInteractable(interactable);
+    P::Read(p, "keyNavigation", s.keyNavigation);
+    P::Read(p, "keyDefault", s.keyDefault);
     P::ReadEnum(p, "transition", s.transition,
                 {{"None", SelectableTransition::None}, {"ColorTint", SelectableTransition::ColorTint}});
     if (const json* colors = P::Find(p, "colors")) {

@@ -12,6 +12,7 @@ BORDERS = {
     "UI/ui_round_rect": (44, 44, 44, 44),
     "UI/ui_round_rect_small": (20, 20, 20, 20),
     "UI/ui_shadow": (104, 104, 104, 104),
+    "UI/focus_ring": (44, 44, 44, 44),
     "UI/panel_glass": (44, 44, 44, 44),
     "UI/panel_card": (88, 80, 88, 92),
     "UI/popup_panel": (112, 156, 112, 112),

@@ -579,6 +579,20 @@ def make_ring(size, width):
     return cv.result()
 
 
+def make_focus_ring(size=96, radius=36, core=7, edge=3, round_shape=False):
+    """The keyboard focus: a white frame with dark edges, so it reads on light and dark
+    buttons alike. Rounded-rectangle (9-sliced) or, with round_shape, a circle."""
+    cv = Canvas(size, size)
+    def shape(inset):
+        if round_shape:
+            return cv.circle(cv.mask(), size / 2, size / 2, size / 2 - inset)
+        return cv.rrect(cv.mask(), (inset, inset, size - inset, size - inset), max(radius - inset, 2))
+    outer = shape(0)
+    cv.paint(mask_sub(outer, shape(2 * edge + core)), hexc("shadow"), 0.85)
+    cv.paint(mask_sub(shape(edge), shape(edge + core)), hexc("white"))
+    return cv.result()
+
+
 def make_soft_shadow(size=256, radius=40, inset=32, sigma=10):
     """Black blurred rounded rectangle, to lay under cards and buttons; the
     shape it shades is the square inset by `inset` pixels."""
@@ -1110,6 +1124,22 @@ def ic_heart(cv, m):
     return m
 
 
+def ic_hint(cv, m):
+    # light bulb: a round glass on a narrowing neck, two bands of the cap below, rays above
+    cv.circle(m, 64, 52, 34)
+    cv.poly(m, [(40, 70), (88, 70), (80, 92), (48, 92)])
+    m = mask_soft_round(m, 2 * SS)
+    cv.rrect(m, (46, 96, 82, 105), 4)
+    cv.rrect(m, (50, 108, 78, 117), 4)
+    glint = cv.mask()
+    cv.arc(glint, 64, 52, 22, 22, 200, 260, 7)
+    m = mask_sub(m, glint)
+    for angle in (-150, -115, -65, -30):
+        a = math.radians(angle)
+        cv.stroke(m, [(64 + 42 * math.cos(a), 52 + 42 * math.sin(a)), (64 + 56 * math.cos(a), 52 + 56 * math.sin(a))], 8)
+    return m
+
+
 def heart_points(cx, cy, s, n=80):
     pts = []
     for i in range(n):
@@ -1121,6 +1151,7 @@ def heart_points(cx, cy, s, n=80):
 
 
 ICONS = {
+    "hint": ic_hint,
     "undo": ic_undo, "reset": ic_reset, "pause": ic_pause, "play": ic_play,
     "chat": ic_chat, "home": ic_home, "leaderboard": ic_leaderboard,
     "sound_on": ic_sound_on, "sound_off": ic_sound_off, "settings": ic_settings,
@@ -1586,6 +1617,8 @@ def main():
     save(make_ring(128, 10), "UI/ui_ring.png")
     save(Image.new("RGBA", (16, 16), (255, 255, 255, 255)), "UI/ui_white.png")
     save(make_glow(256), "UI/ui_glow.png")
+    save(make_focus_ring(), "UI/focus_ring.png")
+    save(make_focus_ring(size=160, round_shape=True), "UI/focus_ring_round.png")
     save(make_soft_shadow(), "UI/ui_shadow.png")
     button = make_button()
     save(button, "UI/button_white.png")

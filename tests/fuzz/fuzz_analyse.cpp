@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/Analyse.h"
+#include "app/AnalyseCommand.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Words are separated by NUL bytes, so a word may hold spaces, as an argument can.
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else args.back() += static_cast<char>(data[i]);
     }
     std::ostringstream out, err;
-    const int status = RunAnalyse(args, out, err);
+    const int status = RunAnalyseCommand(args, out, err);
     // One line on exactly one of the two streams, as the command promises.
     if (status == 0 && (out.str().empty() || !err.str().empty())) __builtin_trap();
     if (status != 0 && (!out.str().empty() || err.str().empty())) __builtin_trap();

@@ -8,6 +8,7 @@
 
 #include "game/MatchFixture.h"
 #include "game/rules/DiscSymbol.h"
+#include "game/rules/HintMove.h"
 #include "game/screens/EmojiBoard.h"
 #include "game/screens/EmojiBubble.h"
 #include "game/screens/HowPopup.h"
@@ -17,8 +18,9 @@
 #include "game/screens/WinPopup.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Image.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TemplateScope.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UILineRenderer.h"
@@ -514,6 +516,115 @@ TEST_F(GameScreenTest, ColourBlindSwitchMarksEachSidesDiscsPanelAndFlownCopyWith
 }
 
 } // namespace
+
+// --- keyboard play and the hint ---------------------------------------------------------------
+
+namespace {
+
+void Key(Platform::KeyEvent::Key key, char character = 0, bool ctrl = false) {
+    Platform::EventSystem::Current().InjectKey(Platform::KeyEvent{key, character, ctrl});
+}
+void Digit(char d) { Key(Platform::KeyEvent::Character, d); }
+
+}  // namespace
+
+TEST_F(GameScreenTest, KeysDropThroughTheCellsAndTheHighlightShowsOnlyFromAKeyUntilATap) {
+    using K = Platform::KeyEvent;
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    Board& board = BoardOf(screen);
+    EXPECT_FALSE(screen.IsKeyColumnShown());
+
+    Key(K::Enter);  // only shows the highlight, at the centre
+    EXPECT_TRUE(screen.IsKeyColumnShown());
+    EXPECT_EQ(screen.keyColumn, 3);
+    EXPECT_EQ(board.NumMove(), 0);
+    for (int i = 0; i < 5; ++i) Key(K::Right);
+    EXPECT_EQ(screen.keyColumn, 6) << "clamped at the edge";
+    Key(K::Space);
+    EXPECT_EQ(screen.MyState, GameState::Freezing);
+    Key(K::Down);  // while the disc falls: refused, as a tap would be
+    ASSERT_TRUE(WaitReady(screen));
+    EXPECT_EQ(board.listCols[6].numMove, 1);
+    EXPECT_EQ(CountPlayed(kFall), 1);
+
+    Digit('1');  // player 2, at once, into column 0
+    ASSERT_TRUE(WaitReady(screen));
+    EXPECT_EQ(board.myCells[0][0]->myState, CellState::User2);
+    EXPECT_EQ(screen.keyColumn, 0);
+    Digit('8');
+    Digit('0');
+    EXPECT_EQ(board.NumMove(), 2) << "only 1..7 are columns";
+
+    TapCell(screen, 0, 3);
+    Step();
+    EXPECT_FALSE(screen.IsKeyColumnShown()) << "a tap hides the highlight";
+    ASSERT_TRUE(WaitReady(screen));
+    Key(K::Left);  // shows it again where it was, without moving
+    EXPECT_EQ(screen.keyColumn, 0);
+    EXPECT_EQ(board.NumMove(), 3);
+}
+
+TEST_F(GameScreenTest, UndoPauseAndEscapeKeysAndThePausePopupTakesTheKeysWhileOpen) {
+    using K = Platform::KeyEvent;
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    Digit('4');
+    ASSERT_TRUE(WaitReady(screen));
+    Key(K::Character, 'u');
+    Advance(kMove);
+    EXPECT_EQ(BoardOf(screen).NumMove(), 0);
+    EXPECT_EQ(screen.curTurn, CellState::User1);
+    Key(K::Character, 'z');  // without Control: nothing
+    Key(K::Character, 'z', true);  // an empty history: the click only
+    Key(K::Escape);
+    EXPECT_EQ(CountPlayed("Audios/sound_clickbutton"), 2);
+    EXPECT_EQ(ui->CurPopup(), nullptr);
+
+    Key(K::Character, 'p');
+    auto* pause = dynamic_cast<PausePopup*>(ui->CurPopup());
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->IsHide());
+    EXPECT_FALSE(screen.WantsKeys());
+    Digit('4');
+    EXPECT_EQ(BoardOf(screen).NumMove(), 0) << "the board takes no keys under a popup";
+    Key(K::Enter);  // the popup's default button: CONTINUE
+    EXPECT_TRUE(pause->IsHide());
+    EXPECT_TRUE(screen.WantsKeys());
+}
+
+TEST_F(GameScreenTest, TheHintGlowsOverTheHardComputersColumnOnlyOnAPersonsTurnAndIsRecorded) {
+    GameScreen& screen = OpenMatch(GameMode::One, true, LevelAI::Easy);
+    Board& board = BoardOf(screen);
+    Press(screen.btnHint);
+    const std::int32_t hint = HintMove::Column(board.Grid(), CellState::User1);
+    EXPECT_EQ(screen.HintGlowColumn(), hint);
+    EXPECT_EQ(screen.keyColumn, hint) << "Enter would drop the hinted disc";
+    EXPECT_TRUE(screen.pHintGlow->ActiveInHierarchy());
+    EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "Record:hint"), 1);
+
+    TapCell(screen, 0, 0);
+    Step();
+    EXPECT_EQ(screen.HintGlowColumn(), -1) << "a drop ends the glow";
+    Advance(kMove);
+    ASSERT_TRUE(screen.IsComputerMovePending());
+    const int clicks = CountPlayed("Audios/sound_clickbutton");
+    Press(screen.btnHint);  // the computer's turn: refused
+    EXPECT_EQ(CountPlayed("Audios/sound_clickbutton"), clicks + 1);
+    EXPECT_EQ(screen.HintGlowColumn(), -1);
+    EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "Record:hint"), 1);
+    ASSERT_TRUE(WaitReady(screen));
+
+    Key(Platform::KeyEvent::Character, 'h');
+    EXPECT_EQ(screen.HintGlowColumn(), HintMove::Column(board.Grid(), CellState::User1));
+    Advance(GameScreen::HINT_SECONDS + 0.1);
+    EXPECT_EQ(screen.HintGlowColumn(), -1) << "a short glow";
+    EXPECT_FALSE(screen.pHintGlow->ActiveInHierarchy());
+
+    // Two players: the hint is for whoever is to move.
+    GameScreen& two = OpenMatch(GameMode::Two);
+    Move(two, 3);
+    Press(two.btnHint);
+    EXPECT_EQ(two.HintGlowColumn(), HintMove::Column(BoardOf(two).Grid(), CellState::User2));
+}
 
 // Shutdown destroys the managers in whatever order the scene holds them: a match screen,
 // its board and its emoji picker closed after the bus and the move history are gone must

@@ -77,6 +77,54 @@ TEST(DisplayTest, WindowOnAChosenDummyDriverWorksLikeAScreen) {
     Screen::SetSize(540, 960);
 }
 
+TEST(DisplayTest, KeysOfTheWindowReachTheInputQueueAsTheGameNamesThem) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    auto opened = Display::Open({});
+    ASSERT_TRUE(opened) << opened.error;
+    InputQueue::Clear();
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        KeyEvent::Key key;
+        char character;
+        bool ctrl;
+    };
+    const Case cases[] = {
+        {SDLK_LEFT, KMOD_NONE, KeyEvent::Left, 0, false},    {SDLK_DOWN, KMOD_NONE, KeyEvent::Down, 0, false},
+        {SDLK_SPACE, KMOD_NONE, KeyEvent::Space, 0, false},  {SDLK_KP_ENTER, KMOD_NONE, KeyEvent::Enter, 0, false},
+        {SDLK_u, KMOD_LSHIFT, KeyEvent::Character, 'u', false}, {SDLK_z, KMOD_RCTRL, KeyEvent::Character, 'z', true},
+        {SDLK_7, KMOD_NONE, KeyEvent::Character, '7', false},  {SDLK_KP_3, KMOD_NONE, KeyEvent::Character, '3', false},
+        {SDLK_ESCAPE, KMOD_NONE, KeyEvent::Escape, 0, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = c.sym;
+        event.key.keysym.mod = c.mod;
+        SDL_PushEvent(&event);
+    }
+    // Dropped: a key the game does not use, and a held Enter's repeats; a held Left repeats.
+    for (auto [sym, repeat] : {std::pair{SDLK_F5, 0}, std::pair{SDLK_RETURN, 1}, std::pair{SDLK_LEFT, 1}}) {
+        SDL_Event extra{};
+        extra.type = SDL_KEYDOWN;
+        extra.key.keysym.sym = sym;
+        extra.key.repeat = static_cast<Uint8>(repeat);
+        SDL_PushEvent(&extra);
+    }
+    EXPECT_TRUE(opened.display->PumpEvents());
+    auto keys = InputQueue::TakeKeyEvents();
+    ASSERT_EQ(keys.size(), std::size(cases) + 1);
+    EXPECT_EQ(keys.back().key, KeyEvent::Left);
+    keys.pop_back();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].key, cases[i].key) << i;
+        EXPECT_EQ(keys[i].character, cases[i].character) << i;
+        EXPECT_EQ(keys[i].ctrl, cases[i].ctrl) << i;
+    }
+    opened.display.reset();
+    Screen::SetSize(540, 960);
+}
+
 TEST(DisplayTest, InjectedPointerEventsReachTheInputQueueInOrder) {
     InputQueue::Clear();
     auto display = Display::OpenHeadless(100, 100);
