@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test twice: in a plain
-# build and in a build with the address and undefined-behaviour sanitizers.
+# Installs what is missing, builds everything and runs every test three times: in a plain
+# build, in a build with the address and undefined-behaviour sanitizers, and under the
+# thread sanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -15,3 +16,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFIAR_SANITIZE=ON -DFIAR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"
 ctest --test-dir "$root/build-sanitize" -j"$jobs" --output-on-failure --timeout 600
+
+# Then every test under the thread sanitizer, which needs a build folder of its own.
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFIAR_SANITIZE_THREAD=ON -DFIAR_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build-tsan" -j"$jobs"
+ctest --test-dir "$root/build-tsan" -j"$jobs" --output-on-failure --timeout 900
