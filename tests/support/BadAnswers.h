@@ -40,7 +40,9 @@ public:
     explicit BadAnswers(std::map<std::string, std::string> goodBodies = {}) : bodies(std::move(goodBodies)) {
         auto& s = http.Server();
         s.set_keep_alive_max_count(1);  // idle keep-alive connections would hold the server's threads
-        s.Get(R"(/slow/([\w-]+))", [this](const httplib::Request& request, httplib::Response& response) {
+        // Patterns without character classes: cpp-httplib, built without the thread sanitizer,
+        // shares libstdc++'s bracket matchers between its threads in a way the sanitizer cannot follow.
+        s.Get(R"(/slow/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             const std::string body = Body(request.matches[1]);
             response.set_chunked_content_provider("application/octet-stream", [this, body](std::size_t, httplib::DataSink& sink) {
                 constexpr int kPieces = 40;
@@ -53,11 +55,11 @@ public:
                 return true;
             });
         });
-        s.Get(R"(/slow-start/([\w-]+))", [this](const httplib::Request& request, httplib::Response& response) {
+        s.Get(R"(/slow-start/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             http.Hang(std::chrono::milliseconds(SLOW_SPREAD_MS));
             response.set_content(Body(request.matches[1]), "application/octet-stream");
         });
-        s.Get(R"(/endless(/[\w-]*)?)", [this](const httplib::Request&, httplib::Response& response) {
+        s.Get(R"(/endless(/.*)?)", [this](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
                 const std::string chunk = "{\"pad\": \"" + std::string(4096, 'e') + "\"}\n";
                 for (;;) {
@@ -66,7 +68,7 @@ public:
                 }
             });
         });
-        s.Get(R"(/wrong-type(/[\w-]*)?)", [](const httplib::Request&, httplib::Response& response) {
+        s.Get(R"(/wrong-type(/.*)?)", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(PORTAL_PAGE, "text/html");
         });
     }
