@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <utility>
 
 #include "platform/core/Debug.h"
@@ -15,10 +17,31 @@ struct Subscriber {
 };
 using SubscriberList = std::vector<Subscriber>;
 
-// Never null: subscribers are swapped as whole immutable lists, so a reader needs no lock.
-std::atomic<std::shared_ptr<const SubscriberList>>& Subscribers() {
-    static std::atomic<std::shared_ptr<const SubscriberList>> list{std::make_shared<const SubscriberList>()};
-    return list;
+// The subscribers, swapped as whole immutable lists: a reader holds the lock only to copy the
+// pointer and calls the subscribers without it. (A lock, not std::atomic<std::shared_ptr>:
+// GCC 12's atomic load releases its internal lock with relaxed order, which leaves its read
+// of the pointer unordered with the next swap, a data race the thread sanitizer reports.)
+class SubscriberSlot {
+public:
+    std::shared_ptr<const SubscriberList> Load() const {
+        std::lock_guard lock(mutex);
+        return list;
+    }
+    // Replaces the list with edit(current) in one step.
+    template <class Edit>
+    void Replace(Edit edit) {
+        std::lock_guard lock(mutex);
+        list = std::make_shared<const SubscriberList>(edit(*list));
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::shared_ptr<const SubscriberList> list = std::make_shared<const SubscriberList>();  // never null
+};
+
+SubscriberSlot& Subscribers() {
+    static SubscriberSlot slot;
+    return slot;
 }
 
 std::atomic<SLogger::OnLogToken> nextToken{1};
@@ -42,16 +65,9 @@ const std::map<SLogger::Priority, std::string>& PriorityToColour() {
     return table;
 }
 
-// Replaces the subscriber list with edit(current), retrying when another thread
-// swapped it in between.
 template <class Edit>
 void ReplaceSubscribers(Edit edit) {
-    auto& list = Subscribers();
-    std::shared_ptr<const SubscriberList> current = list.load();
-    std::shared_ptr<const SubscriberList> next;
-    do {
-        next = std::make_shared<const SubscriberList>(edit(*current));
-    } while (!list.compare_exchange_weak(current, next));
+    Subscribers().Replace(edit);
 }
 
 void UpdateMask(std::atomic<SLogger::Channel>& mask, SLogger::Channel (*op)(SLogger::Channel, SLogger::Channel),
@@ -144,7 +160,7 @@ bool SLogger::UnsubscribeOnLog(OnLogToken token) {
     return found;
 }
 
-bool SLogger::HasOnLogSubscribers() { return !Subscribers().load()->empty(); }
+bool SLogger::HasOnLogSubscribers() { return !Subscribers().Load()->empty(); }
 
 std::string SLogger::FormatTexts(std::string_view format, const std::vector<std::string>& args) {
     std::string out;
@@ -193,7 +209,7 @@ void SLogger::FinalLog(Channel logChannel, Priority priority, const std::string&
         case Priority::FatalError: Platform::Debug::LogError(text); break;
     }
     // The list as it is now; a subscriber added meanwhile sees the next message.
-    const std::shared_ptr<const SubscriberList> subscribers = Subscribers().load();
+    const std::shared_ptr<const SubscriberList> subscribers = Subscribers().Load();
     for (const Subscriber& entry : *subscribers) entry.func(logChannel, priority, text);
 }
 
