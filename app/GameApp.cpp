@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/DemoController.h"
+#include "app/PrefsTrace.h"
 #include "app/ScriptRunner.h"
 #include "framework/ui/RegisterFrameworkComponents.h"
 #include "game/screens/RegisterGameComponents.h"
@@ -125,6 +126,7 @@ void Shutdown() {
     Platform::ConsentInformation::Shutdown();
     Platform::UIRenderSystem::Uninstall();
     Platform::PlayerPrefs::Close();
+    PrefsTrace::Uninstall();
     Platform::AudioBackend::Shutdown();
 }
 
@@ -201,6 +203,10 @@ int RunGame(const Options& options) {
     }
     if (folderLock.outcome == Platform::DataFolderLock::Outcome::Unavailable) {
         Platform::Debug::LogWarning("The data folder cannot be locked for this run (" + folderLock.detail + ")");
+    }
+    if (const std::string traceProblem = PrefsTrace::InstallFromEnvironment(); !traceProblem.empty()) {
+        std::cerr << "fourinrow: " << traceProblem << '\n';
+        return 1;
     }
 
     std::unique_ptr<Platform::Display> display;

@@ -66,6 +66,7 @@ Cell* Board::MakeCellView() {
     Cell* made = view->GetComponent<Cell>();
     if (!made) throw Platform::TemplateError("The cell template \"" + cell + "\" has no Cell on its root");
     made->SetBoard(this);
+    made->SetShowSymbol(isShowSymbols);
     return made;
 }
 
@@ -102,6 +103,13 @@ Cell* Board::GetCell() {
 }
 
 Circle& Board::FallingDisc() const { return *circle->GetComponent<Circle>(); }
+
+void Board::SetShowSymbols(bool isOn) {
+    isShowSymbols = isOn;
+    for (const auto& child : container->Children())
+        if (Cell* view = child->GetComponent<Cell>()) view->SetShowSymbol(isOn);
+    FallingDisc().SetShowSymbol(isOn);
+}
 
 float Board::DropHeightInPixels() const { return DROP_HEIGHT * container->Rect().LossyScale().y; }
 

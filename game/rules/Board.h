@@ -88,6 +88,11 @@ public:
     // colour (the winner's), drawn over everything else on the board.
     void DrawLine(const std::vector<Cell*>& cells, CellState state);
 
+    // Symbols on every disc (shown and falling) or on none; a template without symbol
+    // pictures shows none.
+    void SetShowSymbols(bool isOn);
+    bool IsShowSymbols() const { return isShowSymbols; }
+
     // --- what the rules read ---
     // Discs on the board (committed moves).
     std::int32_t NumMove() const { return grid.NumMove(); }
@@ -121,4 +126,5 @@ private:
     std::unique_ptr<Checker> checker;
     GameState ownState = GameState::None;
     GameState* boundState = nullptr;
+    bool isShowSymbols = false;
 };

@@ -5,14 +5,19 @@
 #include "framework/ListenerManager.h"
 #include "game/rules/Board.h"
 #include "game/rules/Constant.h"
+#include "game/rules/DiscSymbol.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TemplateBinding.h"
+#include "platform/ui/TemplateScope.h"
 
 void Cell::Awake() {
     img = &Platform::Bind<Platform::Image>(gameObject(), "img");
     img->SetEnabled(false);
+    if (Platform::GameObject* symbol = Platform::TemplateScope::Find(gameObject(), "imgSymbol"))
+        imgSymbol = symbol->GetComponent<Platform::Image>();
+    ShowSymbol();
 }
 
 void Cell::InitCell(std::int32_t valueX, std::int32_t valueY, CellState state) {
@@ -45,6 +50,7 @@ void Cell::SetActiveState() {
     if (!img) return;
     img->color = myState == CellState::User1 ? clUser1 : clUser2;
     img->SetEnabled(true);
+    ShowSymbol();
 }
 
 void Cell::ResetCell() {
@@ -53,6 +59,7 @@ void Cell::ResetCell() {
         img->color = Platform::Color::White();
     }
     myState = CellState::None;
+    ShowSymbol();
 }
 
 void Cell::Clear() {
@@ -62,3 +69,17 @@ void Cell::Clear() {
 }
 
 bool Cell::IsDiscShown() const { return img && img->Enabled(); }
+
+void Cell::SetShowSymbol(bool isOn) {
+    isShowSymbol = isOn;
+    ShowSymbol();
+}
+
+bool Cell::IsSymbolShown() const { return imgSymbol && imgSymbol->Enabled(); }
+
+void Cell::ShowSymbol() {
+    if (!imgSymbol) return;
+    const bool shown = isShowSymbol && IsDiscShown() && myState != CellState::None;
+    if (shown) imgSymbol->SetSprite(DiscSymbol::SpriteOf(myState));
+    imgSymbol->SetEnabled(shown);
+}

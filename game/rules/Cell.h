@@ -5,7 +5,8 @@
 // A cell view is made from the cell template by the Board, which assigns it to the grid
 // with InitCell and keeps it for as long as the board lives. Before that it is free
 // (row and column -1). At creation the view binds its child "img" (the disc picture) and
-// hides it. A tap on the view asks for a drop in the cell's column: it broadcasts
+// hides it, and its optional child "imgSymbol" (the side's symbol over the disc, shown with
+// the disc while symbols are on, see DiscSymbol). A tap on the view asks for a drop in the cell's column: it broadcasts
 // CELL_CLICKED with the column on the game bus, but only while the match is Ready.
 #include <cstdint>
 
@@ -30,8 +31,10 @@ public:
     CellState myState = CellState::None;
     // The disc picture; a child of this view, bound at creation.
     Platform::Image* img = nullptr;
+    // The symbol over the disc; absent in a template without one.
+    Platform::Image* imgSymbol = nullptr;
     // Disc colours of User1 and User2, values of the cell template.
-    Platform::Color clUser1{1, 0.31f, 0.39f, 1};
+    Platform::Color clUser1{0.933f, 0.298f, 0.384f, 1};
     Platform::Color clUser2{1, 0.78f, 0.24f, 1};
 
     // Assigns the view to (row valueX, column valueY) holding `state`, makes it tappable and
@@ -50,6 +53,9 @@ public:
     bool IsFree() const { return col < 0 || row < 0; }
     GridPos Pos() const { return {row, col}; }
     bool IsDiscShown() const;
+    // Symbols on or off; a shown disc takes or drops its symbol at once.
+    void SetShowSymbol(bool isOn);
+    bool IsSymbolShown() const;
 
     // The board whose match state the cell's taps consult.
     void SetBoard(Board* owner) { board = owner; }
@@ -59,5 +65,8 @@ protected:
 
 private:
     Platform::ObjectRef<Board> board;
+    void ShowSymbol();
+
     bool hasTapHandler = false;
+    bool isShowSymbol = false;
 };

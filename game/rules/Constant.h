@@ -34,6 +34,9 @@ public:
     static constexpr const char* PLAY_PREF_NUM_MATCH = "NUM_MATCH";
     static constexpr const char* PLAY_PREF_REMEMBER_EMAIL = "REMEMBER_EMAIL";
     static constexpr const char* PLAY_PREF_MUTED_CHAT_OPP = "MUTED_CHAT_OPP";
+    // 1 when the discs, the panels' avatars and the result popup's copies carry each side's
+    // symbol, for players who cannot tell the two disc colours apart.
+    static constexpr const char* PLAY_PREF_COLOR_BLIND = "PLAY_PREF_COLOR_BLIND";
     // Followed by a time-gated button's cache name.
     static constexpr const char* PLAY_PREF_TIME_BUTTON = "time_button_";
     static constexpr std::int32_t DEFAULT_NUM_UNDO = 5;

@@ -90,3 +90,6 @@ void DataManager::SetRememberEmail(const std::string& email) { StoreString(Const
 std::string DataManager::GetRememberEmail() const { return PlayerPrefs::GetString(Constant::PLAY_PREF_REMEMBER_EMAIL, ""); }
 bool DataManager::IsMutedOppChat() const { return IsFlagSet(Constant::PLAY_PREF_MUTED_CHAT_OPP); }
 void DataManager::SetMutedOppChat(bool isMute) { StoreInt(Constant::PLAY_PREF_MUTED_CHAT_OPP, isMute ? 1 : 0); }
+
+bool DataManager::IsColorBlind() const { return IsFlagSet(Constant::PLAY_PREF_COLOR_BLIND); }
+void DataManager::SetColorBlind(bool isOn) { StoreInt(Constant::PLAY_PREF_COLOR_BLIND, isOn ? 1 : 0); }

@@ -41,6 +41,9 @@ public:
     std::string GetRememberEmail() const;
     bool IsMutedOppChat() const;
     void SetMutedOppChat(bool isMute);
+    // The colour-blind switch of the settings popup: symbols on the discs and panels.
+    bool IsColorBlind() const;
+    void SetColorBlind(bool isOn);
 
 protected:
     void OnInited() override;

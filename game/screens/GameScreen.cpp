@@ -244,6 +244,7 @@ void GameScreen::OnRequestEmoji(const Payload& data) {
 void GameScreen::OnInitGame() {
     Clean();
     boardScr->Init();
+    boardScr->SetShowSymbols(DataManager::HasInstance() && DataManager::Instance()->IsColorBlind());
     if (player1Scr) player1Scr->numWin = 0;
     if (player2Scr) player2Scr->numWin = 0;
     SetTextScore();  // Clean showed the counts of the last sitting

@@ -1,5 +1,7 @@
 #include "game/screens/Player.h"
 
+#include "game/rules/DiscSymbol.h"
+#include "game/screens/DataManager.h"
 #include "game/screens/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -28,6 +30,11 @@ void Player::Awake() {
     pOnTurn = Platform::TemplateScope::Find(gameObject(), "pOnTurn");
     if (Platform::GameObject* icon = Platform::TemplateScope::Find(gameObject(), "imgIcon"))
         imgIcon = icon->GetComponent<Platform::Image>();
+    if (Platform::GameObject* badge = Platform::TemplateScope::Find(gameObject(), "imgBadge"))
+        imgBadge = badge->GetComponent<Platform::Image>();
+    if (Platform::GameObject* symbol = Platform::TemplateScope::Find(gameObject(), "imgSymbol"))
+        imgSymbol = symbol->GetComponent<Platform::Image>();
+    if (imgBadge) imgBadge->gameObject().SetActive(false);
     imgLine.clear();
     CollectNamed(gameObject(), "imgLine", imgLine);
     numWin = 0;
@@ -51,11 +58,20 @@ void Player::Show(CellState state) {
     SetName(NameOf(mode, state));
     SetColor(first ? clUser1 : clUser2);
     if (imgIcon) imgIcon->SetSprite(mode == GameMode::One && !first ? kIconRobot : kIconPerson);
+    SetSymbol(state, DataManager::HasInstance() && DataManager::Instance()->IsColorBlind());
 }
+
+void Player::SetSymbol(CellState state, bool isOn) {
+    if (imgSymbol) imgSymbol->SetSprite(DiscSymbol::SpriteOf(state));
+    if (imgBadge) imgBadge->gameObject().SetActive(isOn);
+}
+
+bool Player::IsSymbolShown() const { return imgBadge && imgBadge->gameObject().ActiveSelf(); }
 
 void Player::SetColor(Platform::Color cl) {
     for (Platform::Image* image : imgLine) image->color = cl;
     if (imgCircle) imgCircle->color = cl;
+    if (imgBadge) imgBadge->color = cl;
 }
 
 void Player::SetOnTurn(bool isOn) {

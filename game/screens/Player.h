@@ -9,7 +9,9 @@
 // Children bound at creation: "imgCircle" (Image, the side's disc or avatar, tinted) and
 // "lblName" (Text); optional: "pOnTurn" (the turn marker, absent on the popup's copies),
 // every descendant named "imgLine" (decorations tinted like the disc) and "imgIcon" (Image on
-// the avatar: a robot for the computer, a person otherwise). The marker starts hidden.
+// the avatar: a robot for the computer, a person otherwise) and "imgBadge" (Image, a small disc
+// tinted like the disc, shown while the colour-blind switch is on) with its "imgSymbol" (Image,
+// the side's symbol, see DiscSymbol). The marker and the badge start hidden.
 // Template properties: "clUser1", "clUser2" (colours).
 #include <cstdint>
 #include <string>
@@ -31,7 +33,7 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/Player";
     static constexpr const char* RESULT_TEMPLATE_PATH = "Prefabs/UI/PlayerResult";
 
-    Platform::Color clUser1{1, 0.31f, 0.39f, 1};
+    Platform::Color clUser1{0.933f, 0.298f, 0.384f, 1};
     Platform::Color clUser2{1, 0.78f, 0.24f, 1};
     // Bound children: observers of objects of this panel.
     Platform::Image* imgCircle = nullptr;
@@ -39,6 +41,8 @@ public:
     Platform::Text* lblName = nullptr;
     Platform::GameObject* pOnTurn = nullptr;
     Platform::Image* imgIcon = nullptr;
+    Platform::Image* imgBadge = nullptr;
+    Platform::Image* imgSymbol = nullptr;
     // Wins of the side; 0 at creation and at each match set-up (the score label reads it).
     std::int32_t numWin = 0;
 
@@ -47,10 +51,14 @@ public:
     // mode Online.
     static std::string NameOf(GameMode mode, CellState state);
 
-    // In modes One and Two: the name and colour of `state`'s side (User1, or the second side
-    // for any other state). In mode Online nothing changes.
+    // In modes One and Two: the name, colour and symbol of `state`'s side (User1, or the second
+    // side for any other state); the badge shows when the stored colour-blind switch is on. In
+    // mode Online nothing changes.
     void Show(CellState state);
-    // Tints imgCircle and every imgLine.
+    // Shows the badge with `state`'s symbol, or hides it.
+    void SetSymbol(CellState state, bool isOn);
+    bool IsSymbolShown() const;
+    // Tints imgCircle, the badge and every imgLine.
     void SetColor(Platform::Color cl);
     void SetOnTurn(bool isOn);
     // Shows the panel (the result popup may have hidden it) and hides the turn marker.

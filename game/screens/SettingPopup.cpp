@@ -1,6 +1,7 @@
 #include "game/screens/SettingPopup.h"
 
 #include "game/screens/ButtonSound.h"
+#include "game/screens/DataManager.h"
 #include "platform/ui/TemplateBinding.h"
 #include "platform/ui/Text.h"
 
@@ -8,8 +9,10 @@ void SettingPopup::Awake() {
     const std::string path = Platform::TemplateInstance::PathOf(gameObject());
     lblSound = &Platform::Bind<Platform::Text>(gameObject(), "lblSound", path);
     lblMusic = &Platform::Bind<Platform::Text>(gameObject(), "lblMusic", path);
+    lblColorBlind = &Platform::Bind<Platform::Text>(gameObject(), "lblColorBlind", path);
     Platform::BindButton(gameObject(), "btnSound", path, [this] { OnSoundButton(); });
     Platform::BindButton(gameObject(), "btnMusic", path, [this] { OnMusicButton(); });
+    Platform::BindButton(gameObject(), "btnColorBlind", path, [this] { OnColorBlindButton(); });
     Platform::BindButton(gameObject(), "btnClose", path, [this] { OnCloseButton(); });
 }
 
@@ -30,6 +33,13 @@ void SettingPopup::OnMusicButton() {
     ShowSwitches();
 }
 
+void SettingPopup::OnColorBlindButton() {
+    PlayButtonSound();
+    DataManager* store = DataManager::Instance();
+    store->SetColorBlind(!store->IsColorBlind());
+    ShowSwitches();
+}
+
 void SettingPopup::OnCloseButton() {
     PlayButtonSound();
     Hide();
@@ -39,4 +49,5 @@ void SettingPopup::ShowSwitches() {
     const AudioManager* audio = AudioManager::Instance();
     lblSound->text = audio->IsSoundMuted() ? "SOUND: OFF" : "SOUND: ON";
     lblMusic->text = audio->IsMusicMuted() ? "MUSIC: OFF" : "MUSIC: ON";
+    lblColorBlind->text = DataManager::Instance()->IsColorBlind() ? "COLORBLIND: ON" : "COLORBLIND: OFF";
 }

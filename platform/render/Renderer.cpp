@@ -681,10 +681,10 @@ void Renderer::DrawPolyline(const std::vector<Vector2>& points, float thickness,
 
 const Renderer::Cached* Renderer::TextFor(const std::string& utf8, const TextStyle& style, int wrapWidth) {
     const int horizontal = HorizontalIndex(style.alignment);
-    TextKey key{utf8, style.pixelSize, style.bold, wrapWidth, wrapWidth > 0 || utf8.find('\n') != std::string::npos ? horizontal : 0};
+    TextKey key{utf8, style.pixelSize, style.face, wrapWidth, wrapWidth > 0 || utf8.find('\n') != std::string::npos ? horizontal : 0};
     auto it = texts.find(key);
     if (it == texts.end()) {
-        SDL_Surface* surface = FontCache::Render(utf8, style.pixelSize, style.bold, wrapWidth, horizontal);
+        SDL_Surface* surface = FontCache::Render(utf8, style.pixelSize, style.face, wrapWidth, horizontal);
         if (!surface) return nullptr;
         if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
             SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

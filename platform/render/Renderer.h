@@ -145,7 +145,7 @@ private:
     };
     // (sprite serial, source x, y, w, h, width, height)
     using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
-    using TextKey = std::tuple<std::string, int, bool, int, int>;
+    using TextKey = std::tuple<std::string, int, FontFace, int, int>;
     struct FillTexture {
         std::uint64_t serial = 0;
         TexturePtr texture;

@@ -1,6 +1,7 @@
 #pragma once
 // How a piece of text is laid out and coloured when drawn.
 #include "platform/core/Math.h"
+#include "platform/render/FontFace.h"
 
 namespace Platform {
 
@@ -13,7 +14,7 @@ enum class TextAnchor {
 
 struct TextStyle {
     int pixelSize = 14;  // font size in screen pixels (UI size x canvas scale, rounded)
-    bool bold = false;
+    FontFace face = FontFace::Regular;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;    // break lines at the rectangle's width (and always at '\n')
     Color color = Color::White();

@@ -1,6 +1,11 @@
 #include "platform/services/AnalyticsService.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -140,7 +145,9 @@ nlohmann::json ParametersJson(const std::vector<AnalyticsService::Parameter>& pa
     return out;
 }
 
-// Appends one line; moves a full log aside first. Never throws.
+// Appends one line with a single write; moves a full log aside first. A log whose last line was
+// cut off by a crash gets its line ended first, so the torn line stays the only one lost instead
+// of swallowing this event too. Never throws.
 void AppendLine(const std::string& path, const std::string& line) {
     try {
         std::error_code ec;
@@ -148,11 +155,26 @@ void AppendLine(const std::string& path, const std::string& line) {
         const auto size = std::filesystem::file_size(path, ec);
         if (!ec && size + line.size() + 1 > AnalyticsService::EVENT_LOG_CAP)
             std::filesystem::rename(path, path + ".1", ec);
-        std::FILE* file = std::fopen(path.c_str(), "ab");
-        if (!file) return;
-        std::fwrite(line.data(), 1, line.size(), file);
-        std::fputc('\n', file);
-        std::fclose(file);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd < 0) return;
+        std::string text;
+        text.reserve(line.size() + 2);
+        struct stat info {};
+        char last = '\n';
+        if (::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n')
+            text += '\n';
+        text += line;
+        text += '\n';
+        const char* data = text.data();
+        std::size_t left = text.size();
+        while (left > 0) {
+            const ssize_t wrote = ::write(fd, data, left);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) break;
+            data += wrote;
+            left -= static_cast<std::size_t>(wrote);
+        }
+        ::close(fd);
     } catch (...) {
         // An event that cannot be written is lost; the game goes on.
     }

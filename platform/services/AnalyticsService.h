@@ -14,8 +14,9 @@
 //
 // The log is <persistent data folder>/analytics/events.jsonl. When it would grow past
 // EVENT_LOG_CAP bytes it is moved to events.jsonl.1 (replacing an older one) and a new log
-// begins. The writer never throws: a full disk loses events, never the game. A reader skips a
-// line that does not parse, such as a last line torn by a crash.
+// begins. The writer never throws: a full disk loses events, never the game. Each line is one
+// write; a last line torn by a crash is ended before the next event, so it stays the one line a
+// reader skips (a reader skips every line that does not parse).
 //
 // Settings, read when the check starts (environment) or set by tests:
 //   FOURINROW_ANALYTICS_FAIL=1            the dependency check fails: the service never gets ready

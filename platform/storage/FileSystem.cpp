@@ -3,11 +3,14 @@
 #include "platform/core/Debug.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -84,6 +87,26 @@ void LogWriteFailure(const std::string& path, const char* step, int error) {
     Debug::LogError("FileSystem: writing " + path + " failed at " + step + ": " + std::strerror(error));
 }
 
+// A process killed between creating its temporary file and renaming it leaves the temporary
+// behind; unremoved, one more would gather beside the target at every such kill. Those of
+// processes that are gone are removed before the next write of the same target. A live process's
+// temporary (another writer at work, or a recycled process id) is left alone.
+void RemoveLeftTemporaries(const fs::path& folder, const std::string& prefix) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789") != dash) continue;
+        const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid() || pid > INT_MAX) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
 bool WriteAtomic(const std::string& path, const char* data, std::size_t size) {
     const fs::path target(path);
     if (target.filename().empty()) {
@@ -103,6 +126,7 @@ bool WriteAtomic(const std::string& path, const char* data, std::size_t size) {
     std::string prefix = ".";
     prefix += target.filename().string();
     prefix += ".tmp-";
+    RemoveLeftTemporaries(folder, prefix);
     prefix += std::to_string(::getpid());
     prefix += '-';
     fs::path temporary;

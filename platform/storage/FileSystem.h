@@ -26,7 +26,8 @@ public:
     // Replaces the file as a whole: the data goes to a temporary file beside the target, is flushed
     // to disk, then renamed over the target and the folder entry is flushed too. Readers and a crash
     // at any point see either the old file or the complete new one, never a mix. Missing parent
-    // folders are created. On failure the old file is untouched and no temporary file stays behind.
+    // folders are created. On failure the old file is untouched and no temporary file stays behind;
+    // temporaries that killed processes left beside the target are removed by its next write.
     static bool WriteAllTextAtomic(const std::string& path, std::string_view data);
     static bool WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> data);
 

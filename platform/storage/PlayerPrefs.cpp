@@ -22,7 +22,7 @@ namespace Platform {
 namespace {
 
 // The alternative's index is the type tag stored in the database: never reorder.
-using Value = std::variant<int, float, std::string>;
+using Value = PlayerPrefs::StoredValue;
 constexpr int kTypeInt = 0;
 constexpr int kTypeFloat = 1;
 constexpr int kTypeString = 2;
@@ -62,6 +62,7 @@ public:
     }
 
     std::mutex mutex;
+    PlayerPrefs::SaveObserver observer_;
 
     void EnsureOpen() {
         if (!open_) OpenLocked(folder_.empty() ? Paths::PersistentDataPath() : folder_);
@@ -436,14 +437,27 @@ private:
     int WriteChanges() {
         int code = Run(begin_, "begin");
         if (code != SQLITE_OK) return code;
+        const std::optional<PlayerPrefs::SaveRecord> record = Record();
+        if (record) observer_(false, *record);
         if (clearAll_) code = Run(deleteAll_, "delete all");
         for (auto it = pending_.begin(); code == SQLITE_OK && it != pending_.end(); ++it) {
             code = it->second ? Upsert(it->first, *it->second) : DeleteRow(it->first);
         }
         if (code == SQLITE_OK) code = Run(commit_, "commit");
         if (code != SQLITE_OK && sqlite3_get_autocommit(db_.get()) == 0) Run(rollback_, "rollback");
+        if (code == SQLITE_OK && record) observer_(true, *record);
         return code;
     }
+
+    // What the transaction being written holds, for the save observer; none without one.
+    std::optional<PlayerPrefs::SaveRecord> Record() const {
+        if (!observer_) return std::nullopt;
+        PlayerPrefs::SaveRecord record;
+        record.clearsAll = clearAll_;
+        for (const auto& [key, value] : pending_) record.changes.emplace_back(key, value);
+        return record;
+    }
+
 
     int Upsert(const std::string& key, const Value& value) {
         sqlite3_stmt* statement = upsert_.get();
@@ -611,6 +625,12 @@ void PlayerPrefs::SetDurability(Durability durability) {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     store.SetDurability(durability);
+}
+
+void PlayerPrefs::SetSaveObserver(SaveObserver observer) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.observer_ = std::move(observer);
 }
 
 } // namespace Platform

@@ -30,7 +30,12 @@
 // The store is the SQLite database "prefs.sqlite" in a folder: the persistent data folder
 // (Platform::Paths) when first used without Open, or the folder given to Open. Meant for the main
 // thread; calls from other threads are serialised by a lock and do not crash.
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace Platform {
 
@@ -67,6 +72,20 @@ public:
 
     // Applies to the open store and to stores opened later.
     static void SetDurability(Durability durability);
+
+    // What one Save writes: whether it empties the store first, then each key with its new value
+    // (int, float or string), or none for a key it deletes.
+    using StoredValue = std::variant<int, float, std::string>;
+    struct SaveRecord {
+        bool clearsAll = false;
+        std::vector<std::pair<std::string, std::optional<StoredValue>>> changes;
+    };
+    // Told of every Save that writes to the file: once as its transaction begins (`committed`
+    // false) and once it has committed (true); a transaction that fails is not told again. For
+    // a trace of what reached the disk (FOURINROW_PREFS_TRACE). Runs with the store's lock held,
+    // on the saving thread: it must not use the store. Empty to remove.
+    using SaveObserver = std::function<void(bool committed, const SaveRecord& record)>;
+    static void SetSaveObserver(SaveObserver observer);
 };
 
 } // namespace Platform

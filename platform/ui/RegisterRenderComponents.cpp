@@ -21,6 +21,7 @@
 //                     "fillClockwise": bool   "fillAmount": number (clamped 0..1)
 //                     "preserveAspect": bool  "fillCenter": bool
 //   Text              "text": string   "fontSize": number (UI units)   "bold": bool
+//                     "display": bool (the rounded face of titles and buttons)
 //                     "alignment": "UpperLeft" | "UpperCenter" | "UpperRight" | "MiddleLeft" |
 //                                  "MiddleCenter" | "MiddleRight" | "LowerLeft" | "LowerCenter" |
 //                                  "LowerRight"
@@ -277,6 +278,7 @@ void RegisterText() {
          }},
         {"fontSize", [](Text& t, const Json& v) { return ReadFloat(t.fontSize, v); }},
         {"bold", [](Text& t, const Json& v) { return ReadBool(t.bold, v); }},
+        {"display", [](Text& t, const Json& v) { return ReadBool(t.display, v); }},
         {"alignment", [](Text& t, const Json& v) {
              return ReadEnum(t.alignment, v,
                              {{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter},

@@ -30,10 +30,10 @@ int Text::PixelSize() const {
 Vector2 Text::PreferredSize() const {
     const float scale = UnitScale();
     const int pixels = PixelSize();
-    const Vector2 line = FontCache::Measure(text, pixels, bold, 0);
+    const Vector2 line = FontCache::Measure(text, pixels, Face(), 0);
     if (!wrap) return line / scale;
     const int wrapWidth = WrapWidthFor(Rect().WorldRect().width);
-    const Vector2 wrapped = FontCache::Measure(text, pixels, bold, wrapWidth);
+    const Vector2 wrapped = FontCache::Measure(text, pixels, Face(), wrapWidth);
     return Vector2{line.x, wrapped.y} / scale;
 }
 
@@ -41,7 +41,7 @@ void Text::Draw(Renderer& renderer, float alpha) {
     if (text.empty()) return;
     TextStyle style;
     style.pixelSize = PixelSize();
-    style.bold = bold;
+    style.face = Face();
     style.alignment = alignment;
     style.wrap = wrap;
     style.color = color;

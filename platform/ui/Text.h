@@ -6,6 +6,8 @@
 // aligned in the rectangle by `alignment`, broken at the rectangle's width when `wrap`
 // is on (and always at '\n'); it may overflow the rectangle, which does not clip.
 // Texts let touches through by default (raycastTarget false).
+// `display` draws in the rounded display face of titles and buttons (see FontCache: DejaVu
+// Sans Bold stands in for it); otherwise the text is DejaVu Sans, bold when `bold`.
 #include <string>
 
 #include "platform/render/TextStyle.h"
@@ -20,6 +22,7 @@ public:
     std::string text;
     float fontSize = 14;
     bool bold = false;
+    bool display = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float outlineWidth = 0;  // UI units; 0 = none
@@ -33,6 +36,7 @@ public:
     Vector2 PreferredSize() const;
     // Font size in screen pixels at the current canvas scale.
     int PixelSize() const;
+    FontFace Face() const { return display ? FontFace::Display : bold ? FontFace::Bold : FontFace::Regular; }
 
     void Draw(Renderer& renderer, float alpha) override;
 

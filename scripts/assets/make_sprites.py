@@ -28,6 +28,8 @@ OUT_EMOJI = os.path.join(OUT, "Emoji")
 OUT_FONTS = os.path.join(ROOT, "assets", "Fonts")
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 FONT_BOLD = os.path.join(FONT_DIR, "DejaVuSans-Bold.ttf")
+# The rounded display face of titles and buttons (Debian package fonts-quicksand).
+FONT_DISPLAY = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 
 SS = 4  # supersampling factor
 
@@ -41,7 +43,7 @@ PALETTE = {
     "board_light": "#6D93FF",   # board bevel highlight
     "board_dark": "#1A39B5",    # board bevel shade
     "hole_back": "#0A0D2C",     # what empty holes show (board back plate)
-    "p1": "#FF4F64",            # player 1 disc (coral red)
+    "p1": "#EE4C62",            # player 1 disc (coral red; apart from p2 under colour-vision deficiencies)
     "p1_dark": "#C8283F",
     "p2": "#FFC83D",            # player 2 disc (golden yellow)
     "p2_dark": "#E3980F",
@@ -535,6 +537,28 @@ def make_background(w=1080, h=2340):
 # ---------------------------------------------------------------------------
 # Plain tintable UI shapes (white; 9-slice borders are listed in README.md)
 # ---------------------------------------------------------------------------
+# Side symbols for the colour-blind switch: white (tinted dark by the game), the size of the
+# disc sprite and centred on it, inside the disc's face (radius about 38) so the rim stays
+# clear. A cross and a ring differ in outline, not only in colour, and carry about the same
+# amount of ink, so neither side looks heavier.
+def make_symbol_cross(size=DISC_SIZE):
+    cv = Canvas(size, size)
+    c = size / 2
+    m = cv.mask()
+    cv.stroke(m, [(c - 22, c - 22), (c + 22, c + 22)], 16)
+    cv.stroke(m, [(c + 22, c - 22), (c - 22, c + 22)], 16)
+    cv.paint(m, hexc("white"))
+    return cv.result()
+
+
+def make_symbol_ring(size=DISC_SIZE):
+    cv = Canvas(size, size)
+    c = size / 2
+    m = mask_sub(cv.circle(cv.mask(), c, c, 30), cv.circle(cv.mask(), c, c, 17))
+    cv.paint(m, hexc("white"))
+    return cv.result()
+
+
 def make_round_rect(size, radius):
     cv = Canvas(size, size)
     cv.paint(cv.rrect(cv.mask(), (0, 0, size, size), radius), hexc("white"))
@@ -1404,7 +1428,7 @@ def word_layout(text, size, disc_scale=1.0):
     """Advance positions of the letters of text, with every "O" replaced by a
     disc as wide as the cap height times disc_scale. Returns (items, width),
     items = [(kind, x, w, ch)]."""
-    f = ImageFont.truetype(FONT_BOLD, size)
+    f = ImageFont.truetype(FONT_DISPLAY, size)
     cap = f.getbbox("H")[3] - f.getbbox("H")[1]
     items, x = [], 0.0
     gap = size * 0.02
@@ -1423,17 +1447,19 @@ def word_layout(text, size, disc_scale=1.0):
 
 
 def draw_word(cv, text, size, cx, baseline, disc_colors, fill_grad, outline=14, shadow_dy=10):
-    """Letters with a thick outline and a drop shadow; "O"s become discs."""
+    """Letters with a thick outline and a drop shadow; "O"s become discs. The rounded face
+    is lighter than a heavy sans, so its strokes are thickened by 3 % of the size."""
+    weight = size * 0.03
     items, width, cap = word_layout(text, size)
     x0 = cx - width / 2
     s = cv.ss
-    f = ImageFont.truetype(FONT_BOLD, int(size * s))
+    f = ImageFont.truetype(FONT_DISPLAY, int(size * s))
     fill_m, line_m = cv.mask(), cv.mask()
     discs = []
     di = 0
     for kind, x, w, ch in items:
         if kind == "char":
-            for m, st in ((fill_m, 0), (line_m, outline)):
+            for m, st in ((fill_m, weight), (line_m, outline + weight)):
                 ImageDraw.Draw(m).text(((x0 + x) * s, baseline * s), ch, font=f, fill=255, anchor="ls",
                                        stroke_width=int(st * s), stroke_fill=255)
         else:
@@ -1525,11 +1551,17 @@ def copy_fonts():
     lic = "/usr/share/doc/fonts-dejavu-core/copyright"
     if os.path.exists(lic):
         shutil.copyfile(lic, os.path.join(OUT_FONTS, "LICENSE-DejaVu.txt"))
+    shutil.copyfile(FONT_DISPLAY, os.path.join(OUT_FONTS, "Quicksand-Bold.ttf"))
+    lic = "/usr/share/doc/fonts-quicksand/copyright"
+    if os.path.exists(lic):
+        shutil.copyfile(lic, os.path.join(OUT_FONTS, "LICENSE-Quicksand.txt"))
 
 
 def main():
     if not os.path.exists(FONT_BOLD):
         sys.exit("DejaVu fonts are missing (apt-get install fonts-dejavu-core)")
+    if not os.path.exists(FONT_DISPLAY):
+        sys.exit("The Quicksand font is missing (apt-get install fonts-quicksand)")
     os.makedirs(OUT, exist_ok=True)
 
     save(make_background(), "background.png")
@@ -1545,6 +1577,8 @@ def main():
     save(make_board_back(), "Board/board_back.png")
     save(make_line(), "Board/win_line.png")
     save(make_dot(), "Board/win_dot.png")
+    save(make_symbol_cross(), "Board/symbol_cross.png")
+    save(make_symbol_ring(), "Board/symbol_ring.png")
 
     save(make_round_rect(128, 40), "UI/ui_round_rect.png")
     save(make_round_rect(64, 16), "UI/ui_round_rect_small.png")

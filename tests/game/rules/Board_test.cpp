@@ -8,7 +8,11 @@
 #include "game/MatchFixture.h"
 #include "game/rules/Cell.h"
 #include "game/rules/Checker.h"
+#include "game/rules/DiscSymbol.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TemplateScope.h"
 #include "platform/ui/UILineRenderer.h"
 
 namespace {
@@ -232,6 +236,52 @@ TEST_F(BoardTest, ALiftUndoesADropAndEndsReady) {
     EXPECT_EQ(board->listCols[2].numMove, 0) << "a lone disc at row 0 leaves the column empty";
     EXPECT_EQ(board->NumMove(), 1);
     EXPECT_EQ(board->myCells[0][5]->myState, CellState::User2);
+}
+
+// With symbols on, every shown disc carries its side's symbol (the falling one too), and only
+// shown discs do: a lift, a reset and switching them off take them away.
+TEST_F(BoardTest, SymbolsSitOnEveryShownDiscAndOnlyThere) {
+    const auto symbolOf = [](const Platform::Image* image) { return image->sprite; };
+    const auto cross = Platform::Sprite::Load(DiscSymbol::SPRITE_USER1);
+    const auto ring = Platform::Sprite::Load(DiscSymbol::SPRITE_USER2);
+    ASSERT_TRUE(cross && ring);
+    ASSERT_NE(cross, ring);
+    Drop(*board, 2, CellState::User1);
+    EXPECT_FALSE(board->myCells[0][2]->IsSymbolShown()) << "off by default";
+
+    board->SetShowSymbols(true);  // switched on: discs already down take theirs at once
+    Cell* first = board->myCells[0][2];
+    ASSERT_NE(first->imgSymbol, nullptr);
+    EXPECT_TRUE(first->IsSymbolShown());
+    EXPECT_EQ(symbolOf(first->imgSymbol), cross);
+
+    board->MyState() = GameState::Ready;
+    ASSERT_TRUE(board->AddCell(2, CellState::User2));
+    const auto* falling = Platform::TemplateScope::Find(*board->circle, "imgSymbol")->GetComponent<Platform::Image>();
+    EXPECT_TRUE(falling->Enabled());
+    EXPECT_EQ(symbolOf(falling), ring) << "the falling disc shows the side that drops";
+    Advance(kMove);
+    Cell* second = board->myCells[1][2];
+    EXPECT_TRUE(second->IsSymbolShown());
+    EXPECT_EQ(symbolOf(second->imgSymbol), ring);
+    for (int r = 0; r < Constant::NUM_ROW_BOARD; ++r)
+        for (int c = 0; c < Constant::NUM_COL_BOARD; ++c)
+            if (r > 1 || c != 2) {
+                EXPECT_FALSE(board->myCells[r][c]->IsSymbolShown()) << r << "x" << c;
+            }
+
+    board->MyState() = GameState::Ready;
+    ASSERT_TRUE(board->RemoveCell(2));
+    EXPECT_FALSE(second->IsSymbolShown()) << "the lifted cell is empty";
+    EXPECT_EQ(symbolOf(falling), ring);
+    Advance(kMove);
+
+    board->SetShowSymbols(false);
+    EXPECT_FALSE(first->IsSymbolShown());
+    EXPECT_FALSE(falling->Enabled());
+    board->SetShowSymbols(true);
+    board->OnResetGame({});
+    EXPECT_FALSE(first->IsSymbolShown()) << "reset empties the cell";
 }
 
 TEST_F(BoardTest, ResetEmptiesEveryCellKeepingNamesAndPlaces) {

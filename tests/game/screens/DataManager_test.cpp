@@ -144,6 +144,7 @@ TEST_F(DataManagerTest, EveryKindOfStoredWriteSurvivesSigkill) {
         {"time button", [](DataManager& d) { d.SetTimeButton("gift"); }, "time_button_gift"},
         {"chat muted", [](DataManager& d) { d.SetMutedOppChat(true); }, "MUTED_CHAT_OPP"},
         {"e-mail", [](DataManager& d) { d.SetRememberEmail("a@b.c"); }, "REMEMBER_EMAIL"},
+        {"colour-blind switch", [](DataManager& d) { d.SetColorBlind(true); }, "PLAY_PREF_COLOR_BLIND"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

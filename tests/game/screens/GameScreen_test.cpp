@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/MatchFixture.h"
+#include "game/rules/DiscSymbol.h"
 #include "game/screens/EmojiBoard.h"
 #include "game/screens/EmojiBubble.h"
 #include "game/screens/HowPopup.h"
@@ -15,6 +16,8 @@
 #include "game/screens/Player.h"
 #include "game/screens/WinPopup.h"
 #include "platform/core/Time.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TemplateScope.h"
 #include "platform/ui/Text.h"
@@ -459,6 +462,55 @@ TEST_F(GameScreenTest, DiscsShowInTheirHolesAndTheWinLineJoinsTheEndsOfTheRun) {
     for (float t : {0.0f, 0.2f, 0.5f, 0.8f, 1.0f}) EXPECT_TRUE(white(At(Platform::Vector2::Lerp(from, to, t)))) << t;
     EXPECT_TRUE(dark(At(centre(4, 3)))) << "the line stops at the end of the run";
     EXPECT_TRUE(gold(At(centre(0, 4))));
+}
+
+// With the colour-blind switch on, the two sides differ in shape everywhere their colour shows:
+// a cross on User1's discs, panel and flown copy, a ring on User2's. The drawn frame shows it: a
+// cross covers the disc's centre, a ring leaves it in the disc's colour. The next match after
+// switching off shows none.
+TEST_F(GameScreenTest, ColourBlindSwitchMarksEachSidesDiscsPanelAndFlownCopyWithItsSymbol) {
+    const auto cross = Platform::Sprite::Load(DiscSymbol::SPRITE_USER1);
+    const auto ring = Platform::Sprite::Load(DiscSymbol::SPRITE_USER2);
+    DataManager::Instance()->SetColorBlind(true);
+    DrawEveryFrame();
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    Board& board = BoardOf(screen);
+    for (int col : {3, 4, 3, 4, 3, 4}) Move(screen, col);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(board.myCells[row][3]->imgSymbol->sprite, cross) << row;
+        EXPECT_EQ(board.myCells[row][4]->imgSymbol->sprite, ring) << row;
+        EXPECT_TRUE(board.myCells[row][3]->IsSymbolShown() && board.myCells[row][4]->IsSymbolShown()) << row;
+    }
+    Player* panels[] = {screen.Player1Scr(), screen.Player2Scr()};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(panels[i]->IsSymbolShown()) << i;
+        EXPECT_EQ(panels[i]->imgSymbol->sprite, i == 0 ? cross : ring) << i;
+        EXPECT_EQ(panels[i]->imgBadge->color, panels[i]->imgCircle->color) << "the badge is a disc of the side";
+    }
+    Screenshot("GameScreen_symbols.png");
+    const auto centre = [&board](int row, int col) { return Platform::Vector2(board.myCells[row][col]->Rect().Position()); };
+    const Platform::Pixel crossed = At(centre(0, 3)), hollow = At(centre(0, 4));
+    EXPECT_LT(crossed.r, 130) << "the cross darkens the coral disc's centre";
+    EXPECT_GT(hollow.r, 200) << "the ring leaves the gold disc's centre";
+    EXPECT_GT(hollow.g, 150);
+
+    TapCell(screen, 3, 3);  // four in column 3: User1 wins
+    Advance(kMove + 2.5);
+    auto* result = ui->GetExistPopup<WinPopup>();
+    ASSERT_TRUE(result && !result->IsHide());
+    const Player& copy = *result->pPlayer1Ani->GetComponent<Player>();
+    EXPECT_TRUE(copy.IsSymbolShown());
+    EXPECT_EQ(copy.imgSymbol->sprite, cross);
+
+    DataManager::Instance()->SetColorBlind(false);
+    ui->ClearPopup();
+    ui->ShowScreen<MenuScreen>();
+    GameScreen& next = OpenMatch(GameMode::Two);
+    Advance(0.5);  // past the closed popup's shield against a double tap
+    Move(next, 3);
+    EXPECT_FALSE(BoardOf(next).myCells[0][3]->IsSymbolShown());
+    EXPECT_FALSE(next.Player1Scr()->IsSymbolShown());
+    EXPECT_FALSE(next.Player2Scr()->IsSymbolShown());
 }
 
 } // namespace

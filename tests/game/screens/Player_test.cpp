@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/MatchFixture.h"
+#include "game/rules/DiscSymbol.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -56,6 +57,30 @@ TEST_F(PlayerTest, NameColourAndAvatarFollowTheModeAndTheSide) {
     game->MyMode = GameMode::Online;
     panel.Show(CellState::User1);
     EXPECT_EQ(panel.lblName->text, "PLAYER 2") << "online changes nothing";
+}
+
+// Both panel templates carry the badge; it follows the stored switch at each Show.
+TEST_F(PlayerTest, TheBadgeShowsTheSidesSymbolWhileTheColourBlindSwitchIsOn) {
+    for (const char* path : {Player::TEMPLATE_PATH, Player::RESULT_TEMPLATE_PATH}) {
+        SCOPED_TRACE(path);
+        Player& panel = Make(path);
+        ASSERT_NE(panel.imgBadge, nullptr);
+        ASSERT_NE(panel.imgSymbol, nullptr);
+        EXPECT_FALSE(panel.IsSymbolShown()) << "hidden at creation";
+        game->MyMode = GameMode::One;
+        panel.Show(CellState::User2);
+        EXPECT_FALSE(panel.IsSymbolShown()) << "off by default";
+        DataManager::Instance()->SetColorBlind(true);
+        for (CellState side : {CellState::User1, CellState::User2}) {
+            panel.Show(side);
+            EXPECT_TRUE(panel.IsSymbolShown());
+            EXPECT_EQ(panel.imgSymbol->sprite, Platform::Sprite::Load(DiscSymbol::SpriteOf(side)));
+            EXPECT_EQ(panel.imgBadge->color, side == CellState::User1 ? panel.clUser1 : panel.clUser2);
+        }
+        DataManager::Instance()->SetColorBlind(false);
+        panel.Show(CellState::User1);
+        EXPECT_FALSE(panel.IsSymbolShown());
+    }
 }
 
 TEST_F(PlayerTest, TheTurnMarkerStartsHiddenAndClearShowsAHiddenPanel) {

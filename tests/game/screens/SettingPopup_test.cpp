@@ -32,4 +32,30 @@ TEST_F(SettingPopupTest, EachSwitchDrivesItsOwnChannelAndItsLabel) {
     EXPECT_EQ(Played(), std::vector<std::string>(3, kClick));
 }
 
+// The switch is the game's own stored setting: off on a fresh install, written at each press,
+// read back by a store opened again (the next start) and by the popup when it opens.
+TEST_F(SettingPopupTest, ColourBlindSwitchIsStoredAndReadBackAtTheNextStart) {
+    ui->ShowPopup<SettingPopup>();
+    auto* settings = ui->GetExistPopup<SettingPopup>();
+    EXPECT_EQ(settings->lblColorBlind->text, "COLORBLIND: OFF");
+    EXPECT_FALSE(Platform::PlayerPrefs::HasKey("PLAY_PREF_COLOR_BLIND"));
+
+    Tap(*settings, "btnColorBlind");
+    EXPECT_EQ(settings->lblColorBlind->text, "COLORBLIND: ON");
+    EXPECT_EQ(Played(), std::vector<std::string>{kClick});
+    EXPECT_FALSE(AudioManager::Instance()->IsMuted()) << "the audio switches are left alone";
+    settings->Hide();
+
+    Platform::PlayerPrefs::Close();
+    Platform::PlayerPrefs::Open(prefsFolder);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("PLAY_PREF_COLOR_BLIND"), 1);
+    EXPECT_TRUE(DataManager::Instance()->IsColorBlind());
+    ui->ShowPopup<SettingPopup>();
+    EXPECT_EQ(settings->lblColorBlind->text, "COLORBLIND: ON");
+    Advance(0.5);  // past the closed popup's shield against a double tap
+    Tap(*settings, "btnColorBlind");
+    EXPECT_EQ(settings->lblColorBlind->text, "COLORBLIND: OFF");
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("PLAY_PREF_COLOR_BLIND", -1), 0);
+}
+
 } // namespace

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/storage/Paths.h"
@@ -68,6 +70,23 @@ TEST_F(AnalyticsServiceTest, EventsAreAppendedAsJsonLinesAndATornLastLineIsSkipp
     EXPECT_EQ(events[1].name, "m_score");
     ASSERT_EQ(events[1].parameters.size(), 2u);
     EXPECT_TRUE(AnalyticsService::ReadEventLog(data / "missing.jsonl").empty());
+}
+
+// Fault: a line torn by a kill was continued by the next run's first event, which was lost with
+// it (and the damaged line then sat in the middle of the log).
+TEST_F(AnalyticsServiceTest, AnEventAfterATornLastLineIsKeptWhole) {
+    AnalyticsService::LogEvent("m_two");
+    std::ofstream(AnalyticsService::EventLogPath(), std::ios::app) << R"({"time":"x","name":"m_to)";
+    AnalyticsService::LogEvent("m_one");
+    AnalyticsService::LogEvent("m_ai");
+    std::vector<std::string> names;
+    for (const auto& e : AnalyticsService::ReadEventLog()) names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"m_two", "m_one", "m_ai"}));
+    std::ifstream in(AnalyticsService::EventLogPath());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], R"({"time":"x","name":"m_to)") << "the torn line stays alone on its line";
 }
 
 TEST_F(AnalyticsServiceTest, AFullLogMovesAsideInsteadOfGrowingWithoutEnd) {

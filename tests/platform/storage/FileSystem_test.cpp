@@ -72,6 +72,26 @@ TEST(FileSystem, FailedWriteKeepsTheOldFileWholeAndLeavesNoTemporary) {
     EXPECT_EQ(Entries(temp.Path()), std::set<std::string>{"config.json"});
 }
 
+// Fault: a process killed mid-write left its temporary beside the target, and every further such
+// kill added one more to the data folder, for ever.
+TEST(FileSystem, TemporariesOfKilledWritersAreRemovedByTheNextWrite) {
+    TempFolder temp;
+    const std::string path = temp / "config.json";
+    // A process that is gone: a child that has exited and been reaped.
+    pid_t gone = ::fork();
+    ASSERT_NE(gone, -1);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string left = ".config.json.tmp-" + std::to_string(gone) + "-0";
+    const std::string alive = ".config.json.tmp-" + std::to_string(::getppid()) + "-3";  // a live writer's
+    const std::string other = ".other.json.tmp-" + std::to_string(gone) + "-0";          // another target's
+    for (const std::string& name : {left, alive, other, std::string(".config.json.tmp-x-1")})
+        ASSERT_TRUE(FileSystem::WriteAllTextAtomic(temp / name, "part"));
+
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(path, "{}"));
+    EXPECT_EQ(Entries(temp.Path()), (std::set<std::string>{"config.json", alive, other, ".config.json.tmp-x-1"}));
+}
+
 TEST(FileSystem, RenameOntoAFolderFailsCleanly) {
     TempFolder temp;
     ASSERT_TRUE(FileSystem::CreateDirectory(temp / "target/inside"));

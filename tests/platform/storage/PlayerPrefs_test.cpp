@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -408,6 +410,62 @@ TEST_F(PlayerPrefsTest, UnusableFolderKeepsValuesInMemoryUntilASaveSucceeds) {
     EXPECT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("LEVEL"), 3);
+}
+
+// The save trace rests on this: each written Save is told as it begins and once it has
+// committed, with what it writes; a Save that writes nothing, or cannot reach the file, is not.
+TEST_F(PlayerPrefsTest, TheSaveObserverIsToldOfEachWrittenSaveBeforeAndAfterItsCommit) {
+    std::vector<std::string> told;
+    PlayerPrefs::SetSaveObserver([&told](bool committed, const PlayerPrefs::SaveRecord& record) {
+        std::string line = committed ? "commit" : "begin";
+        if (record.clearsAll) line += " clear";
+        std::vector<std::string> changes;
+        for (const auto& [key, value] : record.changes) {
+            // Built by appending (see KeyOf).
+            std::string change = " ";
+            change += key;
+            change += '=';
+            if (!value) {
+                change += "deleted";
+            } else if (const int* number = std::get_if<int>(&*value)) {
+                change += 'i';
+                change += std::to_string(*number);
+            } else if (const float* real = std::get_if<float>(&*value)) {
+                change += 'f';
+                change += std::to_string(*real);
+            } else {
+                change += 's';
+                change += std::get<std::string>(*value);
+            }
+            changes.push_back(change);
+        }
+        std::sort(changes.begin(), changes.end());
+        for (const std::string& change : changes) line += change;
+        told.push_back(line);
+    });
+    PlayerPrefs::SetInt("A", 1);
+    PlayerPrefs::SetFloat("B", 0.5f);
+    PlayerPrefs::SetString("C", "x");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::Save()) << "nothing to write";
+    PlayerPrefs::DeleteKey("A");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("D", 4);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(told, (std::vector<std::string>{"begin A=i1 B=f0.500000 C=sx", "commit A=i1 B=f0.500000 C=sx",
+                                              "begin A=deleted", "commit A=deleted", "begin clear D=i4",
+                                              "commit clear D=i4"}));
+
+    told.clear();
+    PlayerPrefs::Close();
+    const std::string blocked = temp / "blocked";
+    ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(blocked, "not a folder"));
+    PlayerPrefs::Open(blocked);
+    PlayerPrefs::SetInt("E", 5);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(told.empty()) << "a Save that reached no file";
+    PlayerPrefs::SetSaveObserver(nullptr);
 }
 
 TEST_F(PlayerPrefsTest, PowerLossDurabilityKeepsTheSameContract) {

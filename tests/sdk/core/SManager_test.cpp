@@ -10,6 +10,7 @@
 #include "sdk/core/popups/ForceDialog.h"
 #include "sdk/core/popups/ToastMessage.h"
 #include "sdk/services/SNativeMobile.h"
+#include "support/DisplayTextFit.h"
 
 using InHouseSDK::SDataManager;
 using InHouseSDK::SManager;
@@ -37,6 +38,7 @@ TEST_F(SManagerTest, AForcedUpdateShowsTheDialogInTheAppLanguageAndHoldsTheRestB
     auto* force = dialog->GetComponent<InHouseSDK::ForceDialog>();
     ASSERT_NE(force, nullptr);
     EXPECT_FALSE(force->IsHide());
+    EXPECT_EQ(DisplayOverflows(*dialog), std::vector<std::string>{}) << "the Vietnamese title and button fit";
     EXPECT_EQ(sdk.Native(), nullptr);
     EXPECT_EQ(records, (std::vector<std::string>{"s_force_show"}));
 

@@ -12,6 +12,7 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include "support/DisplayTextFit.h"
 
 using InHouseSDK::SDataManager;
 using InHouseSDK::SSuggestApp;
@@ -180,6 +181,7 @@ TEST_F(SuggestTest, PopupTextsAreEnglishExactlyWhenTheSdkIs) {
         EXPECT_TRUE(manager->IsShowedSuggest());
         EXPECT_EQ(popup->tmpTitle->text, c.title);
         EXPECT_EQ(popup->tmpPlay->text, c.play);
+        EXPECT_EQ(DisplayOverflows(popup->gameObject()), std::vector<std::string>{}) << "the texts fit in either language";
         EXPECT_EQ(popup->tmpNameGame->text, "Game pic");
         ASSERT_NE(popup->imgGame->sprite, nullptr);
         EXPECT_EQ(popup->imgGame->sprite->Name(), "Textures/Suggest/reversi");
