@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "platform/core/AppFocus.h"
 #include "platform/core/EscapeControl.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -38,11 +39,10 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 float Number(const std::string& text, const char* what) {
-    float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    const std::optional<float> value = Platform::NumberText::ParseFloat(text);
+    if (!value || !std::isfinite(*value))
         throw std::runtime_error(std::string(what) + " must be a number, not '" + Platform::EscapeControl(text) + "'");
-    return value;
+    return *value;
 }
 
 // Drawn and seen: active, not faded out by its groups, with an enabled graphic of some size.

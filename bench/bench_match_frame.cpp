@@ -103,19 +103,19 @@ public:
         SceneManager::LoadScene(kStartScene);
         Frame();
         Frame();  // the canvas fitted to the screen, the loading screen up
-        if (!GameManager::Instance() || !UIManager::Instance()) {
+        if (!GameManager::TryInstance() || !UIManager::TryInstance()) {
             error = "the start scene did not bring up the game root and the UI manager";
             return;
         }
         // The way to the match is not measured: drawing it would only slow the set-up.
         UIRenderSystem::Uninstall();
         // The tutorial opens on a fresh install's first match; a returning player's match has none.
-        DataManager::Instance()->DoneTutorial();
+        DataManager::Instance().DoneTutorial();
         Run(kLoadingSeconds);
         if (!Tap("btnTwo")) return;
         // The menu's closing shields where it was from a double tap's second tap for a moment.
         Run(1.0);
-        screen = UIManager::Instance()->GetExistScreen<GameScreen>();
+        screen = UIManager::Instance().GetExistScreen<GameScreen>();
         if (!screen || !screen->BoardScr()) {
             error = "the two-player button did not open the match screen";
             return;
@@ -202,7 +202,7 @@ public:
 private:
     // The result popup when it is the one up.
     WinPopup* Popup() const {
-        auto* popup = dynamic_cast<WinPopup*>(UIManager::Instance()->CurPopup());
+        auto* popup = dynamic_cast<WinPopup*>(UIManager::Instance().CurPopup());
         return popup && popup->gameObject().ActiveInHierarchy() ? popup : nullptr;
     }
 

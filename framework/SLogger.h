@@ -9,7 +9,7 @@
 //
 // Threads: Log and the OnLog subscription calls may come from any thread (the ad
 // network calls back on its own threads). Subscribing swaps the whole subscriber
-// list with a compare-and-swap, so a running broadcast keeps the list it read.
+// list under a short lock, so a running broadcast keeps the list it read.
 // Subscribers run on the logging thread; an exception from one reaches the caller
 // of Log and the later subscribers miss that message.
 //

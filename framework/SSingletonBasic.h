@@ -4,9 +4,12 @@
 // Contract:
 //   Instance()        - the one T, made with T's parameterless constructor on first
 //                       use; Init() is NOT called, so T starts in its constructed state.
+//   TryInstance()     - the T if it has been made, else nullptr; never makes one.
+//                       For shutdown paths that must not bring a destroyed T back.
 //   HasInstance()     - whether it has been made; never makes one.
 //   DestroyInstance() - forgets (and frees) it; the next Instance() makes a fresh T.
-// Every T has its own lock and instance. All three take T's lock, so they may be
+// Instance() is never empty: callers may assume it. Every T has its own lock and
+// instance. All four take T's lock, so they may be
 // called from any thread. A reference from Instance() stays valid until
 // DestroyInstance(); only tests destroy the instance, so nothing in the app keeps
 // a reference across it.
@@ -33,6 +36,11 @@ public:
         std::lock_guard lock(singletonLock);
         if (!instance) instance.reset(new T());
         return *instance;
+    }
+
+    static T* TryInstance() {
+        std::lock_guard lock(singletonLock);
+        return instance.get();
     }
 
     static bool HasInstance() {

@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages the build, the game and the tests need.
 # Idempotent and quiet when everything is there. Runs apt-get as root or through sudo.
 # xdg-utils gives the game its link opener (xdg-open) for store pages and mail links.
+# clang, lld, llvm, libc++ and the arm64 C headers: the Android compile check (docs/ANDROID.md).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   libgtest-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth
   xdg-utils libglib2.0-bin
+  clang lld llvm libc++-14-dev libc++abi-14-dev libc6-dev-arm64-cross
 )
 
 missing=()

@@ -12,6 +12,9 @@ cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/n
 cmake --build "$root/build-test" -j"$jobs"
 ctest --test-dir "$root/build-test" -j"$jobs" --output-on-failure --timeout 300
 
+# What can be built for Android phones still builds for them (docs/ANDROID.md).
+FIAR_JOBS="$jobs" "$root/scripts/android-check.sh" "$root/build-android-check"
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFIAR_SANITIZE=ON -DFIAR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"

@@ -25,11 +25,11 @@ constexpr std::int32_t kCols = Constant::NUM_COL_BOARD;
 constexpr std::int32_t kRows = Constant::NUM_ROW_BOARD;
 
 void PlaySound(SoundGame sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
+    AudioManager::Instance().PlaySound(sound);
 }
 
 void Broadcast(ListenType type, Payload data = {}) {
-    if (ListenerManager* bus = ListenerManager::Instance()) bus->Broadcast(type, std::move(data));
+    ListenerManager::Instance().Broadcast(type, std::move(data));
 }
 
 } // namespace
@@ -116,15 +116,14 @@ float Board::DropHeightInPixels() const { return DROP_HEIGHT * container->Rect()
 // --- match bracket ----------------------------------------------------------------------------
 
 void Board::Init() {
-    if (ListenerManager* bus = ListenerManager::Instance())
-        bus->Register(ListenType::REST_GAME, Listener::Bind(this, &Board::OnResetGame));
+    ListenerManager::Instance().Register(ListenType::REST_GAME, Listener::Bind(this, &Board::OnResetGame));
     OnResetGame({});
 }
 
 void Board::Clean() {
     line->SetActive(false);
     circle->SetActive(false);
-    if (ListenerManager* bus = ListenerManager::Instance())
+    if (ListenerManager* bus = ListenerManager::TryInstance())
         bus->Unregister(ListenType::REST_GAME, Listener::Bind(this, &Board::OnResetGame));
 }
 
@@ -210,10 +209,10 @@ void Board::OnLiftEnded(Cell*, CellState) {
     MyState() = GameState::Ready;
     circle->SetActive(false);
     // One undo press against the computer lifts its disc, then the person's.
-    CommandManager* history = CommandManager::Instance();
-    if (history && history->Count > 0) {
-        history->Count = 0;
-        history->Undo();
+    CommandManager& history = CommandManager::Instance();
+    if (history.Count > 0) {
+        history.Count = 0;
+        history.Undo();
     }
 }
 

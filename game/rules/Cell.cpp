@@ -43,7 +43,7 @@ void Cell::SetClicked() {
 void Cell::OnButtonClicked() {
     Board* owner = board.Get();
     if (!owner || owner->MyState() != GameState::Ready) return;
-    if (ListenerManager* bus = ListenerManager::Instance()) bus->Broadcast(ListenType::CELL_CLICKED, col);
+    ListenerManager::Instance().Broadcast(ListenType::CELL_CLICKED, col);
 }
 
 void Cell::SetActiveState() {

@@ -4,5 +4,5 @@
 
 inline void PlayButtonSound() {
     // While the app closes the manager is gone and the click is skipped.
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundGame::Sound_Button);
+    AudioManager::Instance().PlaySound(SoundGame::Sound_Button);
 }

@@ -28,8 +28,7 @@ void EmojiBoard::Init() {
     Rect().SetSize({WIDTH, HEIGHT});
     Rect().anchoredPosition = {0, 0};
 
-    GameManager* game = GameManager::Instance();
-    const ConfigGame* config = game ? game->Config : nullptr;
+    const ConfigGame* config = GameManager::Instance().Config;
     if (!config) Platform::Debug::LogWarning("EmojiBoard: GameManager has no Config; the picker stays empty");
     else if (!pfEmoji) Platform::Debug::LogError("EmojiBoard: no item template (pfEmoji); the picker stays empty");
     else MakeItems(*config);
@@ -51,19 +50,18 @@ void EmojiBoard::MakeItems(const ConfigGame& config) {
 
 void EmojiBoard::Show(const Payload& data) {
     BaseElement::Show(data);
-    if (ListenerManager::HasInstance())
-        ListenerManager::Instance()->Register(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiBoard::OnListenEmoji));
+    ListenerManager::Instance().Register(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiBoard::OnListenEmoji));
 }
 
 void EmojiBoard::Hide() {
     BaseElement::Hide();
-    if (ListenerManager::HasInstance())
-        ListenerManager::Instance()->Unregister(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiBoard::OnListenEmoji));
+    if (ListenerManager* bus = ListenerManager::TryInstance())
+        bus->Unregister(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiBoard::OnListenEmoji));
 }
 
 void EmojiBoard::OnListenEmoji(const Payload&) { Hide(); }
 
 void EmojiBoard::OnCloseButton() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundGame::Sound_Button);
+    AudioManager::Instance().PlaySound(SoundGame::Sound_Button);
     Hide();
 }

@@ -12,13 +12,12 @@
 #include "platform/tween/TweenShortcuts.h"
 
 bool EmojiBubble::ShowEmoji(const std::string& id, ChatButton* cooldown) {
-    GameManager* game = GameManager::Instance();
-    const ConfigGame* config = game ? game->Config : nullptr;
+    const ConfigGame* config = GameManager::Instance().Config;
     const EmojiItemSO* emoji = config ? config->FindEmoji(id) : nullptr;
     if (!emoji) return false;
     if (cooldown) cooldown->StartCount(TIME_COOLDOWN);
     if (emoji->IsSound)
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(emoji->Sound);
+        AudioManager::Instance().PlaySound(emoji->Sound);
     Pop(*emoji);
     return true;
 }

@@ -24,7 +24,7 @@ void EmojiItem::Init(const EmojiItemSO& value, bool isInteract) {
 }
 
 void EmojiItem::OnClickedButton() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundGame::Sound_Button);
+    AudioManager::Instance().PlaySound(SoundGame::Sound_Button);
     if (!data) return;
-    if (ListenerManager* bus = ListenerManager::Instance()) bus->Broadcast(ListenType::REQ_EMOJI, data->Id);
+    ListenerManager::Instance().Broadcast(ListenType::REQ_EMOJI, data->Id);
 }

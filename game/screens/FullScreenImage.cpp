@@ -11,8 +11,7 @@
 namespace {
 
 Platform::Canvas* MainCanvas() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->MyCanvas : nullptr;
+    return UIManager::Instance().MyCanvas;
 }
 
 } // namespace
@@ -62,6 +61,6 @@ bool FullScreenImage::Fit() {
     Platform::Vector2 size{canvasSize.y * shape.x / shape.y, canvasSize.y};
     if (size.x < canvasSize.x) size = {canvasSize.x, canvasSize.x / size.x * size.y};
     Rect().SetSize(size);
-    if (UIManager* ui = UIManager::Instance(); ui && ui->container) Rect().SetPosition(ui->container->Rect().Position());
+    if (const UIManager& ui = UIManager::Instance(); ui.container) Rect().SetPosition(ui.container->Rect().Position());
     return true;
 }

@@ -18,7 +18,7 @@ namespace {
 // To bring up a singleton: take its instance, then initialise it without forcing.
 template <class T>
 void BringUp() {
-    if (T* manager = T::Instance()) manager->Init(false);
+    T::Instance().Init(false);
 }
 
 } // namespace
@@ -36,19 +36,18 @@ void GameManager::OnInited() {
     BringUp<ListenerManager>();
     // Analytics last: it listens on the SDK bus and reads the start counter.
     BringUp<AnalyticManager>();
-    NumUndo = DataManager::Instance()->GetUndo();
-    if (InHouseSDK::SListenerManager::HasInstance())
-        InHouseSDK::SListenerManager::Instance()->Register(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,
+    NumUndo = DataManager::Instance().GetUndo();
+    InHouseSDK::SListenerManager::Instance().Register(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,
                                                            Listener::Bind(this, &GameManager::OnFinishedRewardVideo));
 }
 
-void GameManager::Start() { UIManager::Instance()->ShowScreen<ScreenLoading>(); }
+void GameManager::Start() { UIManager::Instance().ShowScreen<ScreenLoading>(); }
 
 void GameManager::OnFinishedRewardVideo(const Payload&) {}
 
 void GameManager::OnDestroy() {
     SSingleton::OnDestroy();
-    if (InHouseSDK::SListenerManager::HasInstance())
-        InHouseSDK::SListenerManager::Instance()->Unregister(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,
+    if (InHouseSDK::SListenerManager* bus = InHouseSDK::SListenerManager::TryInstance())
+        bus->Unregister(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,
                                                              Listener::Bind(this, &GameManager::OnFinishedRewardVideo));
 }

@@ -30,11 +30,10 @@
 namespace {
 
 GameMode CurrentMode() {
-    GameManager* game = GameManager::Instance();
-    return game ? game->MyMode : GameMode::One;
+    return GameManager::Instance().MyMode;
 }
 
-CommandManager* History() { return CommandManager::Instance(); }
+CommandManager& History() { return CommandManager::Instance(); }
 
 void SetShown(Platform::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -83,7 +82,6 @@ void GameScreen::Awake() {
 
 void GameScreen::OnDestroy() {
     CancelComputerMove();
-    // Only when registered: looking the bus up while the app closes could make a new one.
     if (isListening) UnregisterListeners();
 }
 
@@ -99,13 +97,13 @@ void GameScreen::Init() {
 
 void GameScreen::Show(const Payload& data) {
     BaseScreen::Show(data);
-    GameManager* game = GameManager::Instance();
-    if (game && !game->IsInited()) {
+    GameManager& game = GameManager::Instance();
+    if (!game.IsInited()) {
         // Opened without the app's normal start (a test, a tool): a default match against a
         // hard computer, the person first.
-        game->Init(false);
-        game->OnePlayer.isPlayFirst = true;
-        game->OnePlayer.lvAI = LevelAI::Hard;
+        game.Init(false);
+        game.OnePlayer.isPlayFirst = true;
+        game.OnePlayer.lvAI = LevelAI::Hard;
     }
     OnInitGame();
     // After OnInitGame, so the board's own REST_GAME listener runs before this screen's.
@@ -138,14 +136,14 @@ constexpr Subscription SUBSCRIPTIONS[] = {
 }  // namespace
 
 void GameScreen::RegisterListeners() {
-    ListenerManager* bus = ListenerManager::Instance();
-    if (!bus) return;
+    ListenerManager& bus = ListenerManager::Instance();
     isListening = true;
-    for (const Subscription& s : SUBSCRIPTIONS) bus->Register(s.type, Listener::Bind(this, s.handler));
+    for (const Subscription& s : SUBSCRIPTIONS) bus.Register(s.type, Listener::Bind(this, s.handler));
 }
 
 void GameScreen::UnregisterListeners() {
-    ListenerManager* bus = ListenerManager::Instance();
+    // Also the screen's destruction path: a bus that is gone or never came up is left alone.
+    ListenerManager* bus = ListenerManager::TryInstance();
     if (!bus) return;
     isListening = false;
     for (const Subscription& s : SUBSCRIPTIONS) bus->Unregister(s.type, Listener::Bind(this, s.handler));
@@ -156,24 +154,24 @@ void GameScreen::UnregisterListeners() {
 void GameScreen::OnResetButton() {
     PlayButtonSound();
     if (MyState != GameState::Ready) return;
-    if (ListenerManager* bus = ListenerManager::Instance()) bus->Broadcast(ListenType::REST_GAME);
+    ListenerManager::Instance().Broadcast(ListenType::REST_GAME);
 }
 
 void GameScreen::OnUndoButton() {
     PlayButtonSound();
-    CommandManager* history = History();
-    if (MyState != GameState::Ready || !history || history->HistoryCount() == 0) return;
+    CommandManager& history = History();
+    if (MyState != GameState::Ready || history.HistoryCount() == 0) return;
     switch (CurrentMode()) {
     case GameMode::Two:
         // The turn goes back to the side whose disc is about to rise.
         OnSwitchTurn({});
-        history->Count = 0;
-        history->Undo();
+        history.Count = 0;
+        history.Undo();
         break;
     case GameMode::One:
         if (curTurn != CellState::User1) return;
-        history->Count = 1;
-        history->Undo();
+        history.Count = 1;
+        history.Undo();
         break;
     default: break;
     }
@@ -181,7 +179,7 @@ void GameScreen::OnUndoButton() {
 
 void GameScreen::OnPauseButton() {
     PlayButtonSound();
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<PausePopup>();
+    UIManager::Instance().ShowPopup<PausePopup>();
 }
 
 void GameScreen::OnYouChatButton() {
@@ -196,7 +194,7 @@ void GameScreen::OnOppChatButton() { PlayButtonSound(); }
 void GameScreen::OnCellClicked(const Payload& data) {
     const std::optional<std::int32_t> col = data.Get<std::int32_t>();
     if (!col) return;
-    if (CommandManager* history = History()) history->DoCommand(std::make_unique<AddCommand>(*col, boardScr, curTurn));
+    History().DoCommand(std::make_unique<AddCommand>(*col, boardScr, curTurn));
 }
 
 void GameScreen::OnSwitchTurn(const Payload&) {
@@ -214,11 +212,11 @@ void GameScreen::OnFinishGame(const Payload& data) {
     CountWin(data.Field("win").GetOr(true), state);
     SdkHooks& sdk = SdkHooks::Current();
     if (state == CellState::User1 && CurrentMode() == GameMode::One && sdk.HasLeaderboard()) {
-        DataManager* store = DataManager::Instance();
-        store->SetNumWinAI(store->GetNumWinAI() + 1);
-        sdk.ReportScore(store->GetNumWinAI());
+        DataManager& store = DataManager::Instance();
+        store.SetNumWinAI(store.GetNumWinAI() + 1);
+        sdk.ReportScore(store.GetNumWinAI());
     }
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<WinPopup>(data);
+    UIManager::Instance().ShowPopup<WinPopup>(data);
 }
 
 void GameScreen::OnResetGame(const Payload&) {
@@ -229,7 +227,7 @@ void GameScreen::OnResetGame(const Payload&) {
     if (player2Scr) player2Scr->Clear();
     ShowHideButtons(true);
     SetTextScore();
-    if (CommandManager* history = History()) history->Reset();
+    History().Reset();
     SetShown(lblNumUndo, false);
     OnSwitchTurn({});
     HideEmojiBubbles();
@@ -244,7 +242,7 @@ void GameScreen::OnRequestEmoji(const Payload& data) {
 void GameScreen::OnInitGame() {
     Clean();
     boardScr->Init();
-    boardScr->SetShowSymbols(DataManager::HasInstance() && DataManager::Instance()->IsColorBlind());
+    boardScr->SetShowSymbols(DataManager::Instance().IsColorBlind());
     if (player1Scr) player1Scr->numWin = 0;
     if (player2Scr) player2Scr->numWin = 0;
     SetTextScore();  // Clean showed the counts of the last sitting
@@ -258,7 +256,7 @@ void GameScreen::Clean() {
     if (player2Scr) player2Scr->Clear();
     ShowHideButtons(false);
     SetTextScore();
-    if (CommandManager* history = History()) history->Reset();
+    History().Reset();
     SetShown(lblNumUndo, false);
     minAI.reset();
     SetShown(pChat, false);
@@ -270,18 +268,18 @@ void GameScreen::Clean() {
 }
 
 void GameScreen::OnStartGame() {
-    GameManager* game = GameManager::Instance();
+    const GameManager& game = GameManager::Instance();
     const GameMode mode = CurrentMode();
     if (mode == GameMode::One) {
         SetShown(pButtons, true);
         ShowHideButtons(true);
-        if (game && game->OnePlayer.isPlayFirst) {
+        if (game.OnePlayer.isPlayFirst) {
             curTurn = CellState::User1;
             MyState = GameState::Ready;
         } else {
             OnPlayer2Do();
         }
-        if (lblNumUndo) lblNumUndo->text = std::to_string(game ? game->NumUndo : 0);
+        if (lblNumUndo) lblNumUndo->text = std::to_string(game.NumUndo);
     } else if (mode == GameMode::Two) {
         SetShown(pButtons, true);
         ShowHideButtons(true);
@@ -303,8 +301,7 @@ void GameScreen::OnPlayer2Do() {
 void GameScreen::OnAIHandle() {
     if (curTurn != CellState::User2) return;
     if (!minAI) minAI = std::make_unique<MinMaxAI>(*boardScr);
-    GameManager* game = GameManager::Instance();
-    const LevelAI level = game ? game->OnePlayer.lvAI : LevelAI::Hard;
+    const LevelAI level = GameManager::Instance().OnePlayer.lvAI;
     const std::int32_t col = minAI->FindMove(curTurn, level);
     // A reset while Ready hands the opening to the computer with the match still Ready: without
     // this a tap during the pause would drop a disc for the computer.
@@ -314,8 +311,7 @@ void GameScreen::OnAIHandle() {
     pendingComputerMove = DelayToHandle(static_cast<float>(steps) * AI_DELAY_STEP, [this, col] {
         pendingComputerMove = 0;
         MyState = GameState::Ready;
-        if (CommandManager* history = History())
-            history->DoCommand(std::make_unique<AddCommand>(col, boardScr, curTurn));
+        History().DoCommand(std::make_unique<AddCommand>(col, boardScr, curTurn));
     });
 }
 
@@ -353,17 +349,17 @@ void GameScreen::ShowHideButtons(bool isShow) {
 }
 
 void GameScreen::HandleShowTutorial() {
-    if (CurrentMode() == GameMode::Online || !DataManager::HasInstance()) return;
-    DataManager* store = DataManager::Instance();
-    if (store->IsDoneTutorial()) return;
-    store->DoneTutorial();
+    if (CurrentMode() == GameMode::Online) return;
+    DataManager& store = DataManager::Instance();
+    if (store.IsDoneTutorial()) return;
+    store.DoneTutorial();
     SdkHooks::Current().Record("tutorial");
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<HowPopup>();
+    UIManager::Instance().ShowPopup<HowPopup>();
 }
 
 void GameScreen::HandleRateGame() {
-    if (CurrentMode() == GameMode::Online || !DataManager::HasInstance()) return;
-    if (DataManager::Instance()->GetNumMatch() >= 3) SdkHooks::Current().RateUs(false);
+    if (CurrentMode() == GameMode::Online) return;
+    if (DataManager::Instance().GetNumMatch() >= 3) SdkHooks::Current().RateUs(false);
 }
 
 // --- emoji ------------------------------------------------------------------------------------

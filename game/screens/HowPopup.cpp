@@ -11,6 +11,6 @@ void HowPopup::Awake() {
 
 void HowPopup::OnPlayButton() {
     PlayButtonSound();
-    DataManager::Instance()->DoneTutorial();
+    DataManager::Instance().DoneTutorial();
     Hide();
 }

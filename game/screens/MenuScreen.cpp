@@ -29,22 +29,22 @@ void MenuScreen::MaybeShowInterstitial() {
 void MenuScreen::OnOneButton() {
     MaybeShowInterstitial();
     PlayButtonSound();
-    GameManager::Instance()->MyMode = GameMode::One;
-    UIManager::Instance()->ShowPopup<OneOptionPopup>();
+    GameManager::Instance().MyMode = GameMode::One;
+    UIManager::Instance().ShowPopup<OneOptionPopup>();
 }
 
 void MenuScreen::OnTwoButton() {
     MaybeShowInterstitial();
     PlayButtonSound();
     SdkHooks::Current().Record("two");
-    GameManager::Instance()->MyMode = GameMode::Two;
-    UIManager::Instance()->ShowScreen<GameScreen>();
+    GameManager::Instance().MyMode = GameMode::Two;
+    UIManager::Instance().ShowScreen<GameScreen>();
 }
 
 void MenuScreen::OnHowButton() {
     MaybeShowInterstitial();
     PlayButtonSound();
-    UIManager::Instance()->ShowPopup<HowPopup>();
+    UIManager::Instance().ShowPopup<HowPopup>();
 }
 
 void MenuScreen::OnRateButton() {
@@ -56,11 +56,11 @@ void MenuScreen::OnRateButton() {
 void MenuScreen::OnAboutButton() {
     PlayButtonSound();
     SdkHooks::Current().Record("more");
-    UIManager::Instance()->ClearPopup();
+    UIManager::Instance().ClearPopup();
     SdkHooks::Current().GoToMyStore();
 }
 
 void MenuScreen::OnSettingButton() {
     PlayButtonSound();
-    UIManager::Instance()->ShowPopup<SettingPopup>();
+    UIManager::Instance().ShowPopup<SettingPopup>();
 }

@@ -29,10 +29,10 @@ void OneOptionPopup::Awake() {
 
 void OneOptionPopup::Show(const Payload& data) {
     BasePopup::Show(data);
-    const DataManager* store = DataManager::Instance();
-    vlDifficul = store->GetDifficulty();
+    const DataManager& store = DataManager::Instance();
+    vlDifficul = store.GetDifficulty();
     OnSelectDifficulty(vlDifficul);
-    vlMove = store->GetPlayFirst();
+    vlMove = store.GetPlayFirst();
     OnSelectMove(vlMove);
 }
 
@@ -60,7 +60,7 @@ void OneOptionPopup::Highlight(const std::array<Platform::Button*, 3>& buttons, 
 
 void OneOptionPopup::OnSelectDifficulty(int value) {
     Highlight(DiffButtons, value);
-    GameManager::Instance()->OnePlayer.lvAI = value == 2 ? LevelAI::Medium : value == 1 ? LevelAI::Easy : LevelAI::Hard;
+    GameManager::Instance().OnePlayer.lvAI = value == 2 ? LevelAI::Medium : value == 1 ? LevelAI::Easy : LevelAI::Hard;
 }
 
 void OneOptionPopup::OnSelectMove(int value) {
@@ -68,20 +68,18 @@ void OneOptionPopup::OnSelectMove(int value) {
     bool isPlayFirst = false;
     if (value == 2) isPlayFirst = Platform::Random::Range(0, 2) == 1;
     else if (value == 1) isPlayFirst = true;
-    GameManager::Instance()->OnePlayer.isPlayFirst = isPlayFirst;
+    GameManager::Instance().OnePlayer.isPlayFirst = isPlayFirst;
 }
 
 void OneOptionPopup::OnPlayButton() {
     PlayButtonSound();
     SdkHooks::Current().Record("ai");
-    if (DataManager::HasInstance()) {
-        DataManager* store = DataManager::Instance();
-        store->SetPlayFirst(vlMove);
-        store->SetDifficulty(vlDifficul);
-    }
-    RecordLevelEvent(GameManager::Instance()->OnePlayer.lvAI);
+    DataManager& store = DataManager::Instance();
+    store.SetPlayFirst(vlMove);
+    store.SetDifficulty(vlDifficul);
+    RecordLevelEvent(GameManager::Instance().OnePlayer.lvAI);
     Hide();
-    UIManager::Instance()->ShowScreen<GameScreen>();
+    UIManager::Instance().ShowScreen<GameScreen>();
 }
 
 void OneOptionPopup::OnLeaderboardButton() {

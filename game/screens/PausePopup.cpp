@@ -20,7 +20,7 @@ void PausePopup::Awake() {
 
 void PausePopup::Show(const Payload& data) {
     BasePopup::Show(data);
-    SetSoundState(!AudioManager::Instance()->IsMuted());
+    SetSoundState(!AudioManager::Instance().IsMuted());
 }
 
 void PausePopup::OnContinueButton() {
@@ -30,7 +30,7 @@ void PausePopup::OnContinueButton() {
 
 void PausePopup::OnHomeButton() {
     PlayButtonSound();
-    UIManager::Instance()->ShowScreen<MenuScreen>();
+    UIManager::Instance().ShowScreen<MenuScreen>();
 }
 
 void PausePopup::OnSoundButton() {
@@ -40,16 +40,16 @@ void PausePopup::OnSoundButton() {
 
 void PausePopup::SetSoundState(bool isOn) {
     isOnSound = isOn;
-    AudioManager* audio = AudioManager::Instance();
+    AudioManager& audio = AudioManager::Instance();
     if (isOn) {
-        audio->UnmuteSound();
-        audio->UnmuteMusic();
+        audio.UnmuteSound();
+        audio.UnmuteMusic();
         lblSound->text = "SOUND: ON";
         if (imgSound) imgSound->SetSprite("Sprites/Icons/icon_sound_on");
     } else {
         lblSound->text = "SOUND: OFF";
         if (imgSound) imgSound->SetSprite("Sprites/Icons/icon_sound_off");
-        audio->MuteSound();
-        audio->MuteMusic();
+        audio.MuteSound();
+        audio.MuteMusic();
     }
 }

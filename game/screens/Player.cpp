@@ -51,14 +51,13 @@ std::string Player::NameOf(GameMode mode, CellState state) {
 }
 
 void Player::Show(CellState state) {
-    GameManager* game = GameManager::Instance();
-    const GameMode mode = game ? game->MyMode : GameMode::One;
+    const GameMode mode = GameManager::Instance().MyMode;
     if (mode != GameMode::One && mode != GameMode::Two) return;
     const bool first = state == CellState::User1;
     SetName(NameOf(mode, state));
     SetColor(first ? clUser1 : clUser2);
     if (imgIcon) imgIcon->SetSprite(mode == GameMode::One && !first ? kIconRobot : kIconPerson);
-    SetSymbol(state, DataManager::HasInstance() && DataManager::Instance()->IsColorBlind());
+    SetSymbol(state, DataManager::Instance().IsColorBlind());
 }
 
 void Player::SetSymbol(CellState state, bool isOn) {

@@ -21,6 +21,6 @@ void ScreenLoading::Show(const Payload& data) {
     sequence.Append(Platform::DOValue(slProgress, 1, loadDuration).SetEase(Platform::Ease::InOutCubic));
     sequence.OnComplete([this] {
         Hide();
-        UIManager::Instance()->ShowScreen<MenuScreen>();
+        UIManager::Instance().ShowScreen<MenuScreen>();
     });
 }

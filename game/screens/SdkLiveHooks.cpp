@@ -1,6 +1,5 @@
 #include "game/screens/SdkLiveHooks.h"
 
-#include "platform/core/SceneManager.h"
 #include "sdk/core/SManager.h"
 #include "sdk/services/AnalyticManager.h"
 #include "sdk/services/SAdsManager.h"
@@ -9,11 +8,11 @@
 
 namespace {
 
-// The live manager of that class, or nullptr; never makes one (unlike Instance()), so a
-// call during shutdown or before start-up changes nothing.
+// The live manager of that class, or nullptr; never makes one, so a call during shutdown
+// or before start-up changes nothing.
 template <class T>
 T* Live() {
-    return Platform::SceneManager::FindObjectOfType<T>();
+    return T::TryInstance();
 }
 
 InHouseSDK::SNativeMobile* Native() {

@@ -23,20 +23,20 @@ void SettingPopup::Show(const Payload& data) {
 
 void SettingPopup::OnSoundButton() {
     PlayButtonSound();
-    AudioManager::Instance()->SwitchSoundState();
+    AudioManager::Instance().SwitchSoundState();
     ShowSwitches();
 }
 
 void SettingPopup::OnMusicButton() {
     PlayButtonSound();
-    AudioManager::Instance()->SwitchMusicState();
+    AudioManager::Instance().SwitchMusicState();
     ShowSwitches();
 }
 
 void SettingPopup::OnColorBlindButton() {
     PlayButtonSound();
-    DataManager* store = DataManager::Instance();
-    store->SetColorBlind(!store->IsColorBlind());
+    DataManager& store = DataManager::Instance();
+    store.SetColorBlind(!store.IsColorBlind());
     ShowSwitches();
 }
 
@@ -46,8 +46,8 @@ void SettingPopup::OnCloseButton() {
 }
 
 void SettingPopup::ShowSwitches() {
-    const AudioManager* audio = AudioManager::Instance();
-    lblSound->text = audio->IsSoundMuted() ? "SOUND: OFF" : "SOUND: ON";
-    lblMusic->text = audio->IsMusicMuted() ? "MUSIC: OFF" : "MUSIC: ON";
-    lblColorBlind->text = DataManager::Instance()->IsColorBlind() ? "COLORBLIND: ON" : "COLORBLIND: OFF";
+    const AudioManager& audio = AudioManager::Instance();
+    lblSound->text = audio.IsSoundMuted() ? "SOUND: OFF" : "SOUND: ON";
+    lblMusic->text = audio.IsMusicMuted() ? "MUSIC: OFF" : "MUSIC: ON";
+    lblColorBlind->text = DataManager::Instance().IsColorBlind() ? "COLORBLIND: ON" : "COLORBLIND: OFF";
 }

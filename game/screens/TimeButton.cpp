@@ -28,13 +28,12 @@ void TimeButton::OnEnable() { SetState(); }
 void TimeButton::OnDisable() { IsCounter = false; }
 
 void TimeButton::ActiveWait() {
-    if (DataManager* data = DataManager::Instance()) data->SetTimeButton(CacheName);
+    DataManager::Instance().SetTimeButton(CacheName);
     SetState();
 }
 
 void TimeButton::SetState() {
-    DataManager* data = DataManager::Instance();
-    const std::int64_t stamp = data ? data->GetTimeButton(CacheName) : -1;
+    const std::int64_t stamp = DataManager::Instance().GetTimeButton(CacheName);
     if (stamp == -1) {
         SetAvailable();
         return;

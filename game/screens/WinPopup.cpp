@@ -51,7 +51,7 @@ void WinPopup::Awake() {
 }
 
 GameScreen* WinPopup::GScreen() {
-    if (!gScreen) gScreen = UIManager::Instance()->GetExistScreen<GameScreen>();
+    if (!gScreen) gScreen = UIManager::Instance().GetExistScreen<GameScreen>();
     return gScreen;
 }
 
@@ -64,7 +64,7 @@ void WinPopup::Init() {
 
 void WinPopup::Show(const Payload& data) {
     BasePopup::Show(data);
-    AudioManager::Instance()->PlaySound(SoundGame::Sound_Win);
+    AudioManager::Instance().PlaySound(SoundGame::Sound_Win);
     isLanded = false;
 
     ShowButtons(false);
@@ -91,7 +91,7 @@ void WinPopup::Show(const Payload& data) {
         const int winner = state == CellState::User2 ? 1 : 0;
         panels[winner]->SetActive(false);
         copies[winner]->SetActive(true);
-        RecordLevelEvent(GameManager::Instance()->OnePlayer.lvAI);
+        RecordLevelEvent(GameManager::Instance().OnePlayer.lvAI);
         PlayerOf(*copies[winner]).Show(winner == 1 ? CellState::User2 : CellState::User1);
         DoAnimationWin([this] { OnFinishedAnimation({}); }, copies[winner], WIN_SCALE, {0, 0});
     } else {
@@ -105,8 +105,8 @@ void WinPopup::Show(const Payload& data) {
         DoAnimationWin([this] { OnFinishedAnimation({}); }, pPlayer1Ani, DRAW_SCALE, {-DRAW_OFFSET_X, 0});
     }
 
-    DataManager* store = DataManager::Instance();
-    store->SetNumMatch(store->GetNumMatch() + 1);
+    DataManager& store = DataManager::Instance();
+    store.SetNumMatch(store.GetNumMatch() + 1);
 }
 
 void WinPopup::Hide() {
@@ -146,13 +146,13 @@ void WinPopup::OnFinishedAnimation(const Payload&) {
     lblWin->gameObject().SetActive(true);
     ShowButtons(true);
     isLanded = true;
-    AudioManager::Instance()->PlaySound(SoundGame::Sound_Complete);
+    AudioManager::Instance().PlaySound(SoundGame::Sound_Complete);
 }
 
 void WinPopup::ShowButtons(bool isShow) {
     btnHome->gameObject().SetActive(isShow);
     btnReset->gameObject().SetActive(isShow);
-    btnLeaderboard->gameObject().SetActive(isShow && GameManager::Instance()->MyMode == GameMode::One);
+    btnLeaderboard->gameObject().SetActive(isShow && GameManager::Instance().MyMode == GameMode::One);
 }
 
 void WinPopup::StartSunBurst() {
@@ -170,13 +170,13 @@ void WinPopup::StopSunBurst() {
 
 void WinPopup::OnResetButton() {
     PlayButtonSound();
-    if (ListenerManager::HasInstance()) ListenerManager::Instance()->Broadcast(ListenType::REST_GAME, {});
+    ListenerManager::Instance().Broadcast(ListenType::REST_GAME, {});
     Hide();
 }
 
 void WinPopup::OnHomeButton() {
     PlayButtonSound();
-    UIManager::Instance()->ShowScreen<MenuScreen>();
+    UIManager::Instance().ShowScreen<MenuScreen>();
 }
 
 void WinPopup::OnLeaderboardButton() {

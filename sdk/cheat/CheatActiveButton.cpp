@@ -22,10 +22,9 @@ void CheatActiveButton::Update() {
     if (cacheTime < TIME_TO_ACTIVE) return;
     ResetHold();
     // The first hold of the run initialises the console, which creates and shows the button.
-    SCheatTool* console = SCheatTool::Instance();
-    if (!console) return;
-    if (!console->IsInited()) console->Init(false);
-    console->ShowCheatButton();
+    SCheatTool& console = SCheatTool::Instance();
+    if (!console.IsInited()) console.Init(false);
+    console.ShowCheatButton();
 }
 
 } // namespace InHouseSDK

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/UnicodeText.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -13,13 +14,14 @@
 namespace InHouseSDK {
 namespace {
 
-template <class N>
-N ParseOr(const std::string& text, N fallback) {
-    N value{};
+int ParseOr(const std::string& text, int fallback) {
+    int value{};
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
     return (error == std::errc() && stop == end && !text.empty()) ? value : fallback;
 }
+
+float ParseOr(const std::string& text, float fallback) { return Platform::NumberText::ParseFloat(text).value_or(fallback); }
 
 } // namespace
 
@@ -84,10 +86,10 @@ CheatValue CheatInputParaItem::GetParaValue() const {
     case CheatType::Enum: return ddInput->Value();
     case CheatType::Bool: return tggBool->IsOn();
     case CheatType::String: return ifPara->GetText();
-    case CheatType::Float: return ParseOr<float>(Platform::UnicodeText::Trim(ifPara->GetText()), -1.0f);
-    case CheatType::Int: return ParseOr<int>(Platform::UnicodeText::Trim(ifPara->GetText()), -1);
+    case CheatType::Float: return ParseOr(Platform::UnicodeText::Trim(ifPara->GetText()), -1.0f);
+    case CheatType::Int: return ParseOr(Platform::UnicodeText::Trim(ifPara->GetText()), -1);
     }
-    return ParseOr<int>(Platform::UnicodeText::Trim(ifPara->GetText()), -1);
+    return ParseOr(Platform::UnicodeText::Trim(ifPara->GetText()), -1);
 }
 
 } // namespace InHouseSDK

@@ -50,7 +50,7 @@ void PopupCheatTool::Start() {
     buttonQuit->onClick.AddListener([this] { OnQuitButton(); });
     buttonRun->onClick.AddListener([this] { OnRunButton(); });
     ifMethod->onValueChanged.AddListener([this](const std::string& text) { OnFilter(text); });
-    if (SCheatTool* console = SCheatTool::Instance()) myMethods = console->GetMethods();
+    if (SCheatTool* console = SCheatTool::TryInstance()) myMethods = console->GetMethods();
     HideAllEntries();
     OnFilter(ifMethod->GetText());
     pDetail->SetActive(false);

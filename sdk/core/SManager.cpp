@@ -36,9 +36,9 @@ const bool kQueueResetRegistered = (SingletonRegistry::Add([] { SMainThreadQueue
 
 template <class T>
 T* BringUp() {
-    T* manager = T::Instance();
-    if (manager) manager->Init(false);
-    return manager;
+    T& manager = T::Instance();
+    manager.Init(false);
+    return &manager;
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void SManager::OnInited() {
     Platform::Debug::SetMinimumOutput(Platform::LogType::Error);
     BringUp<SListenerManager>();
     BringUp<SDataManager>();
-    if (SDataManager::HasInstance()) IsRated = SDataManager::IsDoneRatedApp();
+    if (SDataManager::TryInstance()) IsRated = SDataManager::IsDoneRatedApp();
     CreateSDKContainer();
     SDataModel* data = Data();
     if (!data) return;
@@ -140,7 +140,7 @@ void SManager::OnDestroy() { SSingleton::OnDestroy(); }
 SDataModel* SManager::Data() const {
     // The store is looked up without making one: a manager being torn down must not
     // bring the store back.
-    SDataManager* store = SDataManager::HasInstance() ? SDataManager::Instance() : nullptr;
+    SDataManager* store = SDataManager::TryInstance();
     return store ? store->Data() : nullptr;
 }
 
@@ -174,8 +174,7 @@ void SManager::Enqueue(Platform::RoutineStep routine) {
     SMainThreadQueue::Push([routine = std::move(guarded)]() mutable {
         // The drain runs in this manager's Update, so the instance is there; at shutdown
         // there is none and the routine is dropped.
-        if (!HasInstance()) return;
-        if (SManager* manager = Instance()) manager->StartRoutine(std::move(routine));
+        if (SManager* manager = TryInstance()) manager->StartRoutine(std::move(routine));
     });
 }
 

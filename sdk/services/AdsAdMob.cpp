@@ -63,12 +63,12 @@ void AdsAdMob::NextFrame(std::function<void(AdsAdMob&)> step) {
 }
 
 void AdsAdMob::Broadcast(int type) {
-    if (SListenerManager::HasInstance()) SListenerManager::Instance()->Broadcast(static_cast<SListenType>(type));
+    if (SListenerManager* bus = SListenerManager::TryInstance()) bus->Broadcast(static_cast<SListenType>(type));
 }
 
 SAdsManager* AdsAdMob::Manager() const {
     if (auto* manager = gameObject().GetComponent<SAdsManager>()) return manager;
-    return SAdsManager::Instance();
+    return SAdsManager::TryInstance();
 }
 
 Platform::RoutineHandle AdsAdMob::DelayToHandle(float dt, std::function<void()> onComplete) {
@@ -105,7 +105,7 @@ void AdsAdMob::OnDestroy() {
 }
 
 void AdsAdMob::Init() {
-    SManager* sdk = SManager::HasInstance() ? SManager::Instance() : nullptr;
+    SManager* sdk = SManager::TryInstance();
     SDataModel* config = sdk ? sdk->Data() : nullptr;
     if (!config) return;
     data = &config->AdsModel.Admob;
@@ -355,8 +355,8 @@ void AdsAdMob::ShowRewardVideo() {
         amount << reward.amount;
         Log("Rewarded ad granted a reward: " + amount.str());
         self.NextFrame([](AdsAdMob& later) {
-            if (SListenerManager::HasInstance())
-                SListenerManager::Instance()->Broadcast(SListenType::ADS_VIDEO_REWARDED, true);
+            if (SListenerManager* bus = SListenerManager::TryInstance())
+                bus->Broadcast(SListenType::ADS_VIDEO_REWARDED, true);
             later.RequestAdsRewardVideo();
         });
     }));

@@ -15,10 +15,9 @@ using Platform::AnalyticsService;
 
 void AnalyticManager::OnInited() {
     SSingleton::OnInited();
-    if (!SListenerManager::HasInstance()) return;
-    SListenerManager* bus = SListenerManager::Instance();
-    bus->Register(SListenType::ANALYTIS_RECORD, Listener::Bind(this, &AnalyticManager::OnListen_SDKRecord));
-    bus->Register(SListenType::ADS_ATT_FINISH, Listener::Bind(this, &AnalyticManager::OnListen_ATTFinish));
+    SListenerManager& bus = SListenerManager::Instance();
+    bus.Register(SListenType::ANALYTIS_RECORD, Listener::Bind(this, &AnalyticManager::OnListen_SDKRecord));
+    bus.Register(SListenType::ADS_ATT_FINISH, Listener::Bind(this, &AnalyticManager::OnListen_ATTFinish));
 }
 
 void AnalyticManager::Start() {
@@ -28,8 +27,7 @@ void AnalyticManager::Start() {
 
 void AnalyticManager::OnDestroy() {
     SSingleton::OnDestroy();
-    if (SListenerManager::HasInstance()) {
-        SListenerManager* bus = SListenerManager::Instance();
+    if (SListenerManager* bus = SListenerManager::TryInstance()) {
         bus->Unregister(SListenType::ANALYTIS_RECORD, Listener::Bind(this, &AnalyticManager::OnListen_SDKRecord));
         bus->Unregister(SListenType::ADS_ATT_FINISH, Listener::Bind(this, &AnalyticManager::OnListen_ATTFinish));
     }

@@ -8,7 +8,7 @@ namespace InHouseSDK {
 void AppRating::Start() { _initTask = StartRoutine(InitReview(false)); }
 
 void AppRating::OpenStorePage() {
-    SManager* sdk = SManager::HasInstance() ? SManager::Instance() : nullptr;
+    SManager* sdk = SManager::TryInstance();
     if (SNativeMobile* native = sdk ? sdk->Native() : nullptr) native->GotoRateAppByUrl();
 }
 

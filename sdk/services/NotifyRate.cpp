@@ -16,12 +16,12 @@ namespace InHouseSDK {
 namespace {
 
 void Record(const char* name) {
-    if (SListenerManager::HasInstance())
-        SListenerManager::Instance()->Broadcast(SListenType::ANALYTIS_RECORD, Payload(name));
+    if (SListenerManager* bus = SListenerManager::TryInstance())
+        bus->Broadcast(SListenType::ANALYTIS_RECORD, Payload(name));
 }
 
 void Play(SoundGame sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound);
+    AudioManager::Instance().PlaySound(sound);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void NotifyRate::OnClickedOkButton() {
     }
     Record("rate_show_4");
     SDataManager::DoneRatedApp();
-    SManager* sdk = SManager::HasInstance() ? SManager::Instance() : nullptr;
+    SManager* sdk = SManager::TryInstance();
     AppRating* rating = sdk ? sdk->GetAppRating() : nullptr;
     if (SDataManager::GetOpenAppCount() < REVIEW_STARTS && rating && rating->IsReady()) {
         rating->RateAndReview();

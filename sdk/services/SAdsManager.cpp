@@ -13,10 +13,13 @@ namespace InHouseSDK {
 
 void SAdsManager::OnInited() {
     SSingleton::OnInited();
-    SManager* sdk = SManager::HasInstance() ? SManager::Instance() : nullptr;
+    SManager* sdk = SManager::TryInstance();
     // A query already in place (a test double) is kept.
     if (sdk && !sdk->disableOpenQuery)
-        sdk->disableOpenQuery = [] { return !SAdsManager::HasInstance() || SAdsManager::Instance()->DisableOpen(); };
+        sdk->disableOpenQuery = [] {
+            SAdsManager* ads = SAdsManager::TryInstance();
+            return !ads || ads->DisableOpen();
+        };
     SDataModel* config = sdk ? sdk->Data() : nullptr;
     if (!config) return;  // every format stays off
     data = &config->AdsModel;
@@ -102,8 +105,8 @@ void SAdsManager::ShowRewardVideo(const std::string& code) {
 }
 
 void SAdsManager::Record(const char* prefix, IAds& ads) {
-    if (SListenerManager::HasInstance())
-        SListenerManager::Instance()->Broadcast(SListenType::ANALYTIS_RECORD, std::string(prefix) + ads.GetAdsName());
+    if (SListenerManager* bus = SListenerManager::TryInstance())
+        bus->Broadcast(SListenType::ANALYTIS_RECORD, std::string(prefix) + ads.GetAdsName());
 }
 
 void SAdsManager::StartPause() {

@@ -62,15 +62,15 @@ void SGameCenter::Authenticate(bool trim) {
 void SGameCenter::ProcessAuthentication(Platform::SignInStatus status) {
     if (status != Platform::SignInStatus::Success) return;
     isInited = true;
-    if (SListenerManager::HasInstance()) SListenerManager::Instance()->Broadcast(SListenType::GAMECENTER_AUTHENTICATED);
+    if (SListenerManager* bus = SListenerManager::TryInstance()) bus->Broadcast(SListenType::GAMECENTER_AUTHENTICATED);
 }
 
 void SGameCenter::ShowLeaderboardUI() {
     if (!data) return;
     if (!IsAvailable() || !isInited) Authenticate(false);
     Guarded(SHOW_LEADERBOARD_EXCEPTION, [] {
-        if (SListenerManager::HasInstance())
-            SListenerManager::Instance()->Broadcast(SListenType::ANALYTIS_RECORD, Payload("s_leaderboard"));
+        if (SListenerManager* bus = SListenerManager::TryInstance())
+            bus->Broadcast(SListenType::ANALYTIS_RECORD, Payload("s_leaderboard"));
         Platform::GamesService::ShowLeaderboardUI();
     });
 }

@@ -10,7 +10,7 @@ namespace InHouseSDK {
 
 void SPushNotification::Init(PushNotiModel* model) {
     if (!model || model->Packpages.empty()) return;
-    SManager* sdk = SManager::HasInstance() ? SManager::Instance() : nullptr;
+    SManager* sdk = SManager::TryInstance();
     SDataModel* data = sdk ? sdk->Data() : nullptr;
     if (!data) return;
     packpages = &model->Packpages;

@@ -64,7 +64,10 @@ SSuggestApp::~SSuggestApp() = default;
 
 // ---------------------------------------------------------------- set-up
 
-SDataModel* SSuggestApp::Data() { return SManager::HasInstance() ? SManager::Instance()->Data() : nullptr; }
+SDataModel* SSuggestApp::Data() {
+    SManager* sdk = SManager::TryInstance();
+    return sdk ? sdk->Data() : nullptr;
+}
 
 bool SSuggestApp::IsDone(const SuggestItemModel& item) { return SDataManager::IsDoneSuggestApp(item.GameID); }
 
@@ -106,7 +109,7 @@ void SSuggestApp::GetRemoteResources() {
 
     // With app-open ads in this run, nothing else is fetched. Without an ads manager there are
     // no app-open ads.
-    SManager* manager = SManager::HasInstance() ? SManager::Instance() : nullptr;
+    SManager* manager = SManager::TryInstance();
     const bool disableOpen = !manager || !manager->disableOpenQuery || manager->disableOpenQuery();
     if (!disableOpen) return;
 

@@ -25,14 +25,17 @@ using Platform::UnicodeText;
 namespace {
 
 void RecordEvent(const std::string& name) {
-    if (SListenerManager::HasInstance()) SListenerManager::Instance()->Broadcast(SListenType::ANALYTIS_RECORD, Payload(name));
+    if (SListenerManager* bus = SListenerManager::TryInstance()) bus->Broadcast(SListenType::ANALYTIS_RECORD, Payload(name));
 }
 
 void BroadcastShown(bool shown) {
-    if (SListenerManager::HasInstance()) SListenerManager::Instance()->Broadcast(SListenType::SUGGEST_APP_SHOW, Payload(shown));
+    if (SListenerManager* bus = SListenerManager::TryInstance()) bus->Broadcast(SListenType::SUGGEST_APP_SHOW, Payload(shown));
 }
 
-const SDataModel* Data() { return SManager::HasInstance() ? SManager::Instance()->Data() : nullptr; }
+const SDataModel* Data() {
+    const SManager* sdk = SManager::TryInstance();
+    return sdk ? sdk->Data() : nullptr;
+}
 
 } // namespace
 
@@ -67,7 +70,8 @@ void SuggestPopup::Show(const Payload& data) {
         return;
     }
     // The language of the rest of the SDK's UI: a value other than 1 (and 0) is not English.
-    const bool english = !SManager::HasInstance() || SManager::Instance()->IsEN();
+    const SManager* sdk = SManager::TryInstance();
+    const bool english = !sdk || sdk->IsEN();
     if (Platform::Text* title = tmpTitle.Get()) title->text = english ? TITLE_EN : TITLE_VN;
     if (Platform::Text* play = tmpPlay.Get()) play->text = english ? PLAY_EN : PLAY_VN;
     app = *item;
@@ -162,7 +166,7 @@ void SuggestPopup::Hide() {
 
 void SuggestPopup::OnClickedPlayButton() {
     if (!app) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundGame::Sound_Button);
+    AudioManager::Instance().PlaySound(SoundGame::Sound_Button);
     const SuggestItemModel chosen = *app;
     SDataManager::DoneSuggestApp(chosen.GameID);
     Platform::PlayerPrefs::Save();
@@ -172,7 +176,7 @@ void SuggestPopup::OnClickedPlayButton() {
 }
 
 void SuggestPopup::OnClickedCloseButton() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundGame::Sound_Button);
+    AudioManager::Instance().PlaySound(SoundGame::Sound_Button);
     Hide();
     RecordEvent("s_suggest_cancel_" + (app ? app->GameID : std::string()));
 }

@@ -161,7 +161,7 @@ protected:
 
     // The board invariants, while a match screen is on show. "" when they hold.
     static std::string BrokenInvariant() {
-        UIManager* ui = UIManager::HasInstance() ? UIManager::Instance() : nullptr;
+        UIManager* ui = UIManager::TryInstance();
         auto* screen = ui ? dynamic_cast<GameScreen*>(ui->CurScreen()) : nullptr;
         if (!screen || !screen->gameObject().ActiveInHierarchy() || !screen->BoardScr()) return "";
         const Board& board = *screen->BoardScr();
@@ -189,7 +189,7 @@ protected:
             }
         }
         if (discs != grid.NumMove()) broken << discs << " discs, the board counts " << grid.NumMove() << "; ";
-        const CommandManager* history = CommandManager::HasInstance() ? CommandManager::Instance() : nullptr;
+        const CommandManager* history = CommandManager::TryInstance();
         const std::size_t entries = history ? history->HistoryCount() : 0;
         if (entries != static_cast<std::size_t>(grid.NumMove()))
             broken << "the history holds " << entries << " entries for " << grid.NumMove() << " discs; ";
@@ -221,8 +221,8 @@ TEST_F(Soak, ThousandsOfRandomlyPlayedMatchesKeepTheBoardWholeAndMemoryFlat) {
     ASSERT_TRUE(ListenerManager::HasInstance());
     std::map<std::string, int> finished;  // by mode and level
     int total = 0;
-    ListenerManager::Instance()->Register(ListenType::FINISHED_GAME, Listener::FromFunction(&finished, 1, [&](const Payload&) {
-        const GameManager* game = GameManager::Instance();
+    ListenerManager::Instance().Register(ListenType::FINISHED_GAME, Listener::FromFunction(&finished, 1, [&](const Payload&) {
+        const GameManager* game = &GameManager::Instance();
         const char* levels[] = {"none", "easy", "medium", "hard"};
         ++finished[game->MyMode == GameMode::Two ? "two players" : levels[static_cast<int>(game->OnePlayer.lvAI) & 3]];
         ++total;

@@ -43,7 +43,7 @@ protected:
     }
 
     static AudioManager& Start() {
-        AudioManager* audio = AudioManager::Instance();
+        AudioManager* audio = &AudioManager::Instance();
         audio->Init(false);
         return *audio;
     }

@@ -49,18 +49,18 @@ protected:
 };
 
 TEST_F(ListenerManagerTest, MadeByCodeOnAHolderNamedAfterTheClassAndStartsEmpty) {
-    ListenerManager* bus = ListenerManager::Instance();
+    ListenerManager* bus = &ListenerManager::Instance();
     ASSERT_NE(bus, nullptr);
     EXPECT_EQ(bus->gameObject().Name(), "ListenerManager");
     EXPECT_FALSE(bus->IsInited());
     bus->Init(false);
     EXPECT_TRUE(bus->IsInited());
-    EXPECT_EQ(ListenerManager::Instance(), bus);
+    EXPECT_EQ(&ListenerManager::Instance(), bus);
     EXPECT_FALSE(bus->HasGroup(ListenType::CELL_CLICKED));
 }
 
 TEST_F(ListenerManagerTest, FinishedGameDeliversTheDrawMapToEveryReceiver) {
-    ListenerManager& bus = *ListenerManager::Instance();
+    ListenerManager& bus = ListenerManager::Instance();
     auto* controller = Platform::GameObject::Create("GameScreen")->AddComponent<ResultReceiver>();
     auto* popup = Platform::GameObject::Create("WinPopup")->AddComponent<ResultReceiver>();
     bus.Register(ListenType::FINISHED_GAME, Listener::Bind(controller, &ResultReceiver::OnFinished));
@@ -81,7 +81,7 @@ TEST_F(ListenerManagerTest, FinishedGameDeliversTheDrawMapToEveryReceiver) {
 // A screen destroyed without unregistering must not be called into freed memory;
 // the listeners after it still run.
 TEST_F(ListenerManagerTest, ListenerOfADestroyedComponentIsSkipped) {
-    ListenerManager& bus = *ListenerManager::Instance();
+    ListenerManager& bus = ListenerManager::Instance();
     Platform::GameObject* doomedHolder = Platform::GameObject::Create("Doomed");
     auto* doomed = doomedHolder->AddComponent<ResultReceiver>();
     auto* survivor = Platform::GameObject::Create("Survivor")->AddComponent<ResultReceiver>();

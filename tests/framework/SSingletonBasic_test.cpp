@@ -35,11 +35,13 @@ protected:
 
 TEST_F(SSingletonBasicTest, HasInstanceNeverCreatesAndInstanceSkipsInit) {
     EXPECT_FALSE(First::HasInstance());
-    EXPECT_EQ(First::constructed, 0);
+    EXPECT_EQ(First::TryInstance(), nullptr);
+    EXPECT_EQ(First::constructed, 0) << "neither query makes one";
 
     First& instance = First::Instance();
     EXPECT_TRUE(First::HasInstance());
     EXPECT_EQ(&First::Instance(), &instance);
+    EXPECT_EQ(First::TryInstance(), &instance);
     EXPECT_EQ(First::constructed, 1);
     EXPECT_EQ(instance.initCalls, 0);
     EXPECT_FALSE(instance.IsInited);
@@ -58,6 +60,7 @@ TEST_F(SSingletonBasicTest, DestroyInstanceForgetsItAndTheNextUseMakesAFreshOne)
     First::Instance().initCalls = 7;
     First::DestroyInstance();
     EXPECT_FALSE(First::HasInstance());
+    EXPECT_EQ(First::TryInstance(), nullptr) << "a shutdown path does not bring it back";
     EXPECT_EQ(First::Instance().initCalls, 0);
     EXPECT_EQ(First::constructed, 2);
 }

@@ -73,22 +73,22 @@ protected:
         RegisterGameComponents();
         InstallSdk(false);
         Platform::Random::InitState(20261223);
-        DataManager::Instance()->Init(false);
-        AudioManager::Instance()->Init(false);
-        CommandManager::Instance()->Init(false);
-        ListenerManager::Instance()->Init(false);
+        DataManager::Instance().Init(false);
+        AudioManager::Instance().Init(false);
+        CommandManager::Instance().Init(false);
+        ListenerManager::Instance().Init(false);
         Platform::GameObject* holder = Platform::GameObject::Create("GameManager");
         auto* root = holder->AddComponent<QuietGameManager>();
         root->MarkInited();
-        game = GameManager::Instance();
+        game = &GameManager::Instance();
         ASSERT_EQ(game, root);
         config = ConfigGame::Load();
         game->Config = config.get();
         // The tutorial popup opens on the first match of a fresh install; tests that want it say so.
-        DataManager::Instance()->DoneTutorial();
+        DataManager::Instance().DoneTutorial();
         for (ListenType type : {ListenType::CELL_CLICKED, ListenType::SWITCH_TURN, ListenType::FINISHED_GAME,
                                 ListenType::REST_GAME}) {
-            ListenerManager::Instance()->Register(
+            ListenerManager::Instance().Register(
                 type, Listener::FromFunction(this, static_cast<std::uintptr_t>(type),
                                              [this, type](const Payload& data) { events.push_back({type, data}); }));
         }
@@ -156,7 +156,7 @@ protected:
             if (it->type == type) return &*it;
         return nullptr;
     }
-    static CommandManager& History() { return *CommandManager::Instance(); }
+    static CommandManager& History() { return CommandManager::Instance(); }
 
     GameManager* game = nullptr;
     std::shared_ptr<const ConfigGame> config;

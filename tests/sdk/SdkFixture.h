@@ -55,7 +55,7 @@ protected:
 
     // One start of the configuration store; returns its record (nullptr: none).
     static InHouseSDK::SDataModel* StartStore() {
-        InHouseSDK::SDataManager* store = InHouseSDK::SDataManager::Instance();
+        InHouseSDK::SDataManager* store = &InHouseSDK::SDataManager::Instance();
         store->Init(false);
         return store->Data();
     }

@@ -29,8 +29,8 @@ protected:
         Platform::LinkOpener::SetLaunchPrograms(false);
         linkObserver = Platform::LinkOpener::AddObserver(
             [this](const std::string& url, Platform::LinkOpener::Outcome) { opened.push_back(url); });
-        sdk = InHouseSDK::SManager::Instance();
-        InHouseSDK::SListenerManager* bus = InHouseSDK::SListenerManager::Instance();
+        sdk = &InHouseSDK::SManager::Instance();
+        InHouseSDK::SListenerManager* bus = &InHouseSDK::SListenerManager::Instance();
         bus->Init(false);
         bus->Register(InHouseSDK::SListenType::ANALYTIS_RECORD, Listener::Bind(this, &SdkServiceFixture::OnRecord));
         bus->Register(InHouseSDK::SListenType::GAMECENTER_AUTHENTICATED, Listener::Bind(this, &SdkServiceFixture::OnSignedIn));

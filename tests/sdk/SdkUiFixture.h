@@ -42,11 +42,11 @@ protected:
 
     // Brings the SDK manager up as the game does and runs its start step.
     InHouseSDK::SManager& StartSdk() {
-        InHouseSDK::SListenerManager* bus = InHouseSDK::SListenerManager::Instance();
+        InHouseSDK::SListenerManager* bus = &InHouseSDK::SListenerManager::Instance();
         bus->Init(false);
         bus->Register(InHouseSDK::SListenType::ANALYTIS_RECORD,
                       Listener::FromFunction(this, 1, [this](const Payload& v) { records.push_back(v.GetOr(std::string())); }));
-        InHouseSDK::SManager* sdk = InHouseSDK::SManager::Instance();
+        InHouseSDK::SManager* sdk = &InHouseSDK::SManager::Instance();
         sdk->Init(false);
         Step();
         return *sdk;

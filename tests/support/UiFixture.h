@@ -148,7 +148,7 @@ private:
         ui->cPopup = Layer(UIManager::NAME_POPUP_CONTAINER, root);
         ui->cNotify = Layer(UIManager::NAME_NOTIFY_CONTAINER, root);
         ui->cOverlap = Layer(UIManager::NAME_OVERLAP_CONTAINER, root);
-        UIManager::Instance()->Init(false);
+        UIManager::Instance().Init(false);
     }
 };
 

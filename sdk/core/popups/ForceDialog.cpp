@@ -11,8 +11,8 @@ namespace InHouseSDK {
 namespace {
 
 void RecordEvent(const char* name) {
-    if (SListenerManager::HasInstance())
-        SListenerManager::Instance()->Broadcast(SListenType::ANALYTIS_RECORD, Payload(name));
+    if (SListenerManager* bus = SListenerManager::TryInstance())
+        bus->Broadcast(SListenType::ANALYTIS_RECORD, Payload(name));
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void ForceDialog::Show(const Payload& value) {
 }
 
 void ForceDialog::OnClickedDownloadButton() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundGame::Sound_Button);
+    AudioManager::Instance().PlaySound(SoundGame::Sound_Button);
     if (!data) return;
     RecordEvent("s_force_download");
     Platform::LinkOpener::Open(Platform::UnicodeText::Trim(data->AppUrl));

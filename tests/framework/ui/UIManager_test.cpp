@@ -96,7 +96,7 @@ protected:
             << R"({"name": ")" << file << R"(", "components": [{"component": "Image", "color": "#FF0000"},)"
             << R"({"type": ")" << type << "\"" << extra << "}]}";
     }
-    static UIManager& Ui() { return *UIManager::Instance(); }
+    static UIManager& Ui() { return UIManager::Instance(); }
 };
 
 } // namespace
@@ -260,7 +260,7 @@ public:
     static inline bool armed = false;
     void Hide() override {
         Recorded<BaseNotify>::Hide();
-        if (armed) UIManager::Instance()->ShowNotify<UiTestNotice>();
+        if (armed) UIManager::Instance().ShowNotify<UiTestNotice>();
     }
 };
 class UiTestOtherNotice : public Recorded<BaseNotify> {};

@@ -294,7 +294,7 @@ TEST_F(BoardTest, ResetEmptiesEveryCellKeepingNamesAndPlaces) {
         places.push_back(child->Rect().Position());
     }
 
-    ListenerManager::Instance()->Broadcast(ListenType::REST_GAME);
+    ListenerManager::Instance().Broadcast(ListenType::REST_GAME);
     EXPECT_FALSE(board->line->ActiveSelf());
     EXPECT_EQ(board->NumMove(), 0);
     for (const PipeCol& c : board->listCols) EXPECT_EQ(c.numMove, 0);
@@ -314,7 +314,7 @@ TEST_F(BoardTest, ResetEmptiesEveryCellKeepingNamesAndPlaces) {
 TEST_F(BoardTest, CleanStopsListeningToReset) {
     Drop(*board, 0, CellState::User1);
     board->Clean();
-    ListenerManager::Instance()->Broadcast(ListenType::REST_GAME);
+    ListenerManager::Instance().Broadcast(ListenType::REST_GAME);
     EXPECT_EQ(board->NumMove(), 1);
     board->Init();
     EXPECT_EQ(board->NumMove(), 0) << "Init empties the board";

@@ -35,7 +35,7 @@ protected:
         PlayerPrefs::Close();
     }
     static DataManager& Data() {
-        DataManager* data = DataManager::Instance();
+        DataManager* data = &DataManager::Instance();
         data->Init(false);
         return *data;
     }

@@ -20,10 +20,9 @@ constexpr const char* kClick = "Audios/sound_clickbutton";
 // Listens to REQ_EMOJI like the match screen does, before the picker opens.
 class EmojiRequests {
 public:
-    EmojiRequests() { ListenerManager::Instance()->Register(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiRequests::On)); }
+    EmojiRequests() { ListenerManager::Instance().Register(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiRequests::On)); }
     ~EmojiRequests() {
-        if (ListenerManager* bus = ListenerManager::Instance())
-            bus->Unregister(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiRequests::On));
+        ListenerManager::Instance().Unregister(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiRequests::On));
     }
     EmojiRequests(const EmojiRequests&) = delete;
     EmojiRequests& operator=(const EmojiRequests&) = delete;

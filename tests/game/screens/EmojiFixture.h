@@ -49,10 +49,10 @@ protected:
         Platform::RegisterRenderComponents();
         Platform::RegisterWidgetComponents();
         RegisterEmojiComponents();
-        DataManager::Instance()->Init(false);
-        AudioManager::Instance()->Init(false);
-        ListenerManager::Instance()->Init(false);
-        game = GameManager::Instance();
+        DataManager::Instance().Init(false);
+        AudioManager::Instance().Init(false);
+        ListenerManager::Instance().Init(false);
+        game = &GameManager::Instance();
         game->SetEnabled(false);
         canvas = Platform::GameObject::Create("Canvas");
         canvas->AddComponent<Platform::Canvas>();
@@ -113,7 +113,7 @@ protected:
         EXPECT_TRUE(Platform::UIRenderSystem::Screenshot(folder + "/" + name + ".png"));
     }
 
-    static ListenerManager& Bus() { return *ListenerManager::Instance(); }
+    static ListenerManager& Bus() { return ListenerManager::Instance(); }
 
     TempFolder prefs;
     std::unique_ptr<Platform::Display> display;

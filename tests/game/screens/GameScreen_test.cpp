@@ -232,7 +232,7 @@ TEST_F(GameScreenTest, ResetAfterAFullBoardDrawEmptiesTheBoardBeforeTheComputerC
     EXPECT_NE(dynamic_cast<WinPopup*>(ui->CurPopup()), nullptr);
 
     game->MyMode = GameMode::One;
-    ListenerManager::Instance()->Broadcast(ListenType::REST_GAME);  // the result popup's play-again
+    ListenerManager::Instance().Broadcast(ListenType::REST_GAME);  // the result popup's play-again
     EXPECT_EQ(board.NumMove(), 0);
     EXPECT_EQ(screen.curTurn, CellState::User2) << "the side that did not make the last drop opens";
     EXPECT_TRUE(Shown(screen.btnUndo));
@@ -275,8 +275,8 @@ TEST_F(GameScreenTest, HidingStopsListeningSoTheBoardNoLongerResets) {
     Move(screen, 2);
     ui->HideAllScreens();
     EXPECT_TRUE(screen.IsHide());
-    ListenerManager::Instance()->Broadcast(ListenType::REST_GAME);
-    ListenerManager::Instance()->Broadcast(ListenType::SWITCH_TURN);
+    ListenerManager::Instance().Broadcast(ListenType::REST_GAME);
+    ListenerManager::Instance().Broadcast(ListenType::SWITCH_TURN);
     EXPECT_EQ(BoardOf(screen).NumMove(), 1);
     EXPECT_EQ(screen.curTurn, CellState::User2);
 }
@@ -304,7 +304,7 @@ TEST_F(GameScreenTest, OnlyAPersonsWinAgainstTheComputerWithALeaderboardCountsAn
         InstallSdk(c.leaderboard);
         GameScreen& screen = OpenMatch(c.mode, true);
         const bool win = c.winner != CellState::None;
-        ListenerManager::Instance()->Broadcast(ListenType::FINISHED_GAME,
+        ListenerManager::Instance().Broadcast(ListenType::FINISHED_GAME,
                                                Payload::Map{{"win", win}, {"state", c.winner}});
         EXPECT_EQ(PlayerPrefs::GetInt("WIN_AI", 0), 4 + c.winAI);
         const bool reported = std::find(sdkCalls.begin(), sdkCalls.end(), "ReportScore:5") != sdkCalls.end();
@@ -320,9 +320,9 @@ TEST_F(GameScreenTest, OnlyAPersonsWinAgainstTheComputerWithALeaderboardCountsAn
 TEST_F(GameScreenTest, TheScoreCountsEachSidesWinsOfTheSittingAcrossPlayAgainAndRestartsFromTheMenu) {
     GameScreen& screen = OpenMatch(GameMode::Two);
     auto finish = [](CellState winner) {
-        ListenerManager::Instance()->Broadcast(
+        ListenerManager::Instance().Broadcast(
             ListenType::FINISHED_GAME, Payload::Map{{"win", winner != CellState::None}, {"state", winner}});
-        ListenerManager::Instance()->Broadcast(ListenType::REST_GAME);  // play again
+        ListenerManager::Instance().Broadcast(ListenType::REST_GAME);  // play again
     };
     finish(CellState::User1);
     EXPECT_EQ(screen.lblScore->text, "1 : 0");
@@ -343,8 +343,8 @@ TEST_F(GameScreenTest, TheScoreCountsEachSidesWinsOfTheSittingAcrossPlayAgainAnd
 
 TEST_F(GameScreenTest, AFinishWithoutPayloadIsIgnored) {
     GameScreen& screen = OpenMatch(GameMode::One, true);
-    ListenerManager::Instance()->Broadcast(ListenType::FINISHED_GAME);
-    ListenerManager::Instance()->Broadcast(ListenType::CELL_CLICKED);
+    ListenerManager::Instance().Broadcast(ListenType::FINISHED_GAME);
+    ListenerManager::Instance().Broadcast(ListenType::CELL_CLICKED);
     EXPECT_TRUE(Shown(screen.btnUndo));
     EXPECT_EQ(ui->CurPopup(), nullptr);
     EXPECT_EQ(BoardOf(screen).NumMove(), 0);
@@ -368,7 +368,7 @@ TEST_F(GameScreenTest, TheTutorialOpensOnceOnAFreshInstallAndTheMatchStartsBehin
     auto* how = dynamic_cast<HowPopup*>(ui->CurPopup());
     ASSERT_NE(how, nullptr);
     EXPECT_FALSE(how->IsHide());
-    EXPECT_TRUE(DataManager::Instance()->IsDoneTutorial());
+    EXPECT_TRUE(DataManager::Instance().IsDoneTutorial());
     EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "Record:tutorial"), 1);
     EXPECT_EQ(screen.MyState, GameState::Ready);
 
@@ -388,13 +388,13 @@ TEST_F(GameScreenTest, TheChosenEmojiPopsInThePersonsBubbleAndTheOpponentsChatOn
 
     Press(screen.btnYouChat);
     EXPECT_FALSE(screen.EmojiBoard()->IsHide());
-    ListenerManager::Instance()->Broadcast(ListenType::REQ_EMOJI, std::string("laugh"));
+    ListenerManager::Instance().Broadcast(ListenType::REQ_EMOJI, std::string("laugh"));
     EXPECT_TRUE(screen.YouEmoji->ActiveSelf());
     EXPECT_FALSE(screen.btnYouChat->Interactable()) << "the chat button cools down";
     EXPECT_TRUE(screen.EmojiBoard()->IsHide()) << "the picker closed after the pick";
     EXPECT_FALSE(screen.OppEmoji->ActiveSelf());
 
-    ListenerManager::Instance()->Broadcast(ListenType::REQ_EMOJI);  // no payload: ignored
+    ListenerManager::Instance().Broadcast(ListenType::REQ_EMOJI);  // no payload: ignored
     Platform::AudioBackend::ClearHistory();
     screen.OnOppChatButton();
     EXPECT_EQ(Played(), std::vector<std::string>{"Audios/sound_clickbutton"});
@@ -424,7 +424,7 @@ TEST_F(GameScreenTest, ThePickerLeavesTheBoardClearAndTheRisenBubbleStaysBelowTh
             EXPECT_TRUE(apart(card, cell) && apart(close, cell)) << "cell " << r << "x" << c;
         }
 
-    ListenerManager::Instance()->Broadcast(ListenType::REQ_EMOJI, std::string("laugh"));
+    ListenerManager::Instance().Broadcast(ListenType::REQ_EMOJI, std::string("laugh"));
     Advance(EmojiBubble::TIME_SCALE + 0.1);  // fully grown, not yet gone
     ASSERT_TRUE(screen.YouEmoji->ActiveInHierarchy());
     const Platform::Rect bubble = screen.YouEmoji->Rect().WorldRect();
@@ -471,7 +471,7 @@ TEST_F(GameScreenTest, DiscsShowInTheirHolesAndTheWinLineJoinsTheEndsOfTheRun) {
 TEST_F(GameScreenTest, ColourBlindSwitchMarksEachSidesDiscsPanelAndFlownCopyWithItsSymbol) {
     const auto cross = Platform::Sprite::Load(DiscSymbol::SPRITE_USER1);
     const auto ring = Platform::Sprite::Load(DiscSymbol::SPRITE_USER2);
-    DataManager::Instance()->SetColorBlind(true);
+    DataManager::Instance().SetColorBlind(true);
     DrawEveryFrame();
     GameScreen& screen = OpenMatch(GameMode::Two);
     Board& board = BoardOf(screen);
@@ -502,7 +502,7 @@ TEST_F(GameScreenTest, ColourBlindSwitchMarksEachSidesDiscsPanelAndFlownCopyWith
     EXPECT_TRUE(copy.IsSymbolShown());
     EXPECT_EQ(copy.imgSymbol->sprite, cross);
 
-    DataManager::Instance()->SetColorBlind(false);
+    DataManager::Instance().SetColorBlind(false);
     ui->ClearPopup();
     ui->ShowScreen<MenuScreen>();
     GameScreen& next = OpenMatch(GameMode::Two);
@@ -514,3 +514,20 @@ TEST_F(GameScreenTest, ColourBlindSwitchMarksEachSidesDiscsPanelAndFlownCopyWith
 }
 
 } // namespace
+
+// Shutdown destroys the managers in whatever order the scene holds them: a match screen,
+// its board and its emoji picker closed after the bus and the move history are gone must
+// neither re-make them nor trip over their absence.
+TEST_F(GameScreenTest, ClosingAMatchOnceItsManagersAreGoneMakesNoneAndThrowsNothing) {
+    GameScreen& screen = OpenMatch(GameMode::Two);
+    Step();
+    Platform::GameObject::DestroyImmediate(&ListenerManager::Instance().gameObject());
+    Platform::GameObject::DestroyImmediate(&CommandManager::Instance().gameObject());
+
+    EXPECT_NO_THROW(screen.Hide());
+    EXPECT_NO_THROW(Platform::GameObject::DestroyImmediate(&screen.gameObject()));
+    EXPECT_EQ(Platform::SceneManager::CountObjectsOfType<ListenerManager>(), 0);
+    EXPECT_EQ(Platform::SceneManager::CountObjectsOfType<CommandManager>(), 0);
+    EXPECT_EQ(ListenerManager::TryInstance(), nullptr);
+    EXPECT_THROW(ListenerManager::Instance(), InHouseSDK::SingletonUnavailable) << "live code is told it is gone";
+}

@@ -9,9 +9,9 @@ using HowPopupTest = MenuScreensFixture;
 TEST_F(HowPopupTest, PlayButtonMarksTheTutorialDoneAndCloses) {
     ui->ShowPopup<HowPopup>();
     auto* how = ui->GetExistPopup<HowPopup>();
-    EXPECT_FALSE(DataManager::Instance()->IsDoneTutorial()) << "showing alone marks nothing";
+    EXPECT_FALSE(DataManager::Instance().IsDoneTutorial()) << "showing alone marks nothing";
     Tap(*how, "btnPlay");
-    EXPECT_TRUE(DataManager::Instance()->IsDoneTutorial());
+    EXPECT_TRUE(DataManager::Instance().IsDoneTutorial());
     EXPECT_TRUE(how->IsHide());
     EXPECT_EQ(Played(), std::vector<std::string>{kClick});
 }

@@ -41,7 +41,7 @@ TEST_F(MenuScreenTest, OneButtonSetsModeOneAndOpensTheOptionsPopupAfterTheClick)
 }
 
 TEST_F(MenuScreenTest, TwoButtonRecordsItAndOpensTheMatchScreenInModeTwo) {
-    DataManager::Instance()->DoneTutorial();
+    DataManager::Instance().DoneTutorial();
     Tap(*menu, "btnTwo");
     EXPECT_EQ(game->MyMode, GameMode::Two);
     auto* match = dynamic_cast<GameScreen*>(ui->CurScreen());
@@ -74,7 +74,7 @@ TEST_F(MenuScreenTest, SmallButtonsOpenTheirPopupsOrTheStoreWithAClickEach) {
 }
 
 TEST_F(MenuScreenTest, OneTwoAndHowAskForAnInterstitialOnceInFivePresses) {
-    DataManager::Instance()->DoneTutorial();
+    DataManager::Instance().DoneTutorial();
     // Pressing again while the popup or screen is open only repeats the draw and the click.
     const int presses = 1000;
     MenuScreen* screen = menu;

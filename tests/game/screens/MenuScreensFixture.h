@@ -47,11 +47,11 @@ protected:
         RegisterGameComponents();
         InstallSdk(false);
         Platform::Random::InitState(1234);
-        DataManager::Instance()->Init(false);
-        AudioManager::Instance()->Init(false);
-        ListenerManager::Instance()->Init(false);
+        DataManager::Instance().Init(false);
+        AudioManager::Instance().Init(false);
+        ListenerManager::Instance().Init(false);
         // The root's own start-up is not under test: its first frame would open the loading screen.
-        game = GameManager::Instance();
+        game = &GameManager::Instance();
         game->SetEnabled(false);
         game->Init(false);
         Platform::AudioBackend::ClearHistory();

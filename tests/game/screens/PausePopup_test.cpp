@@ -29,7 +29,7 @@ TEST_F(PausePopupTest, OpeningShowsOnOnlyWhenNothingIsMutedAndAlignsBothSwitches
                                  OpeningCase{true, false, "SOUND: OFF", 0.0f}, OpeningCase{true, true, "SOUND: OFF", 0.0f}}) {
         SCOPED_TRACE(std::string("sound muted ") + (c.soundMuted ? "yes" : "no") + ", music muted " +
                      (c.musicMuted ? "yes" : "no"));
-        AudioManager* audio = AudioManager::Instance();
+        AudioManager* audio = &AudioManager::Instance();
         audio->Unmute();
         if (c.soundMuted) audio->MuteSound();
         if (c.musicMuted) audio->MuteMusic();
@@ -47,8 +47,8 @@ TEST_F(PausePopupTest, SoundButtonTogglesBothSwitchesAndTheLabel) {
     PausePopup& pause = Open();
     Tap(pause, "btnSound");
     EXPECT_EQ(pause.lblSound->text, "SOUND: OFF");
-    EXPECT_TRUE(AudioManager::Instance()->IsSoundMuted());
-    EXPECT_TRUE(AudioManager::Instance()->IsMusicMuted());
+    EXPECT_TRUE(AudioManager::Instance().IsSoundMuted());
+    EXPECT_TRUE(AudioManager::Instance().IsMusicMuted());
     Tap(pause, "btnSound");
     EXPECT_EQ(pause.lblSound->text, "SOUND: ON");
     EXPECT_EQ(StoredSound(), 1.0f);

@@ -70,14 +70,14 @@ TEST_F(PlayerTest, TheBadgeShowsTheSidesSymbolWhileTheColourBlindSwitchIsOn) {
         game->MyMode = GameMode::One;
         panel.Show(CellState::User2);
         EXPECT_FALSE(panel.IsSymbolShown()) << "off by default";
-        DataManager::Instance()->SetColorBlind(true);
+        DataManager::Instance().SetColorBlind(true);
         for (CellState side : {CellState::User1, CellState::User2}) {
             panel.Show(side);
             EXPECT_TRUE(panel.IsSymbolShown());
             EXPECT_EQ(panel.imgSymbol->sprite, Platform::Sprite::Load(DiscSymbol::SpriteOf(side)));
             EXPECT_EQ(panel.imgBadge->color, side == CellState::User1 ? panel.clUser1 : panel.clUser2);
         }
-        DataManager::Instance()->SetColorBlind(false);
+        DataManager::Instance().SetColorBlind(false);
         panel.Show(CellState::User1);
         EXPECT_FALSE(panel.IsSymbolShown());
     }

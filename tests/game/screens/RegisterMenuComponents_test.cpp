@@ -45,7 +45,7 @@ protected:
 
 TEST_F(MenuTemplatesTest, EveryScreenAndPopupBuildsFromItsTemplateWithoutReports) {
     UseScreen(1080, 1920);
-    DataManager::Instance()->DoneTutorial();
+    DataManager::Instance().DoneTutorial();
     const std::vector<std::pair<std::string, std::function<void()>>> shows = {
         {"ScreenLoading", [&] { ui->ShowScreen<ScreenLoading>(); Advance(2.5); }},
         {"MenuScreen", [&] { ui->ShowScreen<MenuScreen>(); Step(2); }},

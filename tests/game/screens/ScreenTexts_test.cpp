@@ -43,7 +43,7 @@ std::vector<std::string> Overflows(Element* element) {
 }
 
 TEST_F(ScreenTextsTest, EveryTitleAndButtonLabelFitsWithItsLongestText) {
-    DataManager::Instance()->DoneTutorial();
+    DataManager::Instance().DoneTutorial();
     ui->ShowScreen<ScreenLoading>();
     EXPECT_EQ(Overflows(ui->GetExistScreen<ScreenLoading>()), std::vector<std::string>{});
     ui->ShowScreen<MenuScreen>();

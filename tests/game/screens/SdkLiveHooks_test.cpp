@@ -55,7 +55,7 @@ TEST_F(SdkLiveHooksTest, CallsReachTheSdkOnlyWhileItRuns) {
     EXPECT_TRUE(links.empty());
     EXPECT_EQ(Find("InHouseSDK.SManager"), nullptr);
 
-    InHouseSDK::SManager* sdk = InHouseSDK::SManager::Instance();
+    InHouseSDK::SManager* sdk = &InHouseSDK::SManager::Instance();
     sdk->Init(false);
     Step();
     hooks.GoToMyStore();
@@ -87,10 +87,10 @@ TEST_F(SdkLiveHooksTest, AdRequestsReachTheAdsManagerAndTheRewardReachesTheGameR
         R"({"AdsModel": {"IsOn": 1, "Admob": {"IsOn": 1, "InterstitialID": "inter", "RewardedID": "reward"},
             "InterstitialOrder": ["admob"], "RewardVideoOrder": ["admob"]}})");
     RegisterGameComponents();
-    GameManager* game = GameManager::Instance();
+    GameManager* game = &GameManager::Instance();
     game->SetEnabled(false);  // its first frame would open the loading screen
     game->Init(false);        // brings the SDK up and listens for rewards
-    auto* bus = InHouseSDK::SListenerManager::Instance();
+    auto* bus = &InHouseSDK::SListenerManager::Instance();
     EXPECT_EQ(bus->Count(InHouseSDK::SListenType::ADS_VIDEO_REWARDED), 1u);
     int rewards = 0;
     bus->Register(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,

@@ -8,7 +8,7 @@ namespace {
 using SettingPopupTest = MenuScreensFixture;
 
 TEST_F(SettingPopupTest, EachSwitchDrivesItsOwnChannelAndItsLabel) {
-    AudioManager* audio = AudioManager::Instance();
+    AudioManager* audio = &AudioManager::Instance();
     audio->MuteMusic();
     ui->ShowPopup<SettingPopup>();
     auto* settings = ui->GetExistPopup<SettingPopup>();
@@ -43,13 +43,13 @@ TEST_F(SettingPopupTest, ColourBlindSwitchIsStoredAndReadBackAtTheNextStart) {
     Tap(*settings, "btnColorBlind");
     EXPECT_EQ(settings->lblColorBlind->text, "COLORBLIND: ON");
     EXPECT_EQ(Played(), std::vector<std::string>{kClick});
-    EXPECT_FALSE(AudioManager::Instance()->IsMuted()) << "the audio switches are left alone";
+    EXPECT_FALSE(AudioManager::Instance().IsMuted()) << "the audio switches are left alone";
     settings->Hide();
 
     Platform::PlayerPrefs::Close();
     Platform::PlayerPrefs::Open(prefsFolder);
     EXPECT_EQ(Platform::PlayerPrefs::GetInt("PLAY_PREF_COLOR_BLIND"), 1);
-    EXPECT_TRUE(DataManager::Instance()->IsColorBlind());
+    EXPECT_TRUE(DataManager::Instance().IsColorBlind());
     ui->ShowPopup<SettingPopup>();
     EXPECT_EQ(settings->lblColorBlind->text, "COLORBLIND: ON");
     Advance(0.5);  // past the closed popup's shield against a double tap

@@ -34,7 +34,7 @@ protected:
     // The stamp of a use `ago` before now (negative: in the future), as the button would store it.
     static void UsedAgo(std::chrono::seconds ago) {
         LocalClock::Advance(-ago);
-        DataManager::Instance()->SetTimeButton("video_reward");
+        DataManager::Instance().SetTimeButton("video_reward");
         LocalClock::Advance(ago);
     }
 
@@ -53,7 +53,7 @@ protected:
 TEST_F(TimeButtonTest, ANeverUsedButtonIsAvailableOnItsFirstEnabling) {
     TimeButton& button = MakeButton();
     EXPECT_TRUE(Available(button));
-    EXPECT_EQ(DataManager::Instance()->GetTimeButton("video_reward"), -1);
+    EXPECT_EQ(DataManager::Instance().GetTimeButton("video_reward"), -1);
 }
 
 TEST_F(TimeButtonTest, TheStateOnEnablingFollowsTheStoredMoment) {
@@ -94,7 +94,7 @@ TEST_F(TimeButtonTest, ATapStartsTheWaitWhichCountsDownAndEndsWithOneSecondLeft)
     button.myButton->Press();
     EXPECT_TRUE(Waiting(button));
     EXPECT_EQ(button.lblTime->text, "00:10:00");
-    EXPECT_NE(DataManager::Instance()->GetTimeButton("video_reward"), -1);
+    EXPECT_NE(DataManager::Instance().GetTimeButton("video_reward"), -1);
 
     Wait(1.0);
     EXPECT_EQ(button.lblTime->text, "00:09:59");

@@ -18,7 +18,7 @@ class WinPopupTest : public MenuScreensFixture {
 protected:
     // A match on screen in `mode`, the person first, after the last one-player choice `level`.
     GameScreen& OpenMatch(GameMode mode, LevelAI level = LevelAI::Medium) {
-        DataManager::Instance()->DoneTutorial();
+        DataManager::Instance().DoneTutorial();
         game->MyMode = mode;
         game->OnePlayer = {level, true};
         ui->ShowScreen<GameScreen>();
@@ -172,7 +172,7 @@ public:
 TEST_F(WinPopupTest, PlayAgainBroadcastsTheResetAndClosesAndTheMatchShowsItsPanelAgain) {
     OpenMatch(GameMode::Two);
     ResetCounter counter;
-    ListenerManager::Instance()->Register(ListenType::REST_GAME, Listener::Bind(&counter, &ResetCounter::OnReset));
+    ListenerManager::Instance().Register(ListenType::REST_GAME, Listener::Bind(&counter, &ResetCounter::OnReset));
     WinPopup& result = ShowResult(Finished(true, CellState::User2));
     Advance(2.1);
     Platform::AudioBackend::ClearHistory();
@@ -182,7 +182,7 @@ TEST_F(WinPopupTest, PlayAgainBroadcastsTheResetAndClosesAndTheMatchShowsItsPane
     EXPECT_TRUE(Shown(match->pPlayer2)) << "the match's reset shows the panel again";
     EXPECT_FALSE(match->IsHide());
     EXPECT_EQ(Played(), std::vector<std::string>{kClick});
-    ListenerManager::Instance()->Unregister(ListenType::REST_GAME, Listener::Bind(&counter, &ResetCounter::OnReset));
+    ListenerManager::Instance().Unregister(ListenType::REST_GAME, Listener::Bind(&counter, &ResetCounter::OnReset));
 }
 
 TEST_F(WinPopupTest, MenuButtonLeavesTheMatchAndStopsTheSunburst) {

@@ -2,6 +2,7 @@
 
 #include "support/LocalHttpServer.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -76,7 +77,10 @@ protected:
         std::promise<HttpResponse> done;
         auto result = done.get_future();
         client.Get(std::move(request), [&](HttpResponse response) { done.set_value(std::move(response)); });
-        EXPECT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the completion never came";
+        if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the completion never came";
+            std::abort();  // the callback still refers to this frame: stop here rather than hang
+        }
         return result.get();
     }
 

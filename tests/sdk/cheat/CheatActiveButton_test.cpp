@@ -18,7 +18,7 @@ protected:
         point = area->Rect().WorldRect().Center();
     }
     bool ButtonShown() {
-        SCheatTool* console = SCheatTool::Instance();
+        SCheatTool* console = &SCheatTool::Instance();
         Platform::GameObject* button = console->IsInited() ? console->BtnCheat.Get() : nullptr;
         return button && button->ActiveInHierarchy();
     }
@@ -49,7 +49,7 @@ TEST_F(CheatActiveButtonTest, HoldShowsTheButtonAgainAfterItWasHidden) {
     Hold(5.1);
     Release();
     ASSERT_TRUE(ButtonShown());
-    SCheatTool::Instance()->HideCheatButton();
+    SCheatTool::Instance().HideCheatButton();
     EXPECT_FALSE(ButtonShown());
     Hold(5.1);
     Release();

@@ -37,7 +37,7 @@ protected:
     }
 
     InHouseSDK::SCheatTool& Console() {
-        InHouseSDK::SCheatTool* console = InHouseSDK::SCheatTool::Instance();
+        InHouseSDK::SCheatTool* console = &InHouseSDK::SCheatTool::Instance();
         if (!console->IsInited()) console->Init(false);
         return *console;
     }

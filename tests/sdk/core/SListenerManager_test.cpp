@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(SListenerManagerTest, MadeByCodeUnderItsQualifiedNameAndCarriesSdkEvents) {
-    SListenerManager* bus = SListenerManager::Instance();
+    SListenerManager* bus = &SListenerManager::Instance();
     ASSERT_NE(bus, nullptr);
     EXPECT_EQ(bus->gameObject().Name(), "InHouseSDK.SListenerManager");
     bus->Init(false);

@@ -61,7 +61,7 @@ TEST_F(SManagerTest, TheDialogsDownloadButtonRecordsAndOpensTheTrimmedAddress) {
 
 TEST_F(SManagerTest, WithoutAnyConfigurationTheSdkIsEnglishLandscapeAndAddsNoService) {
     Platform::Resources::SetAssetsRoot(prefsFolder);  // no packaged configuration there
-    InHouseSDK::SManager* sdk = SManager::Instance();
+    InHouseSDK::SManager* sdk = &SManager::Instance();
     sdk->Init(false);
     EXPECT_EQ(sdk->Data(), nullptr);
     EXPECT_TRUE(sdk->IsEN());

@@ -46,7 +46,7 @@ TEST_F(AdsAdMobTest, StartsOnceAfterConsentAndLoadsEveryConfiguredFormat) {
 TEST_F(AdsAdMobTest, UnitIdsAreTrimmedInTheConfigurationAndBlankOnesLoadNothing) {
     BootAndLoad(AdsConfig(R"("BannerID": "   ", "InterstitialID": " inter\t", "RewardedID": "  reward  ",
                              "AppID": " app ", "OpenID": "")"));
-    const InHouseSDK::AdsAdmobModel& ids = InHouseSDK::SManager::Instance()->Data()->AdsModel.Admob;
+    const InHouseSDK::AdsAdmobModel& ids = InHouseSDK::SManager::Instance().Data()->AdsModel.Admob;
     EXPECT_EQ(ids.BannerID, "");
     EXPECT_EQ(ids.InterstitialID, "inter");
     EXPECT_EQ(ids.AppID, "app");
@@ -60,8 +60,8 @@ TEST_F(AdsAdMobTest, UnitIdsAreTrimmedInTheConfigurationAndBlankOnesLoadNothing)
 
 TEST_F(AdsAdMobTest, TestModeUsesSampleIdsAndTestDevices) {
     WriteDownloaded(AdsConfig());
-    InHouseSDK::SManager::Instance()->Init(false);
-    InHouseSDK::SAdsManager* ads = InHouseSDK::SAdsManager::Instance();
+    InHouseSDK::SManager::Instance().Init(false);
+    InHouseSDK::SAdsManager* ads = &InHouseSDK::SAdsManager::Instance();
     ads->gameObject().AddComponent<AdsAdMob>()->isTest = true;
     Step(25);
     EXPECT_EQ(AdMob().Data()->BannerID, AdsAdMob::SAMPLE_BANNER_ID);

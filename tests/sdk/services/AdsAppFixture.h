@@ -107,15 +107,15 @@ protected:
     // sees the ads manager before its set-up (to put a stand-in adapter on its object).
     void Boot(const std::string& config, const std::function<void(InHouseSDK::SAdsManager&)>& beforeInit = {}) {
         WriteDownloaded(config);
-        InHouseSDK::SManager::Instance()->Init(false);
+        InHouseSDK::SManager::Instance().Init(false);
         ListenToBus();
         if (beforeInit) {
-            InHouseSDK::SAdsManager* ads = InHouseSDK::SAdsManager::Instance();
+            InHouseSDK::SAdsManager* ads = &InHouseSDK::SAdsManager::Instance();
             beforeInit(*ads);
         }
         Step();  // the SDK manager's start step brings the ads manager up
     }
-    static InHouseSDK::SAdsManager& Ads() { return *InHouseSDK::SAdsManager::Instance(); }
+    static InHouseSDK::SAdsManager& Ads() { return InHouseSDK::SAdsManager::Instance(); }
     static InHouseSDK::AdsAdMob& AdMob() { return *Ads().AdmobAds(); }
 
     // --- time ---
@@ -176,7 +176,7 @@ protected:
 
 private:
     void ListenToBus() {
-        auto* sdkBus = InHouseSDK::SListenerManager::Instance();
+        auto* sdkBus = &InHouseSDK::SListenerManager::Instance();
         for (int id = 2; id <= 22; ++id) {
             const auto type = static_cast<SListenType>(id);
             sdkBus->Register(type, Listener::FromFunction(this, id, [this, type](const Payload& value) {

@@ -36,8 +36,8 @@ protected:
     // exists, the manager comes up and runs its first frame.
     static AnalyticManager& StartApp() {
         StartStore();
-        InHouseSDK::SListenerManager::Instance()->Init(false);
-        AnalyticManager* manager = AnalyticManager::Instance();
+        InHouseSDK::SListenerManager::Instance().Init(false);
+        AnalyticManager* manager = &AnalyticManager::Instance();
         manager->Init(false);
         Step();
         return *manager;
@@ -93,8 +93,8 @@ TEST_F(AnalyticManagerTest, SetUpRunsInOrderAndAnEarlyEventIsLost) {
     analytics.Record("too_early");
     ASSERT_TRUE(WaitReady(analytics));
     analytics.Record("two");
-    InHouseSDK::SListenerManager::Instance()->Broadcast(InHouseSDK::SListenType::ANALYTIS_RECORD, Payload("ads_in_AdMob"));
-    InHouseSDK::SListenerManager::Instance()->Broadcast(InHouseSDK::SListenType::ANALYTIS_RECORD, Payload(""));
+    InHouseSDK::SListenerManager::Instance().Broadcast(InHouseSDK::SListenType::ANALYTIS_RECORD, Payload("ads_in_AdMob"));
+    InHouseSDK::SListenerManager::Instance().Broadcast(InHouseSDK::SListenType::ANALYTIS_RECORD, Payload(""));
     EXPECT_EQ(Logged(), (std::vector<std::string>{"login", "m_open_1", "m_two", "m_ads_in_admob"}));
     const auto session = AnalyticsService::CurrentSession();
     EXPECT_TRUE(session.collectionEnabled);
@@ -154,10 +154,10 @@ TEST_F(AnalyticManagerTest, AFailedCheckDropsEveryEventOfTheRun) {
 TEST_F(AnalyticManagerTest, ItLeavesTheBusAndTheMessagingWhenDestroyed) {
     AnalyticManager& analytics = StartApp();
     ASSERT_TRUE(WaitReady(analytics));
-    InHouseSDK::SListenerManager::Instance()->Broadcast(InHouseSDK::SListenType::ADS_ATT_FINISH, Payload());
+    InHouseSDK::SListenerManager::Instance().Broadcast(InHouseSDK::SListenType::ADS_ATT_FINISH, Payload());
     EXPECT_EQ(AnalyticsService::MessagingSubscriptions(), 2);  // replaced, not doubled
     Platform::GameObject::DestroyImmediate(&analytics.gameObject());
     EXPECT_EQ(AnalyticsService::MessagingSubscriptions(), 0);
-    InHouseSDK::SListenerManager::Instance()->Broadcast(InHouseSDK::SListenType::ANALYTIS_RECORD, Payload("late"));
+    InHouseSDK::SListenerManager::Instance().Broadcast(InHouseSDK::SListenType::ANALYTIS_RECORD, Payload("late"));
     EXPECT_EQ(Logged(), (std::vector<std::string>{"login", "m_open_1"}));
 }

@@ -208,8 +208,8 @@ TEST_F(SAdsManagerTest, AdsOffLeavesEveryFormatOffButTheAdapterIsSetUp) {
 }
 
 TEST_F(SAdsManagerTest, WithoutAConfigurationNothingHappens) {
-    InHouseSDK::SManager::Instance()->Init(false);
-    ASSERT_EQ(InHouseSDK::SManager::Instance()->Data(), nullptr);
+    InHouseSDK::SManager::Instance().Init(false);
+    ASSERT_EQ(InHouseSDK::SManager::Instance().Data(), nullptr);
     Step(2);
     InHouseSDK::SAdsManager& ads = Ads();
     EXPECT_EQ(ads.AdmobAds(), nullptr);
@@ -219,5 +219,5 @@ TEST_F(SAdsManagerTest, WithoutAConfigurationNothingHappens) {
     ads.ShowInterstitial(false);
     ads.ShowRewardVideo("");
     EXPECT_FALSE(ads.IsReadyOpen());
-    EXPECT_TRUE(InHouseSDK::SManager::Instance()->disableOpenQuery());
+    EXPECT_TRUE(InHouseSDK::SManager::Instance().disableOpenQuery());
 }

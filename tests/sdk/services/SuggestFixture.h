@@ -60,8 +60,8 @@ protected:
         Platform::LinkOpener::RemoveObserver(linkObserver);
         if (listening && InHouseSDK::SListenerManager::HasInstance())
         {
-            InHouseSDK::SListenerManager::Instance()->UnregisterAll(Listener::Bind(this, &SuggestFixture::OnRecord));
-            InHouseSDK::SListenerManager::Instance()->UnregisterAll(Listener::Bind(this, &SuggestFixture::OnShown));
+            InHouseSDK::SListenerManager::Instance().UnregisterAll(Listener::Bind(this, &SuggestFixture::OnRecord));
+            InHouseSDK::SListenerManager::Instance().UnregisterAll(Listener::Bind(this, &SuggestFixture::OnShown));
         }
         Platform::TweenManager::Clear();
         EngineFixture::TearDown();  // destroys the SDK's objects: downloads still running are aborted
@@ -92,7 +92,7 @@ protected:
     // Writes the configuration that the next start reads, and starts the SDK manager.
     InHouseSDK::SManager* Start(const std::string& configJson) {
         EXPECT_TRUE(Platform::FileSystem::WriteAllTextAtomic(InHouseSDK::SDataManager::GetRemoteConfigPath(), configJson));
-        manager = InHouseSDK::SManager::Instance();
+        manager = &InHouseSDK::SManager::Instance();
         manager->Init(false);
         ListenToSdkBus();
         return manager;
@@ -108,7 +108,7 @@ protected:
     void ListenToSdkBus() {
         if (listening) return;
         listening = true;
-        auto* bus = InHouseSDK::SListenerManager::Instance();
+        auto* bus = &InHouseSDK::SListenerManager::Instance();
         bus->Register(InHouseSDK::SListenType::ANALYTIS_RECORD, Listener::Bind(this, &SuggestFixture::OnRecord));
         bus->Register(InHouseSDK::SListenType::SUGGEST_APP_SHOW, Listener::Bind(this, &SuggestFixture::OnShown));
     }

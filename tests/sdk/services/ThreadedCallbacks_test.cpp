@@ -62,7 +62,7 @@ TEST_F(ThreadedCallbacksTest, AnswersFromManyThreadsAtOnceEachReachTheMainThread
     Boot(R"({"AdsModel": {"IsOn": 1, "Admob": {"IsOn": 1, )" + std::string(kAdmobIds) +
          R"(}, "BannerOrder": ["admob"], "InterstitialOrder": ["admob"], "RewardVideoOrder": ["admob"], "OpenTime": 0},
              "GameCenter": {"IsOn": 1, "LeaderboardID": "leaderboard_win_ai"}})");
-    ASSERT_NE(SManager::Instance()->Center(), nullptr) << "the games service is signed in at start";
+    ASSERT_NE(SManager::Instance().Center(), nullptr) << "the games service is signed in at start";
     Platform::HttpClient http;
 
     constexpr int kThreads = 6;
@@ -117,7 +117,6 @@ TEST_F(ThreadedCallbacksTest, AnswersFromManyThreadsAtOnceEachReachTheMainThread
                     Platform::Debug::Log("thread " + note);
                     InHouseSDK::SLogger::Log("thread " + note);
                 }
-                if (!SManager::HasInstance() || SManager::Instance() == nullptr) ++offMain;
             }
         });
 

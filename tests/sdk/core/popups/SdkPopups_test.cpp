@@ -73,8 +73,8 @@ TEST_F(SdkPopupsTest, ASecondShowRestartsTheAppearAnimationAndItEndsAtExactlyOne
 }
 
 TEST_F(SdkPopupsTest, AForceRecordWithoutAnAddressHidesTheDialogAndIsStillRecorded) {
-    InHouseSDK::SListenerManager::Instance()->Init(false);
-    InHouseSDK::SListenerManager::Instance()->Register(
+    InHouseSDK::SListenerManager::Instance().Init(false);
+    InHouseSDK::SListenerManager::Instance().Register(
         SListenType::ANALYTIS_RECORD,
         Listener::FromFunction(this, 2, [this](const Payload& v) { records.push_back(v.GetOr(std::string())); }));
     auto* popup = Make<ForceDialog>(SManager::TEMPLATE_FORCE_EN, canvas);
