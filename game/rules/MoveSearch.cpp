@@ -1,6 +1,7 @@
 #include "game/rules/MoveSearch.h"
 
 #include <array>
+#include <optional>
 
 #include "game/rules/SearchBoard.h"
 #include "game/rules/SearchTable.h"
@@ -157,7 +158,9 @@ private:
     // Value of the node where `Side` is to move after the other side's disc at `Depth`, which did
     // not complete a line. `sideWins` are the cells that complete a line for `Side`, as found
     // before that disc: the disc changed none of Side's discs, so among the cells with room now
-    // they are exactly Side's winning drops.
+    // they are exactly Side's winning drops. The node is made of four steps, each below:
+    // LookUp (the table), AnswerThreat (the opponent's completing cells), OrderMoves and
+    // SearchMoves.
     template <CellState Side, int Depth>
     std::int32_t Fast(std::int32_t alpha, std::int32_t beta, std::uint64_t sideWins) {
         constexpr CellState Other = OtherSide(Side);
@@ -166,16 +169,9 @@ private:
         if constexpr (Depth + 1 == DEPTH_LIMIT) {
             return Leaves<Side>(alpha, beta);
         } else {
-            // Bounds found for this position under another move order narrow the window; a window
-            // narrowed by a bound still gives a valid answer for the original one (a result at or
-            // past a bound is the value itself).
             const std::uint64_t position = board_.Key();
             const SearchTable::Entry known = table_.Find(position);
-            if (known.lower >= beta) return known.lower;
-            if (known.upper <= alpha) return known.upper;
-            if (known.lower == known.upper) return known.lower;
-            if (known.lower > alpha) alpha = known.lower;
-            if (known.upper < beta) beta = known.upper;
+            if (const std::optional<std::int32_t> settled = LookUp(known, alpha, beta)) return *settled;
             const std::int32_t alpha0 = alpha;
             const std::int32_t beta0 = beta;
             const auto store = [&](std::int32_t v, std::int32_t move) {
@@ -184,70 +180,117 @@ private:
             };
 
             const std::uint64_t otherWins = SearchBoard::WinningCells(board_.Discs(Other), board_.Occupied());
-            const std::uint64_t threats = otherWins & playable;
-            if (threats != 0) {
-                if ((threats & (threats - 1)) != 0) return WinScore(Other, Depth + 2);
-                const int col = SearchBoard::ColumnOfBit(threats);
-                board_.Play(col, Side);
-                const std::int32_t value = Fast<Other, Depth + 1>(alpha, beta, otherWins);
-                board_.Undo();
-                return store(value, col);
+            if (const std::uint64_t threats = otherWins & playable) {
+                const Threat answer = AnswerThreat<Side, Depth>(threats, alpha, beta, otherWins);
+                return answer.forced ? store(answer.value, answer.move) : answer.value;
             }
-
             int cols[COLS];
-            int n = 0;
-            const unsigned room = board_.Room();
-            if (Depth > 0 || !scoreReplies_) {
-                // The move that decided this position before first, else the last move that closed
-                // a window at this depth, then centre first.
-                unsigned rest = room;
-                for (const int first : {known.move, killer_[Depth]}) {
-                    if (rest >> first & 1) {
-                        cols[n++] = first;
-                        rest &= ~(1u << first);
-                    }
-                }
-                for (ColumnList list = CentreFirst(rest); !list.Empty(); list.Next()) cols[n++] = list.Column();
-            } else {
-                // The reply to a candidate, in the opening: best static score for the side to move
-                // first, centre first among equals; the move that decided this position before
-                // goes first.
-                std::int32_t keys[COLS];
-                for (ColumnList list = CentreFirst(room); !list.Empty(); list.Next()) {
-                    const int col = list.Column();
-                    const std::int32_t after = board_.EvalAfter(col, Side);
-                    const std::int32_t key = col == known.move ? MAX_SCORE : IsMax<Side> ? after : -after;
-                    int i = n++;
-                    for (; i > 0 && keys[i - 1] < key; --i) {
-                        keys[i] = keys[i - 1];
-                        cols[i] = cols[i - 1];
-                    }
-                    keys[i] = key;
-                    cols[i] = col;
-                }
-            }
-            // A disc right below a cell that completes a line for Other hands Other that line: the
-            // child is worth Other's win without being searched.
-            const std::uint64_t givesWin = (otherWins >> 1) & playable;
-            std::int32_t value = StartValue(Side);
-            std::int32_t bestMove = SearchTable::NO_MOVE;
-            for (int i = 0; i < n; ++i) {
-                std::int32_t child;
-                if (givesWin & SearchBoard::ColumnMask(cols[i])) {
-                    child = WinScore(Other, Depth + 2);
-                } else {
-                    board_.Play(cols[i], Side);
-                    child = Fast<Other, Depth + 1>(alpha, beta, otherWins);
-                    board_.Undo();
-                }
-                if (IsMax<Side> ? child > value : child < value) bestMove = cols[i];
-                if (Fold<Side>(child, value, alpha, beta)) {
-                    killer_[Depth] = cols[i];
-                    break;
-                }
-            }
-            return store(value, bestMove);
+            const int n = OrderMoves<Side, Depth>(known.move, cols);
+            const Result result = SearchMoves<Side, Depth>(cols, n, alpha, beta, otherWins, playable);
+            return store(result.value, result.move);
         }
+    }
+
+    // Table lookup: bounds found for this position under another move order either settle the
+    // node (its value, returned) or narrow its window. A window narrowed by a bound still gives a
+    // valid answer for the original one (a result at or past a bound is the value itself).
+    static std::optional<std::int32_t> LookUp(const SearchTable::Entry& known, std::int32_t& alpha, std::int32_t& beta) {
+        if (known.lower >= beta) return known.lower;
+        if (known.upper <= alpha) return known.upper;
+        if (known.lower == known.upper) return known.lower;
+        if (known.lower > alpha) alpha = known.lower;
+        if (known.upper < beta) beta = known.upper;
+        return std::nullopt;
+    }
+
+    struct Threat {
+        std::int32_t value;
+        std::int32_t move;
+        bool forced;  // one block, searched: its value is worth keeping in the table
+    };
+
+    // Threat handling, when the opponent holds a cell that completes a line: with two or more,
+    // Side cannot block them all and the opponent wins one disc later; with one, the block is
+    // Side's only move.
+    template <CellState Side, int Depth>
+    Threat AnswerThreat(std::uint64_t threats, std::int32_t alpha, std::int32_t beta, std::uint64_t otherWins) {
+        constexpr CellState Other = OtherSide(Side);
+        if ((threats & (threats - 1)) != 0) return {WinScore(Other, Depth + 2), SearchTable::NO_MOVE, false};
+        const int col = SearchBoard::ColumnOfBit(threats);
+        board_.Play(col, Side);
+        const std::int32_t value = Fast<Other, Depth + 1>(alpha, beta, otherWins);
+        board_.Undo();
+        return {value, col, true};
+    }
+
+    // Move ordering: fills `cols` with the columns that have room, in the order to try them, and
+    // gives how many there are.
+    template <CellState Side, int Depth>
+    int OrderMoves(std::int32_t knownMove, int (&cols)[COLS]) {
+        int n = 0;
+        const unsigned room = board_.Room();
+        if (Depth > 0 || !scoreReplies_) {
+            // The move that decided this position before first, else the last move that closed
+            // a window at this depth, then centre first.
+            unsigned rest = room;
+            for (const int first : {knownMove, killer_[Depth]}) {
+                if (rest >> first & 1) {
+                    cols[n++] = first;
+                    rest &= ~(1u << first);
+                }
+            }
+            for (ColumnList list = CentreFirst(rest); !list.Empty(); list.Next()) cols[n++] = list.Column();
+        } else {
+            // The reply to a candidate, in the opening: best static score for the side to move
+            // first, centre first among equals; the move that decided this position before
+            // goes first.
+            std::int32_t keys[COLS];
+            for (ColumnList list = CentreFirst(room); !list.Empty(); list.Next()) {
+                const int col = list.Column();
+                const std::int32_t after = board_.EvalAfter(col, Side);
+                const std::int32_t key = col == knownMove ? MAX_SCORE : IsMax<Side> ? after : -after;
+                int i = n++;
+                for (; i > 0 && keys[i - 1] < key; --i) {
+                    keys[i] = keys[i - 1];
+                    cols[i] = cols[i - 1];
+                }
+                keys[i] = key;
+                cols[i] = col;
+            }
+        }
+        return n;
+    }
+
+    struct Result {
+        std::int32_t value;
+        std::int32_t move;  // the best one found, SearchTable::NO_MOVE when none beat the start value
+    };
+
+    // Tries the ordered moves until the window closes. A disc right below a cell that completes a
+    // line for the opponent hands the opponent that line: the child is worth the opponent's win
+    // without being searched.
+    template <CellState Side, int Depth>
+    Result SearchMoves(const int (&cols)[COLS], int n, std::int32_t alpha, std::int32_t beta, std::uint64_t otherWins,
+                       std::uint64_t playable) {
+        constexpr CellState Other = OtherSide(Side);
+        const std::uint64_t givesWin = (otherWins >> 1) & playable;
+        Result best{StartValue(Side), SearchTable::NO_MOVE};
+        for (int i = 0; i < n; ++i) {
+            std::int32_t child;
+            if (givesWin & SearchBoard::ColumnMask(cols[i])) {
+                child = WinScore(Other, Depth + 2);
+            } else {
+                board_.Play(cols[i], Side);
+                child = Fast<Other, Depth + 1>(alpha, beta, otherWins);
+                board_.Undo();
+            }
+            if (IsMax<Side> ? child > best.value : child < best.value) best.move = cols[i];
+            if (Fold<Side>(child, best.value, alpha, beta)) {
+                killer_[Depth] = cols[i];
+                break;
+            }
+        }
+        return best;
     }
 
     // The value of a node where `Side` drops the last disc, which no line completes: the best

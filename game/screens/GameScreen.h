@@ -28,8 +28,8 @@
 #include "framework/Payload.h"
 #include "framework/ui/BaseElement.h"
 #include "game/rules/CellState.h"
+#include "game/rules/GameState.h"
 #include "game/rules/MinMaxAI.h"
-#include "game/screens/GameState.h"
 #include "platform/core/Routine.h"
 
 namespace Platform {

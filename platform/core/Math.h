@@ -2,6 +2,8 @@
 // Small value types shared by the whole runtime.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace Platform {
 
@@ -44,7 +46,11 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
-    // From 0xRRGGBB or 0xRRGGBBAA text such as "#E84A5F" / "#E84A5FCC"; white on a malformed value.
+    // The one colour text form, for templates and code alike: "#RRGGBB" or "#RRGGBBAA" (hex
+    // digits in either case, alpha 0xFF when left out). Nothing else: no missing '#', no sign,
+    // no "0x", no spaces.
+    static std::optional<Color> ParseHex(std::string_view text);
+    // A colour written in code ("#E84A5F"); white on a malformed value.
     static Color FromHex(const char* hex);
 };
 

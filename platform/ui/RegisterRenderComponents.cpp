@@ -31,14 +31,17 @@
 //   UILineRenderer    "points": [[x, y], ...]   "lineThickness": number   "color": colour
 //                     "raycastTarget": bool
 //
-// A colour is "#RRGGBB" or "#RRGGBBAA". A value of the wrong type, an unknown name or an
-// unknown key is reported as a warning naming the component and the key, and ignored. A
-// number out of the template range (TemplateProperties::kNumberLimit) is a TemplateError,
-// reported by the template with its path and object.
+// Every value is read by TemplateProperties, as the widgets' are: a colour is "#RRGGBB" or
+// "#RRGGBBAA", numbers lie within TemplateProperties::kNumberLimit. A value of the wrong kind
+// or an unknown name leaves that property as it was and the others are still applied; the
+// loader then throws one TemplateError naming every bad key, which the template reports with
+// its path and the object. An unknown key is a warning naming the component: usually a typo.
 #include "platform/ui/RegisterRenderComponents.h"
 
 #include <functional>
-#include <optional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,93 +61,78 @@ namespace Platform {
 namespace {
 
 using Json = nlohmann::json;
+using P = TemplateProperties;
 
-// Reads one property; returns false when the value has the wrong shape.
-template <class T>
-using Setter = std::function<bool(T&, const Json&)>;
-
+// One property of a loader: reads `key` from the component's properties (present there) into
+// the component, throwing TemplateError on a bad value.
 template <class T>
 struct Property {
     const char* key;
-    Setter<T> apply;
+    std::function<void(T&, const Json& properties, const char* key)> apply;
 };
 
-// Numbers go through the template reader's range check, which throws TemplateError; Apply
-// names the key in it.
-std::optional<Vector2> ReadVector2(const Json& v) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
-    return Vector2{TemplateProperties::Number(v[0], nullptr), TemplateProperties::Number(v[1], nullptr)};
-}
+// A property that is a plain field of the component (or of a base class: a Graphic's colour).
+template <class C, class F>
+struct Field {
+    Field(const char* key, F C::*field) : key(key), field(field) {}
+    const char* key;
+    F C::*field;
+    template <class T>
+    operator Property<T>() const {
+        return {key, [f = field](T& c, const Json& p, const char* k) { P::Read(p, k, c.*f); }};
+    }
+};
 
-bool ReadColor(Color& out, const Json& v) {
-    if (!v.is_string()) return false;
-    const std::string text = v.get<std::string>();
-    const std::size_t digits = text.size() - (text.starts_with('#') ? 1 : 0);
-    if (digits != 6 && digits != 8) return false;
-    if (text.find_first_not_of("0123456789abcdefABCDEF", text.starts_with('#') ? 1 : 0) != std::string::npos) return false;
-    out = Color::FromHex(text.c_str());
-    return true;
-}
-
-template <class E>
-bool ReadEnum(E& out, const Json& v, std::initializer_list<std::pair<const char*, E>> names) {
-    if (!v.is_string()) return false;
-    for (auto& [name, value] : names)
-        if (v.get<std::string>() == name) {
-            out = value;
-            return true;
-        }
-    return false;
-}
-
-bool ReadFloat(float& out, const Json& v) {
-    if (!v.is_number()) return false;
-    out = TemplateProperties::Number(v, nullptr);
-    return true;
-}
-
-bool ReadBool(bool& out, const Json& v) {
-    if (!v.is_boolean()) return false;
-    out = v.get<bool>();
-    return true;
-}
-
-bool ReadInt(int& out, const Json& v) {
-    if (!v.is_number_integer()) return false;
-    out = TemplateProperties::WholeNumber(v, nullptr);
-    return true;
-}
+// A property that is an enumeration field, read by its values' names.
+template <class C, class E>
+struct EnumField {
+    EnumField(const char* key, E C::*field, std::initializer_list<std::pair<std::string_view, E>> names)
+        : key(key), field(field), names(names) {}
+    const char* key;
+    E C::*field;
+    std::vector<std::pair<std::string_view, E>> names;
+    template <class T>
+    operator Property<T>() const {
+        return {key, [f = field, names = names](T& c, const Json& p, const char* k) {
+                    std::string name;
+                    if (!P::Read(p, k, name)) return;
+                    for (const auto& [candidate, value] : names)
+                        if (candidate == name) {
+                            c.*f = value;
+                            return;
+                        }
+                    std::string known;
+                    for (const auto& entry : names) known += (known.empty() ? "" : ", ") + std::string(entry.first);
+                    throw TemplateError("\"" + std::string(k) + "\" must be one of " + known + ", not \"" + name + "\"");
+                }};
+    }
+};
 
 template <class T>
 void Apply(const char* className, T& component, const Json& properties, const std::vector<Property<T>>& table) {
-    if (properties.is_null()) return;
-    if (!properties.is_object()) {
-        Debug::LogWarning(std::string(className) + ": properties must be an object");
-        return;
-    }
-    // In table order, so a key may depend on one applied before it (fillOrigin on fillMethod).
-    for (const Property<T>& p : table) {
-        auto it = properties.find(p.key);
-        if (it == properties.end()) continue;
-        bool applied = false;
+    if (!properties.is_object()) return;
+    std::vector<Property<T>> all = table;
+    all.push_back({"enabled", [](T& c, const Json& p, const char* k) {
+                       bool enabled = true;
+                       if (P::Read(p, k, enabled)) c.SetEnabled(enabled);
+                   }});
+    // In table order, so a key may depend on one applied before it (fillOrigin on fillMethod);
+    // a bad value spoils only its own key.
+    std::string faults;
+    for (const Property<T>& property : all) {
+        if (!properties.contains(property.key)) continue;
         try {
-            applied = p.apply(component, *it);
+            property.apply(component, properties, property.key);
         } catch (const TemplateError& e) {
-            // Out of range: an error the template reports with its path and object.
-            throw TemplateError("\"" + std::string(p.key) + "\" " + e.what());
+            faults += (faults.empty() ? "" : "; ") + std::string(e.what());
         }
-        if (!applied) Debug::LogWarning(std::string(className) + ": bad value for \"" + p.key + "\": " + it->dump());
     }
     for (auto it = properties.begin(); it != properties.end(); ++it) {
-        if (it.key() == "enabled") continue;
         bool known = false;
-        for (const Property<T>& p : table) known = known || it.key() == p.key;
+        for (const Property<T>& property : all) known = known || it.key() == property.key;
         if (!known) Debug::LogWarning(std::string(className) + ": unknown property \"" + it.key() + "\"");
     }
-    if (auto it = properties.find("enabled"); it != properties.end()) {
-        if (it->is_boolean()) component.SetEnabled(it->template get<bool>());
-        else Debug::LogWarning(std::string(className) + ": bad value for \"enabled\": " + it->dump());
-    }
+    if (!faults.empty()) throw TemplateError(faults);
 }
 
 template <class T>
@@ -153,66 +141,59 @@ void RegisterLoader(const char* className, std::vector<Property<T>> table,
     ComponentRegistry::Register(className, [className, table = std::move(table), afterLoad](GameObject& object,
                                                                                            const Json& properties) {
         T* component = object.AddComponent<T>();
-        Apply(className, *component, properties, table);
+        try {
+            Apply(className, *component, properties, table);
+        } catch (const TemplateError&) {
+            if (afterLoad) afterLoad(*component);
+            throw;
+        }
         if (afterLoad) afterLoad(*component);
         return static_cast<Component*>(component);
     });
 }
 
-template <class T>
-Property<T> GraphicColor() {
-    return {"color", [](T& g, const Json& v) { return ReadColor(g.color, v); }};
-}
-template <class T>
-Property<T> GraphicRaycast() {
-    return {"raycastTarget", [](T& g, const Json& v) { return ReadBool(g.raycastTarget, v); }};
-}
-
-bool ReadFillOrigin(Image& image, const Json& v) {
+void ReadFillOrigin(Image& image, const Json& p, const char* key) {
+    const Json& v = p.at(key);
     if (v.is_number_integer()) {
-        image.fillOrigin = TemplateProperties::WholeNumber(v, nullptr);
-        return image.fillOrigin >= 0 && image.fillOrigin <= (image.fillMethod == FillMethod::Radial360 ? 3 : 1);
+        const int origin = P::WholeNumber(v, key);
+        const int last = image.fillMethod == FillMethod::Radial360 ? 3 : 1;
+        if (origin < 0 || origin > last)
+            throw TemplateError("\"" + std::string(key) + "\" must be from 0 to " + std::to_string(last));
+        image.fillOrigin = origin;
+        return;
     }
     switch (image.fillMethod) {
     case FillMethod::Horizontal:
-        return ReadEnum(image.fillOrigin, v, {{"Left", 0}, {"Right", 1}});
+        P::ReadEnum(p, key, image.fillOrigin, {{"Left", 0}, {"Right", 1}});
+        return;
     case FillMethod::Vertical:
-        return ReadEnum(image.fillOrigin, v, {{"Bottom", 0}, {"Top", 1}});
+        P::ReadEnum(p, key, image.fillOrigin, {{"Bottom", 0}, {"Top", 1}});
+        return;
     case FillMethod::Radial360:
-        return ReadEnum(image.fillOrigin, v, {{"Bottom", 0}, {"Right", 1}, {"Top", 2}, {"Left", 3}});
+        P::ReadEnum(p, key, image.fillOrigin, {{"Bottom", 0}, {"Right", 1}, {"Top", 2}, {"Left", 3}});
+        return;
     }
-    return false;
 }
 
 void RegisterCanvas() {
     RegisterLoader<Canvas>("Canvas", {
-        {"renderMode", [](Canvas& c, const Json& v) {
-             return ReadEnum(c.renderMode, v, {{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay}});
-         }},
-        {"sortingOrder", [](Canvas& c, const Json& v) { return ReadInt(c.sortingOrder, v); }},
+        EnumField("renderMode", &Canvas::renderMode, {{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay}}),
+        Field("sortingOrder", &Canvas::sortingOrder),
     });
 }
 
 void RegisterCanvasScaler() {
     using Mode = CanvasScaler::ScaleMode;
+    using Match = CanvasScaler::ScreenMatchMode;
     RegisterLoader<CanvasScaler>("CanvasScaler", {
-        {"uiScaleMode", [](CanvasScaler& s, const Json& v) {
-             return ReadEnum(s.uiScaleMode, v, {{"ConstantPixelSize", Mode::ConstantPixelSize},
-                                                {"ScaleWithScreenSize", Mode::ScaleWithScreenSize}});
-         }},
-        {"referenceResolution", [](CanvasScaler& s, const Json& v) {
-             auto r = ReadVector2(v);
-             if (r) s.referenceResolution = *r;
-             return r.has_value();
-         }},
-        {"screenMatchMode", [](CanvasScaler& s, const Json& v) {
-             using Match = CanvasScaler::ScreenMatchMode;
-             return ReadEnum(s.screenMatchMode, v, {{"MatchWidthOrHeight", Match::MatchWidthOrHeight},
-                                                    {"Expand", Match::Expand}, {"Shrink", Match::Shrink}});
-         }},
-        {"matchWidthOrHeight", [](CanvasScaler& s, const Json& v) { return ReadFloat(s.matchWidthOrHeight, v); }},
-        {"scaleFactor", [](CanvasScaler& s, const Json& v) { return ReadFloat(s.scaleFactor, v); }},
-        {"fitSafeArea", [](CanvasScaler& s, const Json& v) { return ReadBool(s.fitSafeArea, v); }},
+        EnumField("uiScaleMode", &CanvasScaler::uiScaleMode,
+                  {{"ConstantPixelSize", Mode::ConstantPixelSize}, {"ScaleWithScreenSize", Mode::ScaleWithScreenSize}}),
+        Field("referenceResolution", &CanvasScaler::referenceResolution),
+        EnumField("screenMatchMode", &CanvasScaler::screenMatchMode,
+                  {{"MatchWidthOrHeight", Match::MatchWidthOrHeight}, {"Expand", Match::Expand}, {"Shrink", Match::Shrink}}),
+        Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight),
+        Field("scaleFactor", &CanvasScaler::scaleFactor),
+        Field("fitSafeArea", &CanvasScaler::fitSafeArea),
     }, [](CanvasScaler& s) {
         // Outside a template's construction scope the scaler fitted its canvas with the
         // defaults when it was added; fit again with the loaded values.
@@ -222,99 +203,76 @@ void RegisterCanvasScaler() {
 
 void RegisterCanvasGroup() {
     RegisterLoader<CanvasGroup>("CanvasGroup", {
-        {"alpha", [](CanvasGroup& g, const Json& v) { return ReadFloat(g.alpha, v); }},
-        {"blocksRaycasts", [](CanvasGroup& g, const Json& v) { return ReadBool(g.blocksRaycasts, v); }},
-        {"interactable", [](CanvasGroup& g, const Json& v) { return ReadBool(g.interactable, v); }},
-        {"ignoreParentGroups", [](CanvasGroup& g, const Json& v) { return ReadBool(g.ignoreParentGroups, v); }},
+        Field("alpha", &CanvasGroup::alpha),
+        Field("blocksRaycasts", &CanvasGroup::blocksRaycasts),
+        Field("interactable", &CanvasGroup::interactable),
+        Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups),
     });
 }
 
 void RegisterImage() {
     RegisterLoader<Image>("Image", {
-        GraphicColor<Image>(),
-        GraphicRaycast<Image>(),
-        {"sprite", [](Image& i, const Json& v) {
-             if (v.is_null()) {
+        Field("color", &Image::color),
+        Field("raycastTarget", &Image::raycastTarget),
+        {"sprite", [](Image& i, const Json& p, const char* k) {
+             if (p.at(k).is_null()) {
                  i.sprite = nullptr;
-                 return true;
+                 return;
              }
-             if (!v.is_string()) return false;
-             const std::string path = v.get<std::string>();
+             std::string path;
+             P::Read(p, k, path);
              if (!i.SetSprite(path) && !path.empty())
                  Debug::LogWarning("Image: sprite \"" + path + "\" not found; drawing a plain rectangle");
-             return true;
          }},
-        {"type", [](Image& i, const Json& v) {
-             return ReadEnum(i.type, v, {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced},
-                                         {"Filled", Image::Type::Filled}});
-         }},
-        {"fillMethod", [](Image& i, const Json& v) {
-             return ReadEnum(i.fillMethod, v, {{"Horizontal", FillMethod::Horizontal},
-                                               {"Vertical", FillMethod::Vertical},
-                                               {"Radial360", FillMethod::Radial360}});
-         }},
+        EnumField("type", &Image::type, {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced},
+                                         {"Filled", Image::Type::Filled}}),
+        EnumField("fillMethod", &Image::fillMethod, {{"Horizontal", FillMethod::Horizontal},
+                                                     {"Vertical", FillMethod::Vertical},
+                                                     {"Radial360", FillMethod::Radial360}}),
         {"fillOrigin", ReadFillOrigin},
-        {"fillClockwise", [](Image& i, const Json& v) { return ReadBool(i.fillClockwise, v); }},
-        {"fillAmount", [](Image& i, const Json& v) {
+        Field("fillClockwise", &Image::fillClockwise),
+        {"fillAmount", [](Image& i, const Json& p, const char* k) {
              float amount = 1;
-             if (!ReadFloat(amount, v)) return false;
-             i.SetFillAmount(amount);
-             return true;
+             if (P::Read(p, k, amount)) i.SetFillAmount(amount);
          }},
-        {"preserveAspect", [](Image& i, const Json& v) { return ReadBool(i.preserveAspect, v); }},
-        {"fillCenter", [](Image& i, const Json& v) { return ReadBool(i.fillCenter, v); }},
+        Field("preserveAspect", &Image::preserveAspect),
+        Field("fillCenter", &Image::fillCenter),
     });
 }
 
 void RegisterText() {
     using A = TextAnchor;
     RegisterLoader<Text>("Text", {
-        GraphicColor<Text>(),
-        GraphicRaycast<Text>(),
-        {"text", [](Text& t, const Json& v) {
-             if (!v.is_string()) return false;
-             t.text = v.get<std::string>();
-             return true;
-         }},
-        {"fontSize", [](Text& t, const Json& v) { return ReadFloat(t.fontSize, v); }},
-        {"bold", [](Text& t, const Json& v) { return ReadBool(t.bold, v); }},
-        {"display", [](Text& t, const Json& v) { return ReadBool(t.display, v); }},
-        {"alignment", [](Text& t, const Json& v) {
-             return ReadEnum(t.alignment, v,
-                             {{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter},
-                              {"UpperRight", A::UpperRight}, {"MiddleLeft", A::MiddleLeft},
-                              {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
-                              {"LowerLeft", A::LowerLeft}, {"LowerCenter", A::LowerCenter},
-                              {"LowerRight", A::LowerRight}});
-         }},
-        {"wrap", [](Text& t, const Json& v) { return ReadBool(t.wrap, v); }},
-        {"outlineWidth", [](Text& t, const Json& v) { return ReadFloat(t.outlineWidth, v); }},
-        {"outlineColor", [](Text& t, const Json& v) { return ReadColor(t.outlineColor, v); }},
-        {"shadowOffset", [](Text& t, const Json& v) {
-             auto o = ReadVector2(v);
-             if (o) t.shadowOffset = *o;
-             return o.has_value();
-         }},
-        {"shadowColor", [](Text& t, const Json& v) { return ReadColor(t.shadowColor, v); }},
+        Field("color", &Text::color),
+        Field("raycastTarget", &Text::raycastTarget),
+        Field("text", &Text::text),
+        Field("fontSize", &Text::fontSize),
+        Field("bold", &Text::bold),
+        Field("display", &Text::display),
+        EnumField("alignment", &Text::alignment,
+                  {{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
+                   {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
+                   {"LowerLeft", A::LowerLeft}, {"LowerCenter", A::LowerCenter}, {"LowerRight", A::LowerRight}}),
+        Field("wrap", &Text::wrap),
+        Field("outlineWidth", &Text::outlineWidth),
+        Field("outlineColor", &Text::outlineColor),
+        Field("shadowOffset", &Text::shadowOffset),
+        Field("shadowColor", &Text::shadowColor),
     });
 }
 
 void RegisterLine() {
     RegisterLoader<UILineRenderer>("UILineRenderer", {
-        GraphicColor<UILineRenderer>(),
-        GraphicRaycast<UILineRenderer>(),
-        {"points", [](UILineRenderer& l, const Json& v) {
-             if (!v.is_array()) return false;
+        Field("color", &UILineRenderer::color),
+        Field("raycastTarget", &UILineRenderer::raycastTarget),
+        {"points", [](UILineRenderer& l, const Json& p, const char* k) {
+             const Json& v = p.at(k);
+             if (!v.is_array()) throw TemplateError("\"" + std::string(k) + "\" must be a list of [x, y]");
              std::vector<Vector2> points;
-             for (const Json& p : v) {
-                 auto point = ReadVector2(p);
-                 if (!point) return false;
-                 points.push_back(*point);
-             }
+             for (const Json& point : v) points.push_back(P::ToVector2(point, k));
              l.points = std::move(points);
-             return true;
          }},
-        {"lineThickness", [](UILineRenderer& l, const Json& v) { return ReadFloat(l.lineThickness, v); }},
+        Field("lineThickness", &UILineRenderer::lineThickness),
     });
 }
 

@@ -1,8 +1,8 @@
 #include "platform/ui/TemplateProperties.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -17,13 +17,6 @@ const std::string& RangeText() {
     static const std::string text = "from -" + std::to_string(TemplateProperties::kNumberLimit) + " to " +
                                     std::to_string(TemplateProperties::kNumberLimit);
     return text;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
 }
 
 } // namespace
@@ -101,22 +94,9 @@ bool TemplateProperties::Read(const nlohmann::json& properties, const char* key,
 }
 
 Color TemplateProperties::ToColor(const nlohmann::json& value, const char* key) {
-    if (value.is_string()) {
-        const std::string hex = value.get<std::string>();
-        const bool shaped = (hex.size() == 7 || hex.size() == 9) && hex[0] == '#';
-        float channels[4] = {1, 1, 1, 1};
-        for (std::size_t i = 1; shaped && i < hex.size(); i += 2) {
-            const int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
-            if (hi < 0 || lo < 0) Wrong(key, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
-            channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-        }
-        if (!shaped) Wrong(key, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
-        return {channels[0], channels[1], channels[2], channels[3]};
-    }
-    if (value.is_array() && (value.size() == 3 || value.size() == 4))
-        return {Number(value[0], key), Number(value[1], key), Number(value[2], key),
-                value.size() == 4 ? Number(value[3], key) : 1.0f};
-    Wrong(key, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+    if (value.is_string())
+        if (const std::optional<Color> colour = Color::ParseHex(value.get<std::string>())) return *colour;
+    Wrong(key, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
 }
 
 bool TemplateProperties::Read(const nlohmann::json& properties, const char* key, Color& out) {

@@ -5,8 +5,12 @@
 // absent key leaves `out` as it was. A value of the wrong kind throws TemplateError
 // naming the key; the template reports it with its path and goes on.
 // Value forms: numbers; true/false; strings; vectors as [x, y] ([x, y, z] or [x, y]
-// for Vector3); colours as "#RRGGBB" / "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1;
+// for Vector3); colours as "#RRGGBB" / "#RRGGBBAA" (Color::ParseHex, the one colour form);
 // enums as the value's name ("LeftToRight").
+//
+// Every component loader reads through here, the drawing components' and the widgets' alike,
+// so a bad value always throws the same TemplateError, which the template reports with its
+// path and the object.
 //
 // Every number lies within +-kNumberLimit (whole numbers too): far beyond any size,
 // position, spacing or count a screen of the 1080 x 1920 reference needs, and small

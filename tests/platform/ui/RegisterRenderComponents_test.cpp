@@ -13,6 +13,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TemplateError.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UILineRenderer.h"
 #include "support/EngineFixture.h"
@@ -107,20 +108,30 @@ TEST_F(RegisterRenderComponentsTest, LoadersApplyEveryDocumentedProperty) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
-TEST_F(RegisterRenderComponentsTest, BadValuesAndUnknownKeysWarnAndKeepTheDefaults) {
-    auto* image = Load<Image>("Image", json::parse(R"({"color": "red", "type": "Tiled", "fillAmount": "half",
-        "sprite": "Sprites/missing", "colour": "#FF0000", "enabled": false})"));
+TEST_F(RegisterRenderComponentsTest, BadValuesThrowOneErrorNamingEachKeyAndTheRestIsApplied) {
+    const json properties = json::parse(R"({"color": "red", "type": "Tiled", "fillAmount": "half",
+        "sprite": "Sprites/missing", "colour": "#FF0000", "preserveAspect": true, "enabled": false})");
+    try {
+        ComponentRegistry::Create("Image", *object, properties);
+        ADD_FAILURE() << "bad values must throw";
+    } catch (const TemplateError& e) {
+        const std::string what = e.what();
+        for (const char* key : {"\"color\"", "\"type\"", "\"fillAmount\""})
+            EXPECT_NE(what.find(key), std::string::npos) << what;
+    }
+    auto* image = object->GetComponent<Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->color, Color::White());
     EXPECT_EQ(image->type, Image::Type::Simple);
     EXPECT_EQ(image->FillAmount(), 1);
     EXPECT_EQ(image->sprite, nullptr);
+    EXPECT_TRUE(image->preserveAspect);
     EXPECT_FALSE(image->Enabled());
-    ASSERT_EQ(warnings.size(), 5u);
-    for (const char* key : {"\"color\"", "\"type\"", "\"fillAmount\"", "Sprites/missing", "\"colour\""}) {
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const char* part : {"Sprites/missing", "\"colour\""}) {
         bool found = false;
-        for (auto& w : warnings) found = found || (w.find(key) != std::string::npos && w.find("Image") == 0);
-        EXPECT_TRUE(found) << key;
+        for (auto& w : warnings) found = found || (w.find(part) != std::string::npos && w.find("Image") == 0);
+        EXPECT_TRUE(found) << part;
     }
 }
 

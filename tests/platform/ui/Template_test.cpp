@@ -7,6 +7,7 @@
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/ITemplateReferences.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TemplateError.h"
@@ -199,6 +200,61 @@ TEST_F(TemplateTest, ComponentProblemsAreReportedAndTheRestIsBuilt) {
     EXPECT_NE(log.errors[0].find("NoSuchThing"), std::string::npos);
     EXPECT_NE(log.errors[1].find("maxValue"), std::string::npos);
     EXPECT_NE(log.errors[2].find("Missing"), std::string::npos);
+}
+
+// The drawing components' loaders read through the widgets' reader: every bad value, in any
+// loader, is an error naming the template's path, the object and the key, and one colour form
+// ("#RRGGBB" / "#RRGGBBAA") holds everywhere. Faults: a colour without '#' or with a "0x" or a
+// sign passed in drawing components, arrays only in widgets, and a drawing component's bad
+// value was a warning naming neither the template nor the object.
+TEST_F(TemplateTest, BadValuesNameThePathTheObjectAndTheKeyInEveryLoader) {
+    struct Case {
+        const char* component;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"type": "Image", "color": "red"})", "color"},
+        {R"({"type": "Image", "color": "E84A5F"})", "color"},
+        {R"({"type": "Text", "shadowColor": "#0x1234"})", "shadowColor"},
+        {R"({"type": "Text", "outlineColor": "#-12345"})", "outlineColor"},
+        {R"({"type": "UILineRenderer", "color": "#E84A5F0"})", "color"},
+        {R"({"type": "Dropdown", "listColor": "#12345"})", "listColor"},
+        {R"({"type": "Slider", "colors": {"normalColor": [1, 0, 0]}})", "normalColor"},
+        {R"({"component": "Image", "type": "Tiled"})", "Tiled"},
+        {R"({"component": "Image", "type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 4})", "fillOrigin"},
+        {R"({"type": "Text", "alignment": 5})", "alignment"},
+        {R"({"type": "UILineRenderer", "points": [[0, 0], [1]]})", "points"},
+        {R"({"type": "CanvasGroup", "alpha": "half"})", "alpha"},
+        {R"({"type": "Toggle", "isOn": "yes"})", "isOn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        LogCapture log;
+        auto t = Template::Parse(std::string(R"({"children": [{"name": "Swatch", "components": [)") + c.component + "]}]}",
+                                 "UI/Palette");
+        ASSERT_NE(t, nullptr);
+        t->Instantiate(canvas);
+        ASSERT_EQ(log.errors.size(), 1u);
+        const std::string& e = log.errors[0];
+        for (const char* part : {"UI/Palette", "'Swatch'", c.key}) EXPECT_NE(e.find(part), std::string::npos) << e;
+    }
+
+    // A bad value spoils only its own key, and the value it would have replaced stays.
+    LogCapture log;
+    GameObject* swatch = Template::Parse(R"({"name": "Swatch", "components": [{"component": "Image", "color": "#12",
+        "type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 4, "fillAmount": 0.5, "colour": "#FF0000"}]})",
+                                         "UI/Swatch")->Instantiate(canvas);
+    auto* image = swatch->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->color, Color::White());
+    EXPECT_EQ(image->fillOrigin, 0);
+    EXPECT_EQ(image->type, Image::Type::Filled);
+    EXPECT_EQ(image->FillAmount(), 0.5f);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("\"color\""), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("\"fillOrigin\""), std::string::npos) << log.errors[0];
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("colour"), std::string::npos) << "an unknown key is a likely typo";
 }
 
 // Fault: the hooks ran from the construction scope's destructor, so a throwing one ended

@@ -1,0 +1,3 @@
+#pragma once
+#include "Upward.h"
+#include "platform/core/EscapeControl.h"

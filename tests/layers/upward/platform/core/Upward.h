@@ -1,0 +1,3 @@
+#pragma once
+// Upward: the runtime reaching for the framework.
+#include "framework/Payload.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include "framework/Payload.h"
+#include "platform/net/HttpClient.h"
+#include "platform/video/VideoPlayer.h"
