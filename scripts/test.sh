@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test twice: in a plain
-# build and in a build with the address and undefined-behaviour sanitizers, then a short
-# run of every fuzz target. Warnings are errors.
+# Installs what is missing, builds everything and runs every test three times: in a plain
+# build, in a build with the address and undefined-behaviour sanitizers, and under the
+# thread sanitizer; then a short run of every fuzz target. Warnings are errors in the first two.
 #   scripts/test.sh [BUILD_DIR]
 # BUILD_DIR (or FIAR_BUILD_DIR) holds the build folders (build-test, build-android-check,
-# build-sanitize, build-fuzz);
+# build-sanitize, build-tsan, build-fuzz);
 # by default the checkout itself. Nothing else is written, so a read-only checkout is tested
 # with a writable BUILD_DIR.
 set -euo pipefail
@@ -28,6 +28,12 @@ cmake -S "$root" -B "$out/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFI
   -DFIAR_WERROR=ON >/dev/null
 cmake --build "$out/build-sanitize" -j"$jobs"
 ctest --test-dir "$out/build-sanitize" -j"$jobs" --output-on-failure --timeout 600
+
+# Then every test under the thread sanitizer, which needs a build folder of its own.
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+cmake -S "$root" -B "$out/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFIAR_SANITIZE_THREAD=ON -DFIAR_BUILD_BENCH=OFF >/dev/null
+cmake --build "$out/build-tsan" -j"$jobs"
+ctest --test-dir "$out/build-tsan" -j"$jobs" --output-on-failure --timeout 900
 
 # A short run of every fuzz target (clang, a build folder of its own); FIAR_FUZZ_SECONDS per target.
 FIAR_JOBS="$jobs" FIAR_FUZZ_BUILD_DIR="$out/build-fuzz" bash "$root/scripts/fuzz.sh" "${FIAR_FUZZ_SECONDS:-5}"

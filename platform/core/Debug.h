@@ -29,8 +29,12 @@ public:
     // LogType::Log, the default, lets every line through.
     static void SetMinimumOutput(LogType type);
 
-    // Returns an id for RemoveListener. Listeners run on the logging thread.
+    // Returns an id for RemoveListener. Listeners run on the logging thread, possibly on several
+    // threads at once.
     static int AddListener(Listener listener);
+    // Once it returns, the listener is not running on any other thread and is never called
+    // again, so what it captured may go. It waits for calls of it in progress elsewhere: a
+    // listener must not wait for another thread that is removing it.
     static void RemoveListener(int id);
 };
 

@@ -8,7 +8,9 @@
 namespace Platform {
 namespace {
 
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+// The first byte of a body ends the transfer: the status line has arrived, which is the answer,
+// and a slow or endless body must not keep the probe waiting until its time limit.
+size_t StopAtTheBody(char*, size_t, size_t, void*) { return 0; }
 
 bool IsWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
@@ -22,10 +24,13 @@ bool Reach(const std::string& url, int timeoutMs) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, StopAtTheBody);
     const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
-    return code == CURLE_OK;
+    // A response arrived when curl read a status line, whatever ended the transfer after it.
+    return code == CURLE_OK || status > 0;
 }
 
 } // namespace

@@ -349,9 +349,9 @@ protected:
     }
 
     fs::path data;
-    LocalHttpServer server;
     std::vector<std::uint8_t> picture;
     std::atomic<int> version = 0;  // of the configuration and list served to the current run (read by the server's thread)
+    LocalHttpServer server;        // after what its handlers read: it stops before they are destroyed
     int storesChecked = 0;
     int savesTraced = 0;
     int savesCaughtCommitting = 0;  // killed between a Save's begin and its commit being told

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,14 +108,14 @@ TEST_F(PromotionRun, DownloadedVideoShowsItsFrames) {
 // The automation override: the configured addresses point nowhere real, the local server
 // answers instead. The first start downloads the picture; the second shows it.
 TEST_F(PromotionRun, TheDownloadOriginServesThePromotionFromALocalServer) {
-    LocalHttpServer server;
-    std::string picture;
+    std::string picture;  // before the server, which reads it until it stops
     {
         std::ifstream in(std::string(FIAR_SOURCE_ASSETS) + "/Textures/Suggest/dotsandboxes.png", std::ios::binary);
         picture.assign(std::istreambuf_iterator<char>(in), {});
     }
     ASSERT_FALSE(picture.empty());
-    int hits = 0;
+    std::atomic<int> hits{0};  // counted on the server's thread
+    LocalHttpServer server;
     server.Server().Get("/promo/dots.png", [&](const httplib::Request&, httplib::Response& r) {
         ++hits;
         r.set_content(picture, "image/png");

@@ -16,6 +16,14 @@
 class LocalHttpServer {
 public:
     LocalHttpServer() {
+        // Routes are added on the test's thread while the server runs, and the request that uses
+        // them reaches the server's thread through a socket, an order the thread sanitizer cannot
+        // see. Every request first takes the lock that Base() and Url() (called after the routes,
+        // to make the addresses) take too, which makes the order one it can see.
+        server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+            std::lock_guard lock(routes_);
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("cannot bind a test HTTP server on 127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -35,7 +43,10 @@ public:
 
     httplib::Server& Server() { return server_; }
     int Port() const { return port_; }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Base() const {
+        std::lock_guard lock(routes_);
+        return "http://127.0.0.1:" + std::to_string(port_);
+    }
     std::string Url(const std::string& path) const { return Base() + path; }
 
     // Blocks a handler until the server stops, or `limit` at most.
@@ -47,6 +58,7 @@ public:
 private:
     httplib::Server server_;
     int port_ = 0;
+    mutable std::mutex routes_;
     std::thread thread_;
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -1,9 +1,11 @@
 #pragma once
-// A TCP server on 127.0.0.1 for network tests: it accepts connections on a free port and either
-// answers each with a fixed HTTP response or holds it open without a word (a host that hangs).
-// Stops and joins its thread when destroyed.
+// A TCP server on 127.0.0.1 for network tests: it accepts connections on a free port and
+// answers each with a fixed HTTP response, holds it open without a word (a host that hangs), or
+// resets it (RST) once the request is in: at once, or after the headers and the first part of
+// the body they announce. Stops and joins its thread when destroyed.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/types.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,7 +17,7 @@
 
 class LocalServer {
 public:
-    enum class Mode { Answer, Hang };
+    enum class Mode { Answer, Hang, Reset, ResetMidBody };
 
     explicit LocalServer(Mode mode) : mode(mode) {
         listener = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -45,17 +47,28 @@ private:
             if (::poll(&waiting, 1, 50) <= 0) continue;
             const int client = ::accept(listener, nullptr, nullptr);
             if (client < 0) continue;
-            if (mode == Mode::Answer) {
-                char request[2048];
-                (void)::recv(client, request, sizeof request, 0);
-                const std::string reply = "HTTP/1.0 204 No Content\r\nContent-Length: 0\r\n\r\n";
-                (void)::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-                ::close(client);
-            } else {
+            if (mode == Mode::Hang) {
                 clients.push_back(client);
+                continue;
             }
+            char request[2048];
+            (void)::recv(client, request, sizeof request, 0);
+            if (mode == Mode::Answer) {
+                Send(client, "HTTP/1.0 204 No Content\r\nContent-Length: 0\r\n\r\n");
+                ::close(client);
+                continue;
+            }
+            if (mode == Mode::ResetMidBody)
+                Send(client, "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 100000\r\n\r\n" +
+                                 std::string(1000, 'p'));
+            // Closing with a zero linger time sends RST instead of the orderly FIN.
+            const linger abort{1, 0};
+            ::setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            ::close(client);
         }
     }
+
+    static void Send(int client, const std::string& bytes) { (void)::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
     Mode mode;
     int listener = -1;

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "sdk/SdkServiceFixture.h"
 #include "sdk/cheat/CheatInputParaItem.h"
+#include "platform/core/MainThread.h"
 #include "sdk/cheat/CheatToolButton.h"
 #include "sdk/cheat/PopupCheatTool.h"
 #include "sdk/cheat/RegisterCheatComponents.h"
@@ -23,7 +24,11 @@ protected:
         SdkServiceFixture::SetUp();
         RegisterCheatComponents();
         Platform::RegisterDiagnosticsComponents();
-        logListener = Platform::Debug::AddListener([this](Platform::LogType, const std::string& line) { logged.push_back(line); });
+        // The console writes on the main thread; the stand-ins' threads log too, and the tests read
+        // `logged` without a lock, so only main-thread lines are kept.
+        logListener = Platform::Debug::AddListener([this](Platform::LogType, const std::string& line) {
+            if (Platform::MainThread::IsCurrent()) logged.push_back(line);
+        });
         StartSdk();
     }
     void TearDown() override {

@@ -1,10 +1,14 @@
 #include "sdk/services/SSuggestApp.h"
 
 #include "sdk/services/SuggestFixture.h"
+#include "support/BadAnswers.h"
 #include "support/ClipMaker.h"
 #include "support/PictureBytes.h"
 
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <thread>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -335,6 +339,74 @@ TEST_F(SuggestTest, DownloadsReplaceAFileOnlyWithUsableContent) {
         for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
             EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file stayed: " << entry.path();
     }
+}
+
+// Resets, answers slower than the timeout, endless bodies and a captive portal's page, for every
+// kind of download at once: each transfer ends within its timeout, every file keeps exactly its
+// old content, no temporary file stays, and no frame waits for the network meanwhile.
+TEST_F(SuggestTest, BadNetworkAnswersLeaveEveryFileAsItWasAndNoFrameWaitsForThem) {
+    const std::string goodPng = Png();
+    const std::string goodClip = Clip();
+    BadAnswers bad({{"config", "{\"ID\": 7, \"IsDownload\": 1}"},
+                    {"list", "{\"Packages\": [{\"GameID\": \"x\"}]}"},
+                    {"picture", goodPng},
+                    {"video", goodClip}});
+    Start(Config(Json::array()));
+    SSuggestApp& suggest = *Suggest();
+    constexpr long kTimeoutMs = 1000;
+    suggest.limits.configTimeoutMs = suggest.limits.mediaTimeoutMs = kTimeoutMs;
+
+    const auto oldPicture = EncodePicture(PictureKind::Png, 12, 10);
+    const std::string oldClipPath = data / "old.mp4";
+    ASSERT_TRUE(MakeClip(oldClipPath, 32, 18, 10, 3, {0x0000ff}));
+    const std::map<std::string, std::string> oldContent = {
+        {"config", "{\"ID\": 1}"},
+        {"list", "{\"Packages\": []}"},
+        {"picture", std::string(oldPicture.begin(), oldPicture.end())},
+        {"video", *Platform::FileSystem::ReadAllText(oldClipPath)}};
+
+    int tried = 0;
+    for (const BadAnswers::Answer& answer : bad.All("")) {
+        SCOPED_TRACE(answer.name);
+        std::map<std::string, std::string> files;  // kind -> path
+        for (const auto& [kind, old] : oldContent) {
+            const std::string id = "game-" + answer.name;
+            files[kind] = kind == "config"    ? SSuggestApp::ConfigPath() + "/" + answer.name + "-config.json"
+                          : kind == "list"    ? SSuggestApp::ConfigPath() + "/" + answer.name + "-list.json"
+                          : kind == "picture" ? SSuggestApp::GetRemoteImagePath(id)
+                                              : SSuggestApp::GetRemoteVideoPath(id);
+            ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(files[kind], old));
+        }
+        const auto url = [&](const std::string& kind) {
+            for (const BadAnswers::Answer& a : bad.All(kind))
+                if (a.name == answer.name) return a.url;
+            return std::string();
+        };
+        suggest.DownloadConfigText(files["config"], url("config"), SSuggestApp::ConfigRecord::AppConfig);
+        suggest.DownloadConfigText(files["list"], url("list"), SSuggestApp::ConfigRecord::SuggestList);
+        suggest.DowloadImage(files["picture"], url("picture"));
+        suggest.DowloadVideo(files["video"], url("video"));
+        tried += 4;
+
+        // Frames go on while the transfers run; none of them may take as long as a transfer may.
+        const auto start = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration longestFrame{};
+        while (!suggest.WaitForDownloads(0) && std::chrono::steady_clock::now() - start < std::chrono::seconds(15)) {
+            const auto before = std::chrono::steady_clock::now();
+            Step();
+            longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - before);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(suggest.WaitForDownloads(0)) << "a download outlived its timeout by far";
+        EXPECT_LT(longestFrame, std::chrono::milliseconds(kTimeoutMs)) << "a frame waited for the network";
+        for (const auto& [kind, path] : files) {
+            EXPECT_EQ(Platform::FileSystem::ReadAllText(path), oldContent.at(kind)) << kind << " was damaged";
+            for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+                EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file stayed: " << entry.path();
+        }
+    }
+    EXPECT_EQ(tried, 24);
+    EXPECT_GE(bad.CutOff(), 4) << "the slow and endless answers were given up by the client, not finished";
 }
 
 TEST_F(SuggestTest, GameIdsThatAreNotPlainFileNamesNeverReachTheFileSystem) {

@@ -118,7 +118,6 @@ protected:
     void OnShown(const Payload& value) { shown.push_back(value.GetOr(false)); }
 
     TempFolder data;
-    LocalHttpServer server;
     Platform::GameObject* canvas = nullptr;
     InHouseSDK::SManager* manager = nullptr;
     bool disableOpen = true;  // read by the configuration the next start writes
@@ -131,4 +130,8 @@ private:
     bool listening = false;
     std::mutex hitsMutex;
     std::map<std::string, int> hits;
+
+protected:
+    // Last: it stops (and its handlers end) before the counters they write are destroyed.
+    LocalHttpServer server;
 };
