@@ -27,7 +27,8 @@ int Usage(std::ostream& err, const std::string& program, const std::string& prob
 } // namespace
 
 std::string AnalyseHelpText(const std::string& program) {
-    return "usage: " + program + " [--first 1|2] MOVES\n\n"
+    return "usage: " + program +
+           " [--first 1|2] MOVES\n\n"
            "Prints the side to move and the computer opponent's score of each column for the position\n"
            "MOVES: the columns played, as 1-based digits (\"\" or nothing for the empty board). A full\n"
            "column shows as x. Bad input: one line on stderr and status 2.\n\nOptions:\n" +

@@ -8,5 +8,6 @@
 #include "app/AnalyseCommand.h"
 
 int main(int argc, char** argv) {
-    return RunAnalyseCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, "fourinrow-analyse");
+    return RunAnalyseCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                             "fourinrow-analyse");
 }

@@ -63,7 +63,8 @@ CommandLine::Parsed CommandLine::Parse(std::span<const Option> table, const std:
             if (o.valueName) shortForms += ':';
         }
         if (o.name && *o.name)
-            longs.push_back({o.name, o.valueName ? required_argument : no_argument, nullptr, LONG_BASE + static_cast<int>(i)});
+            longs.push_back(
+                {o.name, o.valueName ? required_argument : no_argument, nullptr, LONG_BASE + static_cast<int>(i)});
     }
     longs.push_back({nullptr, 0, nullptr, 0});
 
@@ -89,8 +90,8 @@ CommandLine::Parsed CommandLine::Parse(std::span<const Option> table, const std:
         return Cat("-", Platform::EscapeControl(std::string(1, static_cast<char>(code))));
     };
 
-    optind = 0;  // glibc: start afresh, as for a new argv
-    opterr = 0;  // the messages are ours
+    optind = 0; // glibc: start afresh, as for a new argv
+    opterr = 0; // the messages are ours
     int c = 0;
     while ((c = getopt_long(argc, argv.data(), shortForms.c_str(), longs.data(), nullptr)) != -1) {
         if (c == 1) {

@@ -13,21 +13,21 @@
 class CommandLine {
 public:
     struct Option {
-        const char* name;       // the long name, without "--"
-        char shortName;         // a one-letter form ("-h"), or 0
-        const char* valueName;  // the value's placeholder in the help ("DIR"); nullptr for a switch
-        const char* help;       // one line
+        const char* name;      // the long name, without "--"
+        char shortName;        // a one-letter form ("-h"), or 0
+        const char* valueName; // the value's placeholder in the help ("DIR"); nullptr for a switch
+        const char* help;      // one line
     };
 
     struct Given {
-        std::size_t option;  // index into the table
-        std::string value;   // "" for a switch
+        std::size_t option; // index into the table
+        std::string value;  // "" for a switch
     };
 
     struct Parsed {
-        std::vector<Given> options;         // in the order given
-        std::vector<std::string> operands;  // the words that are not options, in order
-        std::string error;                  // one line, control bytes escaped; empty when understood
+        std::vector<Given> options;        // in the order given
+        std::vector<std::string> operands; // the words that are not options, in order
+        std::string error;                 // one line, control bytes escaped; empty when understood
     };
 
     // `args` are the words after the program name (or after the sub-command's name).

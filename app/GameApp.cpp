@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -21,13 +21,13 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
-#include "platform/diagnostics/LogHistory.h"
-#include "platform/diagnostics/RegisterDiagnosticsComponents.h"
-#include "platform/core/EscapeControl.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EscapeControl.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/diagnostics/LogHistory.h"
+#include "platform/diagnostics/RegisterDiagnosticsComponents.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/LinkOpener.h"
@@ -45,9 +45,9 @@
 #include "platform/ui/Template.h"
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
-#include "sdk/core/RegisterSdkComponents.h"
 #include "sdk/cheat/RegisterCheatComponents.h"
 #include "sdk/cheat/SCheatTool.h"
+#include "sdk/core/RegisterSdkComponents.h"
 #include "sdk/services/RegisterServiceComponents.h"
 #include "sdk/services/SSuggestApp.h"
 
@@ -65,7 +65,8 @@ void RegisterStartScene() {
     Platform::SceneManager::RegisterScene(kStartScene, [](Platform::Scene&) {
         auto scene = Platform::Template::Load(kStartSceneAsset);
         if (!scene) {
-            Platform::Debug::LogError(std::string("The start scene ") + kStartSceneAsset + " is missing from the assets.");
+            Platform::Debug::LogError(std::string("The start scene ") + kStartSceneAsset +
+                                      " is missing from the assets.");
             return;
         }
         scene->Instantiate(nullptr);
@@ -235,14 +236,17 @@ int RunGame(const Options& options) {
         display = std::move(opened.display);
     }
     if (!display) {
-        std::cerr << "fourinrow: cannot make an offscreen surface of " << options.width << "x" << options.height << '\n';
+        std::cerr << "fourinrow: cannot make an offscreen surface of " << options.width << "x" << options.height
+                  << '\n';
         return 1;
     }
 
     // The window's sound device opens while the first frames are made: nothing plays before
     // the first tap, and opening it (or finding there is none) would hold up the first frame.
-    if (options.headless) Platform::AudioBackend::Init(false);
-    else Platform::AudioBackend::InitInBackground();
+    if (options.headless)
+        Platform::AudioBackend::Init(false);
+    else
+        Platform::AudioBackend::InitInBackground();
     // A headless run opens no browser: links are logged and told to observers only.
     Platform::LinkOpener::SetLaunchPrograms(!options.headless);
     Platform::RegisterRenderComponents();

@@ -9,7 +9,20 @@
 
 namespace {
 
-enum Id : std::size_t { HEADLESS, SCRIPT, SEED, DATA_DIR, CACHE_DIR, ASSETS, SIZE, DOWNLOAD_ORIGIN, DEMO, DEVELOPER, HELP, VERSION };
+enum Id : std::size_t {
+    HEADLESS,
+    SCRIPT,
+    SEED,
+    DATA_DIR,
+    CACHE_DIR,
+    ASSETS,
+    SIZE,
+    DOWNLOAD_ORIGIN,
+    DEMO,
+    DEVELOPER,
+    HELP,
+    VERSION
+};
 
 constexpr std::array<CommandLine::Option, 12> kOptions = {{
     {"headless", 0, nullptr, "run without a window, drawing offscreen (tests, automation)"},
@@ -119,10 +132,12 @@ std::string HelpText() {
     std::size_t width = 0;
     for (const Variable& v : kVariables) width = std::max(width, std::string_view(v.name).size());
     for (const Variable& v : kVariables)
-        text += std::string("  ") + v.name + std::string(width - std::string_view(v.name).size() + 2, ' ') + v.help + "\n";
-    text += "\nWith --data-dir or FOURINROW_DATA_DIR, settings and logs stay in that folder too.\n"
-            "SETTINGS is that folder, else $XDG_CONFIG_HOME/fourinrow; fourinrow analyse --help\n"
-            "describes the analyse command.\n";
+        text +=
+            std::string("  ") + v.name + std::string(width - std::string_view(v.name).size() + 2, ' ') + v.help + "\n";
+    text +=
+        "\nWith --data-dir or FOURINROW_DATA_DIR, settings and logs stay in that folder too.\n"
+        "SETTINGS is that folder, else $XDG_CONFIG_HOME/fourinrow; fourinrow analyse --help\n"
+        "describes the analyse command.\n";
     return text;
 }
 

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -27,8 +27,10 @@ std::string Line(bool committed, const PlayerPrefs::SaveRecord& record) {
     nlohmann::ordered_json set = nlohmann::ordered_json::object();
     nlohmann::ordered_json deleted = nlohmann::ordered_json::array();
     for (const auto& [key, value] : record.changes) {
-        if (value) set[key] = Typed(*value);
-        else deleted.push_back(key);
+        if (value)
+            set[key] = Typed(*value);
+        else
+            deleted.push_back(key);
     }
     const nlohmann::ordered_json line = {
         {"prefs", committed ? "commit" : "begin"}, {"clearsAll", record.clearsAll}, {"set", set}, {"deleted", deleted}};
@@ -72,7 +74,8 @@ std::string PrefsTrace::InstallFromEnvironment() {
 std::string PrefsTrace::Install(const std::string& path) {
     auto file = std::make_shared<TraceFile>();
     file->fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (file->fd < 0) return "cannot open the preference trace file " + Platform::EscapeControl(path) + ": " + std::strerror(errno);
+    if (file->fd < 0)
+        return "cannot open the preference trace file " + Platform::EscapeControl(path) + ": " + std::strerror(errno);
     Current() = file;
     PlayerPrefs::SetSaveObserver([file](bool committed, const PlayerPrefs::SaveRecord& record) {
         WriteLine(file->fd, Line(committed, record));

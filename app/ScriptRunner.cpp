@@ -67,9 +67,9 @@ std::optional<Platform::KeyEvent> KeyNamed(std::string name) {
         name.erase(0, 5);
     }
     static const std::pair<const char*, Key::Key> named[] = {
-        {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},         {"down", Key::Down},
-        {"enter", Key::Enter},   {"return", Key::Enter},  {"space", Key::Space},   {"escape", Key::Escape},
-        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"home", Key::Home}, {"end", Key::End},
+        {"left", Key::Left},           {"right", Key::Right},   {"up", Key::Up},       {"down", Key::Down},
+        {"enter", Key::Enter},         {"return", Key::Enter},  {"space", Key::Space}, {"escape", Key::Escape},
+        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"home", Key::Home},   {"end", Key::End},
     };
     for (const auto& [text, key] : named)
         if (name == text) {
@@ -170,7 +170,8 @@ void ScriptRunner::RunLine(const std::string& line) {
         for (int i = 0; i < frames; ++i) stepFrame();
     } else if (command == "tap" && words.size() == 2) {
         GameObject* target = FindVisible(words[1]);
-        if (!target) throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
+        if (!target)
+            throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
         const Platform::Vector2 centre = target->Rect().WorldRect().Center();
         Tap(centre.x, static_cast<float>(screenHeight) - centre.y);
     } else if (command == "doubletap" && words.size() == 2) {
@@ -179,7 +180,7 @@ void ScriptRunner::RunLine(const std::string& line) {
         const Platform::Vector2 centre = target->Rect().WorldRect().Center();
         const float yFromTop = static_cast<float>(screenHeight) - centre.y;
         Tap(centre.x, yFromTop);
-        const int gap = static_cast<int>(std::lround(0.08 * Platform::Time::TargetFrameRate())) - 1;  // Tap steps one
+        const int gap = static_cast<int>(std::lround(0.08 * Platform::Time::TargetFrameRate())) - 1; // Tap steps one
         for (int i = 0; i < gap; ++i) stepFrame();
         Tap(centre.x, yFromTop);
     } else if (command == "tap" && words.size() == 3) {
@@ -195,14 +196,16 @@ void ScriptRunner::RunLine(const std::string& line) {
         Platform::Vector2 point;
         if (words.size() == 3) {
             GameObject* target = FindVisible(words[1]);
-            if (!target) throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
+            if (!target)
+                throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
             point = target->Rect().WorldRect().Center();
         } else {
             point = {Number(words[1], "x"), static_cast<float>(screenHeight) - Number(words[2], "y")};
         }
         const float seconds = Number(words.back(), "the hold");
         if (seconds < 0 || seconds > MAX_WAIT_SECONDS)
-            throw std::runtime_error("the hold must be 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) + " seconds");
+            throw std::runtime_error("the hold must be 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) +
+                                     " seconds");
         auto& events = Platform::EventSystem::Current();
         events.InjectPointerDown(point);
         const int frames = static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
@@ -236,7 +239,7 @@ void ScriptRunner::RunLine(const std::string& line) {
 GameObject* ScriptRunner::FindVisible(const std::string& name) {
     GameObject* found = nullptr;
     Platform::SceneManager::Walk([&](GameObject& object) {
-        if (object.Name() == name && IsVisible(object)) found = &object;  // the last drawn is on top
+        if (object.Name() == name && IsVisible(object)) found = &object; // the last drawn is on top
         return true;
     });
     return found;

@@ -96,13 +96,13 @@ public:
         EventSystem::Current().Install();
         LayoutSystem::Install();
         UIRenderSystem::Install(*display);
-        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
+        UIRenderSystem::SetDrawEveryFrame(true); // a frame benchmark reads every frame
         SceneManager::RegisterScene(kStartScene, [](Scene&) {
             if (auto scene = Template::Load("Scenes/Start")) scene->Instantiate(nullptr);
         });
         SceneManager::LoadScene(kStartScene);
         Frame();
-        Frame();  // the canvas fitted to the screen, the loading screen up
+        Frame(); // the canvas fitted to the screen, the loading screen up
         if (!GameManager::TryInstance() || !UIManager::TryInstance()) {
             error = "the start scene did not bring up the game root and the UI manager";
             return;
@@ -123,8 +123,8 @@ public:
         for (int col : kOpening)
             if (!DropAndLand(col)) return;
         UIRenderSystem::Install(*display);
-        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
-        Frame();  // textures made once, as on the first shown frame
+        UIRenderSystem::SetDrawEveryFrame(true); // a frame benchmark reads every frame
+        Frame();                                 // textures made once, as on the first shown frame
     }
 
     ~MatchApp() {
@@ -182,7 +182,7 @@ public:
         if (WinPopup* popup = Popup()) {
             popup->OnResetButton();
             if (!WaitUntilReady("play again")) return false;
-            Run(1.0);  // past the closing popup's shield against a double tap
+            Run(1.0); // past the closing popup's shield against a double tap
             for (int col : kOpening)
                 if (!DropAndLand(col)) return false;
         }

@@ -4,9 +4,9 @@
 // inside the 33 ms budget of a frame at 30 fps).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/render/PictureDecoder.h"
 #include "platform/render/Sprite.h"
@@ -26,7 +26,8 @@ BENCHMARK(BM_DecodePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Made on first use, removed when the program ends.
 struct BenchClip {
-    std::string path = (std::filesystem::temp_directory_path() / ("fiar-bench-" + std::to_string(::getpid()) + ".mp4")).string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("fiar-bench-" + std::to_string(::getpid()) + ".mp4")).string();
     bool made = MakeClip(path, 640, 360, 30, 60, {0xff4f64, 0xffc83d, 0x2fdfa0});
     ~BenchClip() { std::filesystem::remove(path); }
 };

@@ -62,10 +62,20 @@ void BM_SetStringSave(benchmark::State& state) {
     PlayerPrefs::Close();
 }
 
-BENCHMARK(BM_SetIntSave)->ArgName("durability")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SetStringSave)->ArgName("durability")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SetIntSave)
+    ->ArgName("durability")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SetStringSave)
+    ->ArgName("durability")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

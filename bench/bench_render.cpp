@@ -25,14 +25,14 @@
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/storage/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/storage/Resources.h"
 #include "platform/ui/LayoutSystem.h"
 #include "platform/ui/RegisterRenderComponents.h"
 #include "platform/ui/Template.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
 
@@ -76,7 +76,7 @@ struct Screen {
     explicit Screen(std::unique_ptr<Display> opened) : display(std::move(opened)) {
         Engine::Instance().Reset();
         UIRenderSystem::Install(*display);
-        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
+        UIRenderSystem::SetDrawEveryFrame(true); // a frame benchmark reads every frame
         GameObject* root = MakeCanvasRoot();
 
         const auto disc = MakeSprite(64, {});
@@ -85,8 +85,8 @@ struct Screen {
         background->color = {0.1f, 0.2f, 0.3f, 1};
         // A 7 x 6 board of discs.
         for (int i = 0; i < 42; ++i) {
-            Image* cell = Place(root, "Cell", {90.0f + (i % 7) * 130, 500.0f + (i / 7) * 130}, {120, 120})
-                              ->AddComponent<Image>();
+            Image* cell =
+                Place(root, "Cell", {90.0f + (i % 7) * 130, 500.0f + (i / 7) * 130}, {120, 120})->AddComponent<Image>();
             cell->sprite = disc;
             cell->color = i % 3 == 0 ? Color{1, 0.3f, 0.3f, 1} : Color{1, 1, 0.3f, 1};
         }
@@ -103,8 +103,8 @@ struct Screen {
             timer->color = {0.3f, 1, 0.5f, 0.8f};
         }
         for (int i = 0; i < 10; ++i) {
-            Text* label = Place(root, "Label", {40.0f + (i % 2) * 520, 60.0f + (i / 2) * 45}, {500, 40})
-                              ->AddComponent<Text>();
+            Text* label =
+                Place(root, "Label", {40.0f + (i % 2) * 520, 60.0f + (i / 2) * 45}, {500, 40})->AddComponent<Text>();
             label->text = i == 0 ? "00:00" : "Người chơi " + std::to_string(i) + " — WIN!";
             label->fontSize = 30;
             label->alignment = TextAnchor::MiddleCenter;
@@ -127,7 +127,7 @@ std::string RendererName(Display& display) {
 
 void BM_Frame(benchmark::State& state) {
     Screen screen(Display::OpenHeadless(kWidth, kHeight));
-    Engine::Instance().StepFrame();  // textures made once, as on the first shown frame
+    Engine::Instance().StepFrame(); // textures made once, as on the first shown frame
     for (auto _ : state) Engine::Instance().StepFrame();
     state.counters["graphics"] = 70;
 }
@@ -148,7 +148,7 @@ void RunInWindow(benchmark::State& state, const char* title) {
     }
     ScreenT screen(std::move(opened.display));
     screen.display->PumpEvents();
-    Engine::Instance().StepFrame();  // textures made once, as on the first shown frame
+    Engine::Instance().StepFrame(); // textures made once, as on the first shown frame
     for (auto _ : state) {
         screen.display->PumpEvents();
         Engine::Instance().StepFrame();
@@ -197,7 +197,7 @@ struct DemoScreen {
         RegisterWidgetComponents();
         LayoutSystem::Install();
         UIRenderSystem::Install(*display);
-        UIRenderSystem::SetDrawEveryFrame(true);  // a frame benchmark reads every frame
+        UIRenderSystem::SetDrawEveryFrame(true); // a frame benchmark reads every frame
         GameObject* root = MakeCanvasRoot();
         if (auto demo = Template::Load("Prefabs/UI/Screen/DemoScreen")) demo->Instantiate(root);
     }

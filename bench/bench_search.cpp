@@ -31,13 +31,12 @@ struct Position {
     CellState toMove = CellState::User2;
 };
 
-Position EmptyBoard() {
-    return Position{};
-}
+Position EmptyBoard() { return Position{}; }
 
 // 100 positions of matches still going on, 10 to 30 discs, either side to move, from a fixed seed,
 // made by `choose` picking each column (it is asked only while the match goes on).
-std::vector<Position> MakeMidGame(std::uint32_t seed, const std::function<std::int32_t(const BoardGrid&, CellState, std::mt19937&)>& choose) {
+std::vector<Position> MakeMidGame(
+    std::uint32_t seed, const std::function<std::int32_t(const BoardGrid&, CellState, std::mt19937&)>& choose) {
     std::vector<Position> out;
     std::mt19937 rng(seed);
     while (out.size() < 100) {
@@ -96,7 +95,8 @@ std::int32_t RealFindBestMove(Position& p, IRandomSource& random) {
 
 std::int32_t RealScores(Position& p, IRandomSource&) {
     std::int32_t sum = 0;
-    for (const std::optional<std::int32_t>& score : MoveSearch::ScoreColumns(p.grid, p.toMove)) sum += score.value_or(0) & 1;
+    for (const std::optional<std::int32_t>& score : MoveSearch::ScoreColumns(p.grid, p.toMove))
+        sum += score.value_or(0) & 1;
     return sum;
 }
 
@@ -127,8 +127,10 @@ BENCHMARK_CAPTURE(BM_Empty, Reference, Search(ReferenceFindBestMove))->Unit(benc
 BENCHMARK_CAPTURE(BM_MidGame, FindBestMove, Search(RealFindBestMove), MidGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MidGame, ScoreColumns, Search(RealScores), MidGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MidGame, Reference, Search(ReferenceFindBestMove), MidGame)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MidGame, RandomPlayFindBestMove, Search(RealFindBestMove), RandomMidGame)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MidGame, RandomPlayReference, Search(ReferenceFindBestMove), RandomMidGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MidGame, RandomPlayFindBestMove, Search(RealFindBestMove), RandomMidGame)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MidGame, RandomPlayReference, Search(ReferenceFindBestMove), RandomMidGame)
+    ->Unit(benchmark::kMicrosecond);
 
 // Fastest of `runs` timings of one search, in microseconds.
 double Fastest(Position& p, const Search& search, int runs) {
@@ -189,7 +191,7 @@ void Summary() {
     }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -24,12 +24,8 @@ void StartTweens(int count, std::vector<float>& values) {
     for (int i = 0; i < count; ++i) {
         GameObject* object = GameObject::Create("item", canvas);
         switch (i % 4) {
-        case 0:
-            DOMoveY(object, 1000, 5).SetSnapping(true).SetLoops(-1, LoopType::Yoyo).SetId(object);
-            break;
-        case 1:
-            DOFade(object->AddComponent<Image>(), 0, 3).SetLoops(-1, LoopType::Yoyo);
-            break;
+        case 0: DOMoveY(object, 1000, 5).SetSnapping(true).SetLoops(-1, LoopType::Yoyo).SetId(object); break;
+        case 1: DOFade(object->AddComponent<Image>(), 0, 3).SetLoops(-1, LoopType::Yoyo); break;
         case 2: {
             float& v = values[static_cast<std::size_t>(i)];
             To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1, 2).SetLoops(-1);
@@ -50,7 +46,7 @@ void BM_TweenUpdate(benchmark::State& state) {
     TweenManager::Clear();
     std::vector<float> values;
     StartTweens(static_cast<int>(state.range(0)), values);
-    TweenManager::Update(1 / 30.0f, 1 / 30.0f);  // past the first update, where start values are read
+    TweenManager::Update(1 / 30.0f, 1 / 30.0f); // past the first update, where start values are read
     for (auto _ : state) TweenManager::Update(1 / 30.0f, 1 / 30.0f);
     state.counters["tweens"] = static_cast<double>(TweenManager::ActiveCount());
     TweenManager::Clear();

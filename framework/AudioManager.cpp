@@ -133,11 +133,15 @@ void AudioManager::SwitchState() {
 }
 
 void AudioManager::SwitchMusicState() {
-    if (IsMusicMuted()) UnmuteMusic();
-    else MuteMusic();
+    if (IsMusicMuted())
+        UnmuteMusic();
+    else
+        MuteMusic();
 }
 
 void AudioManager::SwitchSoundState() {
-    if (IsSoundMuted()) UnmuteSound();
-    else MuteSound();
+    if (IsSoundMuted())
+        UnmuteSound();
+    else
+        MuteSound();
 }

@@ -22,7 +22,7 @@
 namespace Platform {
 class AudioClip;
 class AudioSource;
-}
+} // namespace Platform
 
 class AudioManager : public InHouseSDK::SSingleton<AudioManager> {
 public:

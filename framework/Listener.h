@@ -48,12 +48,10 @@ public:
     using Function = std::function<void(const Payload&)>;
 
     template <class R, class C>
-        requires std::derived_from<R, C>
-    static Listener Bind(R* receiver, void (C::*method)(const Payload&)) {
-        return BindMember<C>(receiver, method);
-    }
+    requires std::derived_from<R, C>
+    static Listener Bind(R* receiver, void (C::*method)(const Payload&)) { return BindMember<C>(receiver, method); }
     template <class R, class C>
-        requires std::derived_from<R, C>
+    requires std::derived_from<R, C>
     static Listener Bind(const R* receiver, void (C::*method)(const Payload&) const) {
         return BindMember<const C>(receiver, method);
     }
@@ -167,7 +165,7 @@ private:
     Listener() = default;
 
     Key key;
-    MethodBytes method{};  // the member function pointer a call goes through
+    MethodBytes method{}; // the member function pointer a call goes through
     void (*invoke)(const Listener&, const Payload&) = nullptr;
     void* target = nullptr;
     std::uint64_t objectId = 0;

@@ -36,7 +36,7 @@ public:
     using Map = std::map<std::string, Payload>;
 
     Payload() noexcept = default;
-    Payload(std::nullptr_t) noexcept {}  // NOLINT: implicit by design, like every constructor here
+    Payload(std::nullptr_t) noexcept {} // NOLINT: implicit by design, like every constructor here
     Payload(bool value) : value(value) {}
     Payload(std::int32_t value) : value(value) {}
     Payload(std::string value) : value(std::move(value)) {}
@@ -45,28 +45,26 @@ public:
     Payload(Map map) : value(std::make_shared<const Map>(std::move(map))) {}
 
     template <class E>
-        requires std::is_enum_v<E>
-    Payload(E enumValue) : value(static_cast<std::int32_t>(enumValue)) {
+    requires std::is_enum_v<E> Payload(E enumValue) : value(static_cast<std::int32_t>(enumValue)) {
         static_assert(sizeof(E) <= sizeof(std::int32_t), "an enum payload must fit in 32 bits");
     }
 
     // Integers other than int32 must be cast explicitly (see the header comment).
     template <class I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, std::int32_t>)
-    Payload(I) = delete;
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, std::int32_t>) Payload(I)
+    = delete;
 
     // Any other copyable object (a record for a popup, a float, ...); read it back
     // with As<T> of exactly that type.
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, Payload> && !std::is_arithmetic_v<std::remove_cvref_t<T>> &&
-                 !std::is_enum_v<std::remove_cvref_t<T>> && !std::is_same_v<std::remove_cvref_t<T>, Map> &&
-                 !std::is_same_v<std::remove_cvref_t<T>, std::nullptr_t> &&
-                 !std::is_convertible_v<T, std::string_view> && std::copy_constructible<std::remove_cvref_t<T>>)
-    Payload(T&& object) : value(std::any(std::forward<T>(object))) {}
+    requires(!std::is_same_v<std::remove_cvref_t<T>, Payload> && !std::is_arithmetic_v<std::remove_cvref_t<T>> &&
+             !std::is_enum_v<std::remove_cvref_t<T>> && !std::is_same_v<std::remove_cvref_t<T>, Map> &&
+             !std::is_same_v<std::remove_cvref_t<T>, std::nullptr_t> && !std::is_convertible_v<T, std::string_view> &&
+             std::copy_constructible<std::remove_cvref_t<T>>) Payload(T&& object)
+        : value(std::any(std::forward<T>(object))) {}
 
     template <class F>
-        requires std::is_floating_point_v<F>
-    Payload(F number) : value(std::any(number)) {}
+    requires std::is_floating_point_v<F> Payload(F number) : value(std::any(number)) {}
 
     bool HasValue() const noexcept { return !std::holds_alternative<std::monostate>(value); }
 

@@ -36,7 +36,7 @@ public:
 
 private:
     mutable std::mutex mutex;
-    std::shared_ptr<const SubscriberList> list = std::make_shared<const SubscriberList>();  // never null
+    std::shared_ptr<const SubscriberList> list = std::make_shared<const SubscriberList>(); // never null
 };
 
 SubscriberSlot& Subscribers() {
@@ -120,15 +120,18 @@ void SLogger::Assert(bool, const std::string&) {}
 void SLogger::ResetChannels() { Instance().m_Channels = kAllChannels; }
 
 void SLogger::AddChannel(Channel channelToAdd) {
-    UpdateMask(Instance().m_Channels, [](Channel a, Channel b) { return a | b; }, channelToAdd);
+    UpdateMask(
+        Instance().m_Channels, [](Channel a, Channel b) { return a | b; }, channelToAdd);
 }
 
 void SLogger::RemoveChannel(Channel channelToRemove) {
-    UpdateMask(Instance().m_Channels, [](Channel a, Channel b) { return a & ~b; }, channelToRemove);
+    UpdateMask(
+        Instance().m_Channels, [](Channel a, Channel b) { return a & ~b; }, channelToRemove);
 }
 
 void SLogger::ToggleChannel(Channel channelToToggle) {
-    UpdateMask(Instance().m_Channels, [](Channel a, Channel b) { return a ^ b; }, channelToToggle);
+    UpdateMask(
+        Instance().m_Channels, [](Channel a, Channel b) { return a ^ b; }, channelToToggle);
 }
 
 void SLogger::SetChannels(Channel channelsToSet) { Instance().m_Channels = channelsToSet; }
@@ -152,8 +155,10 @@ bool SLogger::UnsubscribeOnLog(OnLogToken token) {
         next.reserve(current.size());
         found = false;
         for (const Subscriber& entry : current) {
-            if (entry.token == token) found = true;
-            else next.push_back(entry);
+            if (entry.token == token)
+                found = true;
+            else
+                next.push_back(entry);
         }
         return next;
     });
@@ -203,10 +208,10 @@ std::string SLogger::FormatTexts(std::string_view format, const std::vector<std:
 void SLogger::FinalLog(Channel logChannel, Priority priority, const std::string& message) {
     const std::string text = ContructFinalString(logChannel, priority, message, priority != Priority::FatalError);
     switch (priority) {
-        case Priority::Info: Platform::Debug::Log(text); break;
-        case Priority::Warning: Platform::Debug::LogWarning(text); break;
-        case Priority::Error:
-        case Priority::FatalError: Platform::Debug::LogError(text); break;
+    case Priority::Info: Platform::Debug::Log(text); break;
+    case Priority::Warning: Platform::Debug::LogWarning(text); break;
+    case Priority::Error:
+    case Priority::FatalError: Platform::Debug::LogError(text); break;
     }
     // The list as it is now; a subscriber added meanwhile sees the next message.
     const std::shared_ptr<const SubscriberList> subscribers = Subscribers().Load();
@@ -239,8 +244,8 @@ std::string SLogger::ContructFinalString(Channel logChannel, Priority priority, 
 
 std::string SLogger::ChannelName(Channel channel) {
     switch (channel) {
-        case Channel::InHouseSDK: return "InHouseSDK";
-        case Channel::Other: return "Other";
+    case Channel::InHouseSDK: return "InHouseSDK";
+    case Channel::Other: return "Other";
     }
     return std::to_string(static_cast<std::uint32_t>(channel));
 }

@@ -123,7 +123,7 @@ private:
             return value ? "true" : "false";
         } else if constexpr (std::is_same_v<T, Channel>) {
             return ChannelName(value);
-        } else if constexpr (requires(std::ostream& out) { out << value; }) {
+        } else if constexpr (requires(std::ostream & out) { out << value; }) {
             std::ostringstream out;
             out << value;
             return out.str();

@@ -30,12 +30,14 @@ void LogSingletonUsingExisting(const std::string& holderName) {
 }
 
 void ThrowSingletonGone(const std::string& className) {
-    throw SingletonUnavailable(className + " is gone: the app is shutting down. Code that may run then "
+    throw SingletonUnavailable(className +
+                               " is gone: the app is shutting down. Code that may run then "
                                "(OnDestroy, OnDisable, destructors, hooks) asks with TryInstance().");
 }
 
 void ThrowSingletonOffMainThread(const std::string& className) {
-    throw SingletonUnavailable(className + "::Instance() was called off the main thread. Scene managers "
+    throw SingletonUnavailable(className +
+                               "::Instance() was called off the main thread. Scene managers "
                                "belong to the main thread: hand the work over with SManager::RunOnMainThread.");
 }
 
@@ -46,7 +48,8 @@ void ReportSingletonOffMainThread(const std::string& className) {
         std::lock_guard guard(lock);
         if (!reported.insert(className).second) return;
     }
-    Platform::Debug::LogError(className + "::TryInstance() was called off the main thread; it gives no instance "
+    Platform::Debug::LogError(className +
+                              "::TryInstance() was called off the main thread; it gives no instance "
                               "there. Hand the work over with SManager::RunOnMainThread.");
 }
 

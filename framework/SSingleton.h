@@ -182,7 +182,6 @@ private:
         }();
         return *statics;
     }
-
 };
 
 } // namespace InHouseSDK

@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
     const auto scores = board.RootScores(side);
     std::printf("%d", side == CellState::User2 ? 2 : 1);
     for (const auto& score : scores) {
-        if (score) std::printf(" %d", static_cast<int>(*score));
-        else std::printf(" x");
+        if (score)
+            std::printf(" %d", static_cast<int>(*score));
+        else
+            std::printf(" x");
     }
     std::printf("\n");
     return 0;

@@ -34,7 +34,7 @@ private:
     void SetActiveGroupCanvas(bool isAct);
     void ShieldCoveredArea();
 
-    bool isShown = false;  // shown since the last Hide (isHide starts false before Init)
+    bool isShown = false; // shown since the last Hide (isHide starts false before Init)
 };
 
 // Screens: one full-screen view at a time.

@@ -8,9 +8,10 @@
 // Properties: "UIManager": AlreadyCreated (bool); references cScreen, cPopup, cNotify,
 // cOverlap, container (object names) and MyCanvas (the object carrying the Canvas).
 void RegisterFrameworkComponents() {
-    Platform::ComponentRegistry::Register("UIManager", [](Platform::GameObject& object, const nlohmann::json& properties) {
-        auto* manager = object.AddComponent<UIManager>();
-        Platform::TemplateProperties::Read(properties, "AlreadyCreated", manager->AlreadyCreated);
-        return manager;
-    });
+    Platform::ComponentRegistry::Register(
+        "UIManager", [](Platform::GameObject& object, const nlohmann::json& properties) {
+            auto* manager = object.AddComponent<UIManager>();
+            Platform::TemplateProperties::Read(properties, "AlreadyCreated", manager->AlreadyCreated);
+            return manager;
+        });
 }

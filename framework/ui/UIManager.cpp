@@ -30,8 +30,9 @@ const char* UIManager::NotExistSuffix(Kind kind) {
 }
 
 BaseElement* UIManager::GetNew(Kind kind, const std::string& key) {
-    const char* folder = kind == Kind::Screen ? SCREEN_RESOURCES_PATH : kind == Kind::Popup ? POPUP_RESOURCES_PATH
-                                                                                             : NOTIFY_RESOURCES_PATH;
+    const char* folder = kind == Kind::Screen  ? SCREEN_RESOURCES_PATH
+                         : kind == Kind::Popup ? POPUP_RESOURCES_PATH
+                                               : NOTIFY_RESOURCES_PATH;
     const char* what = kind == Kind::Screen ? " screen. !!!" : kind == Kind::Popup ? " popup. !!!" : " notify. !!!";
     Platform::GameObject* layerObject = kind == Kind::Screen ? cScreen : kind == Kind::Popup ? cPopup : cNotify;
     const std::string path = folder + key;
@@ -50,9 +51,12 @@ BaseElement* UIManager::GetNew(Kind kind, const std::string& key) {
     }
     if (!copy) throw MissingReferenceException(error);
     BaseElement* element = nullptr;
-    if (kind == Kind::Screen) element = copy->GetComponent<BaseScreen>();
-    else if (kind == Kind::Popup) element = copy->GetComponent<BasePopup>();
-    else element = copy->GetComponent<BaseNotify>();
+    if (kind == Kind::Screen)
+        element = copy->GetComponent<BaseScreen>();
+    else if (kind == Kind::Popup)
+        element = copy->GetComponent<BasePopup>();
+    else
+        element = copy->GetComponent<BaseNotify>();
     if (!element) {
         Platform::GameObject::DestroyImmediate(copy.Get());
         throw MissingReferenceException(error);

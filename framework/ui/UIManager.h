@@ -99,7 +99,7 @@ private:
         Kind kind;
         std::vector<std::pair<std::string, Platform::ObjectRef<BaseElement>>> list;
         Platform::ObjectRef<BaseElement> current;
-        std::string currentKey;  // the class name of `current`
+        std::string currentKey; // the class name of `current`
         BaseElement* Find(const std::string& key) const;
         void Add(const std::string& key, BaseElement* element);
     };

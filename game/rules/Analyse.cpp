@@ -10,15 +10,11 @@
 
 namespace {
 
-int SideNumber(CellState side) {
-    return side == CellState::User2 ? 2 : 1;
-}
+int SideNumber(CellState side) { return side == CellState::User2 ? 2 : 1; }
 
-PositionAnalysis Refused(std::string why) {
-    return {"", std::move(why)};
-}
+PositionAnalysis Refused(std::string why) { return {"", std::move(why)}; }
 
-}  // namespace
+} // namespace
 
 PositionAnalysis AnalysePosition(CellState first, std::string_view moves) {
     BoardGrid grid;

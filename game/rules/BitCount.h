@@ -9,9 +9,7 @@
 namespace bit_count {
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-[[gnu::target("popcnt")]] inline int Hardware(std::uint64_t v) {
-    return __builtin_popcountll(v);
-}
+[[gnu::target("popcnt")]] inline int Hardware(std::uint64_t v) { return __builtin_popcountll(v); }
 
 inline const bool HAS_POPCNT = [] {
     __builtin_cpu_init();
@@ -19,7 +17,7 @@ inline const bool HAS_POPCNT = [] {
 }();
 #endif
 
-}  // namespace bit_count
+} // namespace bit_count
 
 inline int PopCount(std::uint64_t v) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))

@@ -24,13 +24,9 @@ namespace {
 constexpr std::int32_t kCols = Constant::NUM_COL_BOARD;
 constexpr std::int32_t kRows = Constant::NUM_ROW_BOARD;
 
-void PlaySound(SoundGame sound) {
-    AudioManager::Instance().PlaySound(sound);
-}
+void PlaySound(SoundGame sound) { AudioManager::Instance().PlaySound(sound); }
 
-void Broadcast(ListenType type, Payload data = {}) {
-    ListenerManager::Instance().Broadcast(type, std::move(data));
-}
+void Broadcast(ListenType type, Payload data = {}) { ListenerManager::Instance().Broadcast(type, std::move(data)); }
 
 } // namespace
 

@@ -8,11 +8,9 @@ namespace {
 constexpr std::int32_t ROWS = Constant::NUM_ROW_BOARD;
 constexpr std::int32_t COLS = Constant::NUM_COL_BOARD;
 
-constexpr bool OnBoard(std::int32_t row, std::int32_t col) {
-    return row >= 0 && row < ROWS && col >= 0 && col < COLS;
-}
+constexpr bool OnBoard(std::int32_t row, std::int32_t col) { return row >= 0 && row < ROWS && col >= 0 && col < COLS; }
 
-}  // namespace
+} // namespace
 
 // --- Moves ------------------------------------------------------------------------------------------
 
@@ -34,9 +32,7 @@ std::optional<GridPos> BoardGrid::Lift(std::int32_t col) {
     return pos;
 }
 
-void BoardGrid::Reset() {
-    *this = BoardGrid{};
-}
+void BoardGrid::Reset() { *this = BoardGrid{}; }
 
 bool BoardGrid::IsFull() const {
     return std::all_of(colNumMove_.begin(), colNumMove_.end(), [](std::int32_t n) { return n > ROWS - 1; });

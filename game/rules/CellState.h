@@ -14,8 +14,8 @@ enum class CellState : std::int32_t {
 // The side that moves after `state`; None stays None.
 constexpr CellState OtherSide(CellState state) {
     switch (state) {
-        case CellState::User1: return CellState::User2;
-        case CellState::User2: return CellState::User1;
-        default: return CellState::None;
+    case CellState::User1: return CellState::User2;
+    case CellState::User2: return CellState::User1;
+    default: return CellState::None;
     }
 }

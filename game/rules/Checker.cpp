@@ -38,11 +38,15 @@ bool Checker::CheckWin(const Cell& cell, std::vector<Cell*>& result) const {
 
 bool Checker::CheckWin(const Cell& cell) const { return myBoard.Grid().CheckWin(cell.Pos()); }
 
-std::vector<Cell*> Checker::GetVerticalCell(const Cell& cel) const { return ToCells(myBoard.Grid().GetVerticalCell(cel.Pos())); }
+std::vector<Cell*> Checker::GetVerticalCell(const Cell& cel) const {
+    return ToCells(myBoard.Grid().GetVerticalCell(cel.Pos()));
+}
 std::vector<Cell*> Checker::GetHorizontalCell(const Cell& cel) const {
     return ToCells(myBoard.Grid().GetHorizontalCell(cel.Pos()));
 }
-std::vector<Cell*> Checker::GetTopLeftCell(const Cell& cel) const { return ToCells(myBoard.Grid().GetTopLeftCell(cel.Pos())); }
+std::vector<Cell*> Checker::GetTopLeftCell(const Cell& cel) const {
+    return ToCells(myBoard.Grid().GetTopLeftCell(cel.Pos()));
+}
 std::vector<Cell*> Checker::GetTopRightCell(const Cell& cel) const {
     return ToCells(myBoard.Grid().GetTopRightCell(cel.Pos()));
 }

@@ -41,7 +41,8 @@ constexpr std::array<std::uint32_t, 1u << COLS> CENTRE_FIRST = [] {
 // Walks the columns of a set centre first.
 class ColumnList {
 public:
-    explicit constexpr ColumnList(std::uint32_t packed) : columns_(packed & ((1u << COUNT_SHIFT) - 1)), left_(packed >> COUNT_SHIFT) {}
+    explicit constexpr ColumnList(std::uint32_t packed)
+        : columns_(packed & ((1u << COUNT_SHIFT) - 1)), left_(packed >> COUNT_SHIFT) {}
     bool Empty() const { return left_ == 0; }
     int Column() const { return static_cast<int>(columns_ & 15); }
     void Next() {
@@ -65,9 +66,7 @@ constexpr std::int32_t WinScore(CellState side, int depth) {
 }
 
 // Start value of a node where `side` is to move; also its value when it has no column.
-constexpr std::int32_t StartValue(CellState side) {
-    return side == CellState::User2 ? MIN_SCORE : MAX_SCORE;
-}
+constexpr std::int32_t StartValue(CellState side) { return side == CellState::User2 ? MIN_SCORE : MAX_SCORE; }
 
 // Searches one SearchBoard. Every node is a fail-soft alpha-beta node: its value v and result r
 // satisfy r = v inside the window, r <= alpha when v <= alpha (and r >= v), r >= beta when
@@ -194,7 +193,8 @@ private:
     // Table lookup: bounds found for this position under another move order either settle the
     // node (its value, returned) or narrow its window. A window narrowed by a bound still gives a
     // valid answer for the original one (a result at or past a bound is the value itself).
-    static std::optional<std::int32_t> LookUp(const SearchTable::Entry& known, std::int32_t& alpha, std::int32_t& beta) {
+    static std::optional<std::int32_t> LookUp(const SearchTable::Entry& known, std::int32_t& alpha,
+                                              std::int32_t& beta) {
         if (known.lower >= beta) return known.lower;
         if (known.upper <= alpha) return known.upper;
         if (known.lower == known.upper) return known.lower;
@@ -206,7 +206,7 @@ private:
     struct Threat {
         std::int32_t value;
         std::int32_t move;
-        bool forced;  // one block, searched: its value is worth keeping in the table
+        bool forced; // one block, searched: its value is worth keeping in the table
     };
 
     // Threat handling, when the opponent holds a cell that completes a line: with two or more,
@@ -263,7 +263,7 @@ private:
 
     struct Result {
         std::int32_t value;
-        std::int32_t move;  // the best one found, SearchTable::NO_MOVE when none beat the start value
+        std::int32_t move; // the best one found, SearchTable::NO_MOVE when none beat the start value
     };
 
     // Tries the ordered moves until the window closes. A disc right below a cell that completes a
@@ -362,7 +362,7 @@ MoveSearch::ColumnScores Search(const BoardGrid& grid, CellState state, bool exa
     return Searcher(board, table, grid.IsDrawGame()).Scores(state, exact);
 }
 
-}  // namespace
+} // namespace
 
 MoveSearch::ColumnScores MoveSearch::ScoreColumns(const BoardGrid& grid, CellState state) {
     return Search(grid, state, true);

@@ -25,7 +25,9 @@ public:
     // The top-row cell, empty or not; none while the column has fewer than six cells.
     Cell* GetHighest() const { return cells.size() == Constant::NUM_ROW_BOARD ? cells.back() : nullptr; }
     // Where the next disc lands; none when the column is full.
-    Cell* GetEmptyBottom() const { return numMove < static_cast<std::int32_t>(cells.size()) ? cells[numMove] : nullptr; }
+    Cell* GetEmptyBottom() const {
+        return numMove < static_cast<std::int32_t>(cells.size()) ? cells[numMove] : nullptr;
+    }
     // The topmost disc; none when the column is empty.
     Cell* GetTop() const { return numMove > 0 ? cells[numMove - 1] : nullptr; }
     void IncreaseMove() { ++numMove; }

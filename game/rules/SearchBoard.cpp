@@ -12,7 +12,7 @@ constexpr int Pow5(int n) {
 constexpr std::uint32_t EMPTY = 0;
 constexpr std::uint32_t USER1 = 1;
 constexpr std::uint32_t USER2 = 3;
-constexpr std::uint32_t TOP = 1;  // added to a disc's digit while it is its column's top
+constexpr std::uint32_t TOP = 1; // added to a disc's digit while it is its column's top
 
 // The line of `family` (0 row, 1 rising diagonal, 2 falling diagonal) through (row, col).
 struct LineOf {
@@ -26,15 +26,15 @@ constexpr LineOf FindLine(int family, int row, int col) {
     constexpr int COLS = SearchBoard::COLS;
     if (family == 0) return {row, 0, COLS};
     if (family == 1) {
-        const int d = row - col;  // -6..5
+        const int d = row - col; // -6..5
         const int firstCol = d < 0 ? -d : 0;
         const int firstRow = d < 0 ? 0 : d;
         const int length = (ROWS - firstRow) < (COLS - firstCol) ? (ROWS - firstRow) : (COLS - firstCol);
         return {ROWS + d + (COLS - 1), firstCol, length};
     }
-    const int s = row + col;  // 0..11
+    const int s = row + col; // 0..11
     const int firstCol = s < ROWS ? 0 : s - (ROWS - 1);
-    const int firstRow = s - firstCol;  // the line falls to the right from there
+    const int firstRow = s - firstCol; // the line falls to the right from there
     const int length = (firstRow + 1) < (COLS - firstCol) ? (firstRow + 1) : (COLS - firstCol);
     return {ROWS + (ROWS + COLS - 1) + s, firstCol, length};
 }
@@ -46,7 +46,7 @@ constexpr std::uint32_t SumOffset(int length) {
     return offset;
 }
 
-}  // namespace
+} // namespace
 
 constexpr std::array<SearchBoard::CellLines, SearchBoard::NUM_BITS> SearchBoard::MakeCellLines() {
     std::array<CellLines, NUM_BITS> cells{};
@@ -163,7 +163,8 @@ SearchBoard::SearchBoard(const BoardGrid& grid) : sum_(Tables()) {
 bool SearchBoard::IsMirrorSymmetric() const {
     for (int col = 0; col < COLS / 2; ++col) {
         for (const std::uint64_t d : discs_) {
-            if (((d >> (col * COL_BITS)) & ColumnMask(0)) != ((d >> ((COLS - 1 - col) * COL_BITS)) & ColumnMask(0))) return false;
+            if (((d >> (col * COL_BITS)) & ColumnMask(0)) != ((d >> ((COLS - 1 - col) * COL_BITS)) & ColumnMask(0)))
+                return false;
         }
     }
     return true;

@@ -84,11 +84,11 @@ private:
     // A cell's digit on a line (times its place value 5^pos): 0 empty, 1 a User1 disc, 2 a User1
     // disc that is its column's top, 3 a User2 disc, 4 a User2 top.
     struct LineRef {
-        std::uint32_t unit;  // the cell's place value on the line
+        std::uint32_t unit; // the cell's place value on the line
         // What a drop here of User1, of User2, adds to the line's index: a top's digit, or a plain
         // disc's when the drop fills the column.
         std::uint32_t drop[2];
-        std::uint32_t top;  // what the cell's disc loses on the line when it stops being a top
+        std::uint32_t top; // what the cell's disc loses on the line when it stops being a top
         std::uint8_t line;
     };
     // What a drop into a cell changes: the cell's three lines (as a plain disc when the drop fills
@@ -97,8 +97,8 @@ private:
     struct CellLines {
         LineRef own[3];
         LineRef below[3];
-        std::int32_t up;    // the empty cells above it as a top, 0 when the drop fills the column
-        std::int32_t mask;  // all ones when it becomes a top, else 0
+        std::int32_t up;   // the empty cells above it as a top, 0 when the drop fills the column
+        std::int32_t mask; // all ones when it becomes a top, else 0
     };
     // For each line length n, longest first, 5^n line numbers (the cells' digits times their place
     // values, summed): the sum over the line's tops of the two runs along the line that start next

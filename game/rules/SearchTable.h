@@ -22,7 +22,7 @@ public:
     struct Entry {
         std::int32_t lower;
         std::int32_t upper;
-        std::int32_t move;  // NO_MOVE when none is known
+        std::int32_t move; // NO_MOVE when none is known
     };
 
     // Starts a new root search: what earlier ones stored no longer matches.
@@ -36,7 +36,8 @@ public:
     // Bounds known for the position `key` (SearchBoard::Key), or the whole range and no move.
     Entry Find(std::uint64_t key) const {
         const Slot& s = slots_[Index(key)];
-        if ((s.tag & ~MOVE_FIELD) != Tag(key)) return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), NO_MOVE};
+        if ((s.tag & ~MOVE_FIELD) != Tag(key))
+            return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), NO_MOVE};
         return {s.lower, s.upper, static_cast<std::int32_t>((s.tag & MOVE_FIELD) >> KEY_BITS)};
     }
 
@@ -58,8 +59,12 @@ private:
     static constexpr std::uint32_t SEARCH_LIMIT = 1u << (64 - KEY_BITS - MOVE_BITS);
     static constexpr std::size_t SIZE = std::size_t{1} << INDEX_BITS;
 
-    static std::size_t Index(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - INDEX_BITS)); }
-    std::uint64_t Tag(std::uint64_t key) const { return key | (static_cast<std::uint64_t>(search_) << (KEY_BITS + MOVE_BITS)); }
+    static std::size_t Index(std::uint64_t key) {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - INDEX_BITS));
+    }
+    std::uint64_t Tag(std::uint64_t key) const {
+        return key | (static_cast<std::uint64_t>(search_) << (KEY_BITS + MOVE_BITS));
+    }
 
     struct Slot {
         std::uint64_t tag;

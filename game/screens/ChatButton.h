@@ -16,7 +16,7 @@ namespace Platform {
 class Button;
 class GameObject;
 class Image;
-}
+} // namespace Platform
 
 class ChatButton : public Platform::Component {
 public:

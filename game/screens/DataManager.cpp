@@ -1,7 +1,7 @@
 #include "game/screens/DataManager.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 
 #include "game/rules/Constant.h"
 #include "platform/core/LocalClock.h"
@@ -87,7 +87,9 @@ std::int64_t DataManager::GetTimeButton(const std::string& name) const {
 }
 
 void DataManager::SetRememberEmail(const std::string& email) { StoreString(Constant::PLAY_PREF_REMEMBER_EMAIL, email); }
-std::string DataManager::GetRememberEmail() const { return PlayerPrefs::GetString(Constant::PLAY_PREF_REMEMBER_EMAIL, ""); }
+std::string DataManager::GetRememberEmail() const {
+    return PlayerPrefs::GetString(Constant::PLAY_PREF_REMEMBER_EMAIL, "");
+}
 bool DataManager::IsMutedOppChat() const { return IsFlagSet(Constant::PLAY_PREF_MUTED_CHAT_OPP); }
 void DataManager::SetMutedOppChat(bool isMute) { StoreInt(Constant::PLAY_PREF_MUTED_CHAT_OPP, isMute ? 1 : 0); }
 

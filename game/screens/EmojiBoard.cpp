@@ -29,9 +29,12 @@ void EmojiBoard::Init() {
     Rect().anchoredPosition = {0, 0};
 
     const ConfigGame* config = GameManager::Instance().Config;
-    if (!config) Platform::Debug::LogWarning("EmojiBoard: GameManager has no Config; the picker stays empty");
-    else if (!pfEmoji) Platform::Debug::LogError("EmojiBoard: no item template (pfEmoji); the picker stays empty");
-    else MakeItems(*config);
+    if (!config)
+        Platform::Debug::LogWarning("EmojiBoard: GameManager has no Config; the picker stays empty");
+    else if (!pfEmoji)
+        Platform::Debug::LogError("EmojiBoard: no item template (pfEmoji); the picker stays empty");
+    else
+        MakeItems(*config);
     // Starts hidden, like every element, until the chat button shows it.
     Hide();
 }

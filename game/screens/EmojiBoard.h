@@ -21,7 +21,7 @@ namespace Platform {
 class Button;
 class GameObject;
 class Template;
-}
+} // namespace Platform
 
 class ConfigGame;
 

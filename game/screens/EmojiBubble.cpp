@@ -16,8 +16,7 @@ bool EmojiBubble::ShowEmoji(const std::string& id, ChatButton* cooldown) {
     const EmojiItemSO* emoji = config ? config->FindEmoji(id) : nullptr;
     if (!emoji) return false;
     if (cooldown) cooldown->StartCount(TIME_COOLDOWN);
-    if (emoji->IsSound)
-        AudioManager::Instance().PlaySound(emoji->Sound);
+    if (emoji->IsSound) AudioManager::Instance().PlaySound(emoji->Sound);
     Pop(*emoji);
     return true;
 }

@@ -28,7 +28,7 @@ public:
     static constexpr float TIME_SCALE = 2.0f;
     static constexpr float TIME_STAY = 0.5f;
     // How far the bubble rises above its home.
-    static constexpr float RISE = 80.0f;  // UI units (pixels on a canvas of scale 1)
+    static constexpr float RISE = 80.0f; // UI units (pixels on a canvas of scale 1)
 
     // Shows the emoji `id` of GameManager::Config in this bubble and starts `cooldown`
     // (may be null). Returns false, changing nothing, when the id is not configured.

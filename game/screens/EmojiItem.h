@@ -14,7 +14,7 @@
 namespace Platform {
 class Button;
 class Image;
-}
+} // namespace Platform
 
 class EmojiItem : public Platform::Component {
 public:

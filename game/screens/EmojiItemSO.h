@@ -6,7 +6,7 @@
 namespace Platform {
 class AudioClip;
 class Sprite;
-}
+} // namespace Platform
 
 class EmojiItemSO {
 public:

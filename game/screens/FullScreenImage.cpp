@@ -10,9 +10,7 @@
 
 namespace {
 
-Platform::Canvas* MainCanvas() {
-    return UIManager::Instance().MyCanvas;
-}
+Platform::Canvas* MainCanvas() { return UIManager::Instance().MyCanvas; }
 
 } // namespace
 

@@ -33,5 +33,5 @@ private:
     bool Fit();
 
     Platform::Vector2 templateSize{}, templatePosition{};
-    std::optional<Platform::Vector2> fittedCanvas;  // the canvas size of the last fit
+    std::optional<Platform::Vector2> fittedCanvas; // the canvas size of the last fit
 };

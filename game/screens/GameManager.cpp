@@ -1,8 +1,8 @@
 #include "game/screens/GameManager.h"
 
+#include "framework/AudioManager.h"
 #include "framework/Listener.h"
 #include "framework/ListenerManager.h"
-#include "framework/AudioManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/rules/CommandManager.h"
 #include "game/screens/DataManager.h"
@@ -38,7 +38,7 @@ void GameManager::OnInited() {
     BringUp<AnalyticManager>();
     NumUndo = DataManager::Instance().GetUndo();
     InHouseSDK::SListenerManager::Instance().Register(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,
-                                                           Listener::Bind(this, &GameManager::OnFinishedRewardVideo));
+                                                      Listener::Bind(this, &GameManager::OnFinishedRewardVideo));
 }
 
 void GameManager::Start() { UIManager::Instance().ShowScreen<ScreenLoading>(); }
@@ -49,5 +49,5 @@ void GameManager::OnDestroy() {
     SSingleton::OnDestroy();
     if (InHouseSDK::SListenerManager* bus = InHouseSDK::SListenerManager::TryInstance())
         bus->Unregister(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,
-                                                             Listener::Bind(this, &GameManager::OnFinishedRewardVideo));
+                        Listener::Bind(this, &GameManager::OnFinishedRewardVideo));
 }

@@ -11,8 +11,8 @@
 #include "game/rules/Board.h"
 #include "game/rules/Cell.h"
 #include "game/rules/Circle.h"
-#include "game/rules/DiscSymbol.h"
 #include "game/rules/CommandManager.h"
+#include "game/rules/DiscSymbol.h"
 #include "game/rules/HintMove.h"
 #include "game/screens/ButtonSound.h"
 #include "game/screens/ChatButton.h"
@@ -40,9 +40,7 @@
 
 namespace {
 
-GameMode CurrentMode() {
-    return GameManager::Instance().MyMode;
-}
+GameMode CurrentMode() { return GameManager::Instance().MyMode; }
 
 CommandManager& History() { return CommandManager::Instance(); }
 
@@ -164,12 +162,12 @@ struct Subscription {
     void (GameScreen::*handler)(const Payload&);
 };
 constexpr Subscription SUBSCRIPTIONS[] = {
-    {ListenType::CELL_CLICKED, &GameScreen::OnCellClicked},  {ListenType::SWITCH_TURN, &GameScreen::OnSwitchTurn},
-    {ListenType::FINISHED_GAME, &GameScreen::OnFinishGame},  {ListenType::REST_GAME, &GameScreen::OnResetGame},
+    {ListenType::CELL_CLICKED, &GameScreen::OnCellClicked}, {ListenType::SWITCH_TURN, &GameScreen::OnSwitchTurn},
+    {ListenType::FINISHED_GAME, &GameScreen::OnFinishGame}, {ListenType::REST_GAME, &GameScreen::OnResetGame},
     {ListenType::REQ_EMOJI, &GameScreen::OnRequestEmoji},
 };
 
-}  // namespace
+} // namespace
 
 void GameScreen::RegisterListeners() {
     ListenerManager& bus = ListenerManager::Instance();
@@ -240,7 +238,7 @@ void GameScreen::OnHintButton() {
         PlaceOverColumn(pHintGlow, col);
         if (imgHintDisc) imgHintDisc->color = DiscColour(curTurn);
         ShowSymbol(hintSymbol, curTurn);
-        if (auto* group = pHintGlow->GetComponent<Platform::CanvasGroup>()) group->alpha = 0;  // fades in
+        if (auto* group = pHintGlow->GetComponent<Platform::CanvasGroup>()) group->alpha = 0; // fades in
         pHintGlow->SetActive(true);
     }
     SdkHooks::Current().Record("hint");
@@ -268,11 +266,12 @@ bool GameScreen::WantsKeys() const {
 void GameScreen::OnKey(const Platform::KeyEvent& event) {
     using Key = Platform::KeyEvent;
     const bool wasShown = isKeyColumnShown;
-    UpdateKeyColumn();  // keyboard mode is on from this key
+    UpdateKeyColumn(); // keyboard mode is on from this key
     switch (event.key) {
     case Key::Left:
     case Key::Right:
-        if (wasShown) keyColumn = std::clamp(keyColumn + (event.key == Key::Left ? -1 : 1), 0, Constant::NUM_COL_BOARD - 1);
+        if (wasShown)
+            keyColumn = std::clamp(keyColumn + (event.key == Key::Left ? -1 : 1), 0, Constant::NUM_COL_BOARD - 1);
         break;
     case Key::Enter:
     case Key::Space:
@@ -305,7 +304,7 @@ void GameScreen::DropByKey(std::int32_t col) {
 }
 
 void GameScreen::PressByKey(Platform::Button* button) {
-    if (button) button->Press();  // nothing while the button is hidden, as for a tap
+    if (button) button->Press(); // nothing while the button is hidden, as for a tap
 }
 
 void GameScreen::PlaceOverColumn(Platform::GameObject* object, std::int32_t col) {
@@ -335,7 +334,7 @@ void GameScreen::ShowSymbol(Platform::Image* symbol, CellState side) {
     if (!symbol) return;
     const DataManager* store = DataManager::TryInstance();
     const bool shown = store && store->IsColorBlind();
-    if (shown) symbol->SetSprite(DiscSymbol::SpriteOf(side));  // pictures are cached by path
+    if (shown) symbol->SetSprite(DiscSymbol::SpriteOf(side)); // pictures are cached by path
     symbol->SetEnabled(shown);
 }
 
@@ -399,8 +398,10 @@ void GameScreen::OnCellClicked(const Payload& data) {
 void GameScreen::OnSwitchTurn(const Payload&) {
     curTurn = curTurn == CellState::User1 ? CellState::User2 : CellState::User1;
     SetStateOnTurn(curTurn == CellState::User1);
-    if (curTurn == CellState::User2) OnPlayer2Do();
-    else MyState = GameState::Ready;
+    if (curTurn == CellState::User2)
+        OnPlayer2Do();
+    else
+        MyState = GameState::Ready;
 }
 
 void GameScreen::OnFinishGame(const Payload& data) {
@@ -445,7 +446,7 @@ void GameScreen::OnInitGame() {
     boardScr->SetShowSymbols(DataManager::Instance().IsColorBlind());
     if (player1Scr) player1Scr->numWin = 0;
     if (player2Scr) player2Scr->numWin = 0;
-    SetTextScore();  // Clean showed the counts of the last sitting
+    SetTextScore(); // Clean showed the counts of the last sitting
     if (CurrentMode() == GameMode::One) minAI = std::make_unique<MinMaxAI>(*boardScr);
 }
 
@@ -497,8 +498,10 @@ void GameScreen::OnStartGame() {
 void GameScreen::OnPlayer2Do() {
     curTurn = CellState::User2;
     const GameMode mode = CurrentMode();
-    if (mode == GameMode::Two) MyState = GameState::Ready;
-    else if (mode == GameMode::One) OnAIHandle();
+    if (mode == GameMode::Two)
+        MyState = GameState::Ready;
+    else if (mode == GameMode::One)
+        OnAIHandle();
 }
 
 void GameScreen::OnAIHandle() {
@@ -533,7 +536,10 @@ void GameScreen::SetStateOnTurn(bool isUser1) {
 }
 
 void GameScreen::CountWin(bool isWin, CellState winner) {
-    Player* side = !isWin ? nullptr : winner == CellState::User1 ? player1Scr : winner == CellState::User2 ? player2Scr : nullptr;
+    Player* side = !isWin                       ? nullptr
+                   : winner == CellState::User1 ? player1Scr
+                   : winner == CellState::User2 ? player2Scr
+                                                : nullptr;
     if (side) ++side->numWin;
     SetTextScore();
 }
@@ -578,7 +584,9 @@ void GameScreen::ShowEmoji(bool isYou, const std::string& id) {
 void GameScreen::HideEmojiBubbles() {
     for (Platform::GameObject* bubble : {YouEmoji, OppEmoji}) {
         if (!bubble) continue;
-        if (auto* pop = bubble->GetComponent<EmojiBubble>()) pop->Hide();
-        else bubble->SetActive(false);
+        if (auto* pop = bubble->GetComponent<EmojiBubble>())
+            pop->Hide();
+        else
+            bubble->SetActive(false);
     }
 }

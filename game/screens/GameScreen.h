@@ -51,7 +51,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
-}
+} // namespace Platform
 
 class Board;
 class EmojiBoard;
@@ -191,11 +191,11 @@ private:
     bool isListening = false;
     bool isKeyColumnShown = false;
     std::int32_t hintColumn = -1;
-    float hintLeft = 0;     // seconds the hint still glows
-    float refuseLeft = 0;   // seconds the refused hint button still shakes
+    float hintLeft = 0;   // seconds the hint still glows
+    float refuseLeft = 0; // seconds the refused hint button still shakes
     Platform::Vector2 hintButtonHome;
     Platform::Image* imgHintDisc = nullptr;
-    Platform::GameObject* hintPulse = nullptr;  // the glow picture, which pulses
+    Platform::GameObject* hintPulse = nullptr; // the glow picture, which pulses
     Platform::Image* keyMarkerSymbol = nullptr;
     Platform::Image* hintSymbol = nullptr;
 };

@@ -66,8 +66,10 @@ void OneOptionPopup::OnSelectDifficulty(int value) {
 void OneOptionPopup::OnSelectMove(int value) {
     Highlight(MoveButtons, value);
     bool isPlayFirst = false;
-    if (value == 2) isPlayFirst = Platform::Random::Range(0, 2) == 1;
-    else if (value == 1) isPlayFirst = true;
+    if (value == 2)
+        isPlayFirst = Platform::Random::Range(0, 2) == 1;
+    else if (value == 1)
+        isPlayFirst = true;
     GameManager::Instance().OnePlayer.isPlayFirst = isPlayFirst;
 }
 

@@ -9,7 +9,7 @@
 namespace Platform {
 class Image;
 class Text;
-}
+} // namespace Platform
 
 class PausePopup : public BasePopup {
 public:

@@ -26,7 +26,7 @@ namespace Platform {
 class GameObject;
 class Image;
 class Text;
-}
+} // namespace Platform
 
 class Player : public Platform::Component {
 public:

@@ -15,13 +15,15 @@ void RegisterGameComponents() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    Platform::ComponentRegistry::Register("GameManager", [](Platform::GameObject& object, const nlohmann::json& properties) {
-        auto* manager = object.AddComponent<GameManager>();
-        Platform::TemplateProperties::Read(properties, "AlreadyCreated", manager->AlreadyCreated);
-        std::string config;
-        if (Platform::TemplateProperties::Read(properties, "Config", config)) manager->Config = ConfigGame::Load(config).get();
-        return manager;
-    });
+    Platform::ComponentRegistry::Register(
+        "GameManager", [](Platform::GameObject& object, const nlohmann::json& properties) {
+            auto* manager = object.AddComponent<GameManager>();
+            Platform::TemplateProperties::Read(properties, "AlreadyCreated", manager->AlreadyCreated);
+            std::string config;
+            if (Platform::TemplateProperties::Read(properties, "Config", config))
+                manager->Config = ConfigGame::Load(config).get();
+            return manager;
+        });
     RegisterMatchComponents();
     RegisterMenuComponents();
     RegisterEmojiComponents();

@@ -18,13 +18,13 @@ namespace {
 
 using Platform::TemplateProperties;
 
-
 template <class T>
 void RegisterPopup(const char* name) {
     Platform::ComponentRegistry::Register(name, [](Platform::GameObject& object, const nlohmann::json& properties) {
         T* popup = object.AddComponent<T>();
         TemplateProperties::Read(properties, "IgnoreBGColor", popup->IgnoreBGColor);
-        if constexpr (std::is_same_v<T, OneOptionPopup>) TemplateProperties::Read(properties, "clSelect", popup->clSelect);
+        if constexpr (std::is_same_v<T, OneOptionPopup>)
+            TemplateProperties::Read(properties, "clSelect", popup->clSelect);
         return static_cast<Platform::Component*>(popup);
     });
 }

@@ -11,7 +11,6 @@
 #include "platform/ui/TemplateBinding.h"
 #include "platform/ui/Text.h"
 
-
 void TimeButton::Awake() {
     const std::string path = Platform::TemplateInstance::PathOf(gameObject());
     imgVideo = &Platform::Bind<Platform::Image>(gameObject(), "imgVideo", path);

@@ -24,7 +24,7 @@ namespace Platform {
 class Button;
 class Image;
 class Text;
-}
+} // namespace Platform
 
 class TimeButton : public Platform::Component {
 public:

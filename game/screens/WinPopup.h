@@ -25,7 +25,7 @@ namespace Platform {
 class Button;
 class GameObject;
 class Text;
-}
+} // namespace Platform
 
 class WinPopup : public BasePopup {
 public:

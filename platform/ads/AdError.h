@@ -6,8 +6,16 @@
 namespace Platform {
 
 struct AdError {
-    enum Code { InternalError = 0, InvalidRequest = 1, NetworkError = 2, NoFill = 3, AlreadyShown = 4,
-                NotReady = 5, AnotherAdShowing = 6, Expired = 7 };
+    enum Code {
+        InternalError = 0,
+        InvalidRequest = 1,
+        NetworkError = 2,
+        NoFill = 3,
+        AlreadyShown = 4,
+        NotReady = 5,
+        AnotherAdShowing = 6,
+        Expired = 7
+    };
     int code = InternalError;
     std::string message;
     std::string domain = "com.fourinrow.ads";

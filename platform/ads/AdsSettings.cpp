@@ -22,16 +22,21 @@ void Warn(std::string& warnings, const std::string& line) {
 void ReadBool(const Json& object, const char* key, const std::string& where, bool& out, std::string& warnings) {
     if (!object.contains(key)) return;
     const Json& value = object[key];
-    if (value.is_boolean()) out = value.get<bool>();
-    else if (value.is_number_integer()) out = value.get<long long>() != 0;
-    else Warn(warnings, where + "." + key + " must be true or false");
+    if (value.is_boolean())
+        out = value.get<bool>();
+    else if (value.is_number_integer())
+        out = value.get<long long>() != 0;
+    else
+        Warn(warnings, where + "." + key + " must be true or false");
 }
 
 void ReadSeconds(const Json& object, const char* key, const std::string& where, double& out, std::string& warnings) {
     if (!object.contains(key)) return;
     const Json& value = object[key];
-    if (value.is_number() && value.get<double>() >= 0 && value.get<double>() < 3600) out = value.get<double>();
-    else Warn(warnings, where + "." + key + " must be a number of seconds from 0 to 3600");
+    if (value.is_number() && value.get<double>() >= 0 && value.get<double>() < 3600)
+        out = value.get<double>();
+    else
+        Warn(warnings, where + "." + key + " must be a number of seconds from 0 to 3600");
 }
 
 void CheckKeys(const Json& object, const std::string& where, std::initializer_list<const char*> known,
@@ -59,9 +64,11 @@ void ReadFormat(const Json& root, const char* key, AdsSettings::Format& format, 
     ReadBool(*section, "fill", key, format.fill, warnings);
     ReadSeconds(*section, "latency", key, format.latency, warnings);
     if (showFailures) ReadBool(*section, "failShow", key, format.failShow, warnings);
-    if (std::string(key) == "rewarded") return;  // its extra key is read by the caller
-    if (showFailures) CheckKeys(*section, key, {"fill", "latency", "failShow"}, warnings);
-    else CheckKeys(*section, key, {"fill", "latency"}, warnings);
+    if (std::string(key) == "rewarded") return; // its extra key is read by the caller
+    if (showFailures)
+        CheckKeys(*section, key, {"fill", "latency", "failShow"}, warnings);
+    else
+        CheckKeys(*section, key, {"fill", "latency"}, warnings);
 }
 
 } // namespace
@@ -93,7 +100,8 @@ bool AdsSettings::Apply(const std::string& json, std::string& warnings) {
             const Json& value = (*start)["failures"];
             if (value.is_number_integer() && value.get<long long>() >= -1 && value.get<long long>() < 1000000)
                 startFailures = static_cast<int>(value.get<long long>());
-            else Warn(warnings, "start.failures must be a whole number, -1 for every start");
+            else
+                Warn(warnings, "start.failures must be a whole number, -1 for every start");
         }
         CheckKeys(*start, "start", {"latency", "failures"}, warnings);
     }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/ads/StandInUi.h"
-#include "platform/ui/Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/TextStyle.h"
+#include "platform/ui/Button.h"
 
 namespace Platform {
 

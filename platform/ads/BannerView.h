@@ -65,8 +65,8 @@ private:
     const AdSize size;
     const AdPosition position;
     std::atomic<bool> destroyed{false};
-    bool hidden = false;  // main thread
-    ObjectRef<BannerAdView> view;  // main thread
+    bool hidden = false;          // main thread
+    ObjectRef<BannerAdView> view; // main thread
 };
 
 } // namespace Platform

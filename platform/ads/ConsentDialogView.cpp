@@ -29,7 +29,8 @@ ConsentDialogView* ConsentDialogView::Open(std::function<void(bool accepted)> on
 
     GameObject* dim = StandInUi::Fill("ConsentBackdrop", root);
     StandInUi::Paint(*dim, kDim, true);
-    GameObject* card = StandInUi::Rect("ConsentCard", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {940, 1000}, {0, 0});
+    GameObject* card =
+        StandInUi::Rect("ConsentCard", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {940, 1000}, {0, 0});
     StandInUi::Paint(*card, kCard, true);
     const int center = static_cast<int>(TextAnchor::MiddleCenter);
     GameObject* title = StandInUi::Rect("ConsentTitle", card, {0, 1}, {1, 1}, {0.5f, 1}, {-100, 140}, {0, -60});
@@ -39,10 +40,10 @@ ConsentDialogView* ConsentDialogView::Open(std::function<void(bool accepted)> on
                      "Four in a Row and its ad partners would like to use data from this device, such as its "
                      "advertising identifier, to show ads and measure them.\n\nYou can choose to consent or not.",
                      42, kInk, false, static_cast<int>(TextAnchor::UpperLeft));
-    GameObject* accept = StandInUi::Button(ACCEPT_BUTTON, card, "Consent", kAccept, kCard, 46,
-                                           [view] { view->Answer(true); });
-    GameObject* decline = StandInUi::Button(DECLINE_BUTTON, card, "Do not consent", kDecline, kInk, 46,
-                                            [view] { view->Answer(false); });
+    GameObject* accept =
+        StandInUi::Button(ACCEPT_BUTTON, card, "Consent", kAccept, kCard, 46, [view] { view->Answer(true); });
+    GameObject* decline =
+        StandInUi::Button(DECLINE_BUTTON, card, "Do not consent", kDecline, kInk, 46, [view] { view->Answer(false); });
     for (auto [button, y] : {std::pair{accept, 260.0f}, std::pair{decline, 120.0f}}) {
         RectTransform& rect = button->Rect();
         rect.anchorMin = rect.anchorMax = {0.5f, 0};

@@ -2,10 +2,10 @@
 
 #include "platform/ads/ConsentDialogView.h"
 #include "platform/ads/ConsentInformation.h"
-#include "platform/core/MainThread.h"
-#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SdkWorker.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 
 namespace Platform {
 

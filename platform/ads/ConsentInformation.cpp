@@ -17,7 +17,7 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    std::optional<std::string> answer;  // read from the file on first use
+    std::optional<std::string> answer; // read from the file on first use
     ConsentInformation::ConsentStatus status = ConsentInformation::ConsentStatus::Unknown;
     std::mutex workerMutex;
     std::unique_ptr<SdkWorker> worker;
@@ -71,12 +71,12 @@ void ConsentInformation::Update(const ConsentRequestParameters& parameters, Call
             if (!settings.consentRequired) {
                 if (answer != "accepted" && answer != "declined") StoreAnswer("notRequired");
                 std::lock_guard<std::mutex> lock(state.mutex);
-                state.status = answer == "accepted" || answer == "declined" ? ConsentStatus::Obtained
-                                                                            : ConsentStatus::NotRequired;
+                state.status =
+                    answer == "accepted" || answer == "declined" ? ConsentStatus::Obtained : ConsentStatus::NotRequired;
             } else {
                 std::lock_guard<std::mutex> lock(state.mutex);
-                state.status = answer == "accepted" || answer == "declined" ? ConsentStatus::Obtained
-                                                                            : ConsentStatus::Required;
+                state.status =
+                    answer == "accepted" || answer == "declined" ? ConsentStatus::Obtained : ConsentStatus::Required;
             }
         }
         if (onUpdated) onUpdated(error);

@@ -1,11 +1,11 @@
 #include "platform/ads/FullScreenAd.h"
 
 #include "platform/ads/FullScreenAdView.h"
-#include "platform/core/MainThread.h"
-#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/SdkWorker.h"
 #include "platform/core/Debug.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 
 namespace Platform {
 
@@ -85,8 +85,7 @@ void FullScreenAd::ShowAd(std::function<void(Reward)> onReward) {
     content.testDevice = MobileAds::IsTestDevice();
     content.rewardLength = settings.rewardedLength;
     content.onClick = [self] { self->Raise(&FullScreenAd::OnAdClicked); };
-    if (onReward)
-        content.onReward = [self, onReward] { MobileAds::Deliver([self, onReward] { onReward(Reward{}); }); };
+    if (onReward) content.onReward = [self, onReward] { MobileAds::Deliver([self, onReward] { onReward(Reward{}); }); };
     content.onClose = [self] { self->Raise(&FullScreenAd::OnAdFullScreenContentClosed); };
     Showing() = FullScreenAdView::Open(std::move(content));
     Raise(&FullScreenAd::OnAdFullScreenContentOpened);

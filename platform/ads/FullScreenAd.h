@@ -74,7 +74,7 @@ private:
     const std::string unitId;
     std::atomic<bool> shown{false};
     std::atomic<bool> destroyed{false};
-    std::atomic<bool> opened{false};  // it went on screen: it lives there until closed, destroyed or not
+    std::atomic<bool> opened{false}; // it went on screen: it lives there until closed, destroyed or not
 };
 
 } // namespace Platform

@@ -51,7 +51,7 @@ static void Place(GameObject* object, Vector2 anchor, Vector2 pivot, Vector2 siz
 void FullScreenAdView::Build() {
     GameObject* root = &gameObject();
     GameObject* backdrop = StandInUi::Fill("AdBackdrop", root);
-    StandInUi::Paint(*backdrop, kBackdrop, true);  // takes every touch the card and buttons do not
+    StandInUi::Paint(*backdrop, kBackdrop, true); // takes every touch the card and buttons do not
 
     GameObject* body = StandInUi::Button(BODY, root, "", kCard, kLight, 10, [this] {
         if (!closed && content.onClick) content.onClick();
@@ -70,8 +70,10 @@ void FullScreenAdView::Build() {
 
     const std::string closeCaption = content.format == AdFormat::AppOpen ? "Continue to app" : "Close";
     closeButton = StandInUi::Button(CLOSE_BUTTON, root, closeCaption, kButton, kDark, 46, [this] { Close(); });
-    if (content.format == AdFormat::AppOpen) Place(closeButton, {0.5f, 0}, {0.5f, 0}, {600, 130}, {0, 110});
-    else Place(closeButton, {1, 1}, {1, 1}, {260, 110}, {-40, -30});
+    if (content.format == AdFormat::AppOpen)
+        Place(closeButton, {0.5f, 0}, {0.5f, 0}, {600, 130}, {0, 110});
+    else
+        Place(closeButton, {1, 1}, {1, 1}, {260, 110}, {-40, -30});
 
     if (content.format != AdFormat::Rewarded) return;
     closeButton->SetActive(false);

@@ -28,10 +28,10 @@ public:
         AdFormat format = AdFormat::Interstitial;
         std::string unitId;
         bool testDevice = false;
-        double rewardLength = 5;        // rewarded only: seconds to watch
+        double rewardLength = 5; // rewarded only: seconds to watch
         std::function<void()> onClick;
-        std::function<void()> onReward;  // rewarded only: watched to the end
-        std::function<void()> onClose;   // closed, with or without the reward
+        std::function<void()> onReward; // rewarded only: watched to the end
+        std::function<void()> onClose;  // closed, with or without the reward
     };
     static FullScreenAdView* Open(Content content);
 

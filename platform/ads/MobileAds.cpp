@@ -6,10 +6,10 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/core/MainThread.h"
-#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/SdkWorker.h"
 #include "platform/core/Debug.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 
 namespace Platform {
 
@@ -25,7 +25,7 @@ struct State {
     int attempts = 0;
     int failedStarts = 0;
     std::vector<MobileAds::InitCallback> waiting;
-    std::mutex workerMutex;  // guards `worker` alone, so a start may make it under `mutex`
+    std::mutex workerMutex; // guards `worker` alone, so a start may make it under `mutex`
     std::unique_ptr<SdkWorker> worker;
     std::atomic<bool> raiseOnMainThread{false};
     std::atomic<bool> pauseWhileFullScreen{false};
@@ -38,7 +38,8 @@ State& Shared() {
 
 bool HasSurroundingSpace(const std::string& id) {
     auto space = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    return !id.empty() && (space(static_cast<unsigned char>(id.front())) || space(static_cast<unsigned char>(id.back())));
+    return !id.empty() &&
+           (space(static_cast<unsigned char>(id.front())) || space(static_cast<unsigned char>(id.back())));
 }
 
 InitializationStatus ReadyStatus() {
@@ -79,8 +80,10 @@ void MobileAds::Initialize(InitCallback onComplete) {
         for (auto& callback : callbacks)
             Deliver([callback, failed] {
                 if (!callback) return;
-                if (failed) callback(std::nullopt);
-                else callback(ReadyStatus());
+                if (failed)
+                    callback(std::nullopt);
+                else
+                    callback(ReadyStatus());
             });
     });
 }
@@ -141,9 +144,12 @@ SdkWorker& MobileAds::Worker() {
 }
 
 void MobileAds::Deliver(std::function<void()> event) {
-    if (RaiseAdEventsOnMainThread()) MainThreadDispatcher::Post(std::move(event));
-    else if (Worker().IsCurrentThread()) event();
-    else Worker().Post(0, std::move(event));
+    if (RaiseAdEventsOnMainThread())
+        MainThreadDispatcher::Post(std::move(event));
+    else if (Worker().IsCurrentThread())
+        event();
+    else
+        Worker().Post(0, std::move(event));
 }
 
 std::optional<AdError> MobileAds::LoadFailure(AdFormat format, const std::string& unitId) {
@@ -163,7 +169,7 @@ void MobileAds::Reset() {
         std::lock_guard<std::mutex> lock(state.workerMutex);
         worker = std::move(state.worker);
     }
-    worker.reset();  // joins the thread; its queued answers are dropped
+    worker.reset(); // joins the thread; its queued answers are dropped
     std::lock_guard<std::mutex> lock(state.mutex);
     state.settings.reset();
     state.configuration = {};

@@ -93,7 +93,7 @@ void SdkWorker::Loop() {
         running = true;
         lock.unlock();
         run();
-        run = nullptr;  // captured state dies on this thread, before the main thread goes on
+        run = nullptr; // captured state dies on this thread, before the main thread goes on
         lock.lock();
         running = false;
         idle.notify_all();

@@ -58,8 +58,8 @@ private:
 
     std::string name;
     mutable std::mutex mutex;
-    std::condition_variable wake;  // tasks or the clock changed, or stopping
-    std::condition_variable idle;  // a task finished
+    std::condition_variable wake; // tasks or the clock changed, or stopping
+    std::condition_variable idle; // a task finished
     std::vector<Task> tasks;
     double clock = 0;
     std::uint64_t nextOrder = 0;

@@ -14,7 +14,7 @@ namespace {
 
 struct State {
     std::unique_ptr<AudioBackend> backend;
-    std::future<std::unique_ptr<MixerAudioBackend>> opening;  // a device being opened
+    std::future<std::unique_ptr<MixerAudioBackend>> opening; // a device being opened
     std::deque<AudioPlayRecord> history;
     VoiceId nextVoice = 1;
 };
@@ -36,7 +36,7 @@ void FinishOpening(State& s) {
 void AudioBackend::Init(bool allowDevice) {
     State& s = S();
     FinishOpening(s);
-    s.backend.reset();  // the device, if any, closes before a new one opens
+    s.backend.reset(); // the device, if any, closes before a new one opens
     if (allowDevice) s.backend = MixerAudioBackend::Open();
     if (!s.backend) s.backend = std::make_unique<SilentAudioBackend>();
 }

@@ -32,7 +32,7 @@ private:
     std::string path;
     std::string filePath;
     std::string name;
-    mutable float length;  // < 0 until read from the file, on first ask
+    mutable float length; // < 0 until read from the file, on first ask
 };
 
 } // namespace Platform

@@ -26,7 +26,7 @@ public:
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     bool playOnAwake = false;
-    float spatialBlend = 0;  // kept for templates; sound is always 2D
+    float spatialBlend = 0; // kept for templates; sound is always 2D
 
     float Volume() const { return volume; }
     // Clamped to 0..1.

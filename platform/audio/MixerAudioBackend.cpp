@@ -25,7 +25,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
         Debug::LogWarning(std::string("No audio: ") + SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // WAV needs no decoder; a missing one only loses that format
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3); // WAV needs no decoder; a missing one only loses that format
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Debug::LogWarning(std::string("No audio device: ") + Mix_GetError());
         Mix_Quit();
@@ -39,7 +39,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
 
 MixerAudioBackend::~MixerAudioBackend() {
     Mix_HaltChannel(-1);
-    chunks.clear();  // freed only once nothing plays them
+    chunks.clear(); // freed only once nothing plays them
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -43,8 +43,8 @@ private:
     // The channel still playing `voice`, or -1.
     int ChannelOf(VoiceId voice) const;
 
-    std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks;  // by file; null: undecodable
-    std::vector<VoiceId> channelVoice;  // the voice each channel was last given
+    std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks; // by file; null: undecodable
+    std::vector<VoiceId> channelVoice; // the voice each channel was last given
     std::unordered_map<VoiceId, int> voiceChannel;
 };
 

@@ -24,7 +24,7 @@ protected:
 
 private:
     struct Voice {
-        double start;  // unscaled time
+        double start; // unscaled time
         double length;
         long long frame;
         bool loop;

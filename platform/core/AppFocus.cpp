@@ -35,7 +35,8 @@ int AppFocus::Subscribe(Listener listener) {
 
 void AppFocus::Unsubscribe(int id) {
     auto& list = Focus().listeners;
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const Subscription& s) { return s.id == id; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const Subscription& s) { return s.id == id; }),
+               list.end());
 }
 
 bool AppFocus::IsInBackground() { return Focus().inBackground; }
@@ -53,7 +54,8 @@ void AppFocus::Change(bool inBackground) {
     for (const Subscription& sub : s.listeners) ids.push_back(sub.id);
     for (int id : ids) {
         // Looked up again each time: an earlier listener may have removed this one.
-        auto it = std::find_if(s.listeners.begin(), s.listeners.end(), [id](const Subscription& sub) { return sub.id == id; });
+        auto it = std::find_if(s.listeners.begin(), s.listeners.end(),
+                               [id](const Subscription& sub) { return sub.id == id; });
         if (it == s.listeners.end()) continue;
         Listener copy = it->listener;
         copy(inBackground);

@@ -26,7 +26,9 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-RoutineHandle Component::StartRoutine(RoutineStep step) { return Engine::Instance().StartRoutine(this, std::move(step)); }
+RoutineHandle Component::StartRoutine(RoutineStep step) {
+    return Engine::Instance().StartRoutine(this, std::move(step));
+}
 
 void Component::StopRoutine(RoutineHandle handle) { Engine::Instance().StopRoutine(handle); }
 

@@ -66,9 +66,9 @@ private:
     bool enabled = true;
     bool awoken = false;
     bool started = false;
-    bool enableCalled = false;  // OnEnable ran without a matching OnDisable
+    bool enableCalled = false; // OnEnable ran without a matching OnDisable
     bool startQueued = false;
-    bool awaitingConstruction = false;  // creation hooks wait for the end of a construction scope
+    bool awaitingConstruction = false; // creation hooks wait for the end of a construction scope
     std::size_t updateSlot = static_cast<std::size_t>(-1);
 };
 

@@ -21,7 +21,7 @@ struct Entry {
 
 struct LogState {
     std::mutex mutex;
-    std::condition_variable finished;  // a listener call returned
+    std::condition_variable finished; // a listener call returned
     std::atomic<bool> enabled{true};
     std::atomic<int> minimum{static_cast<int>(LogType::Log)};
     int nextId = 1;

@@ -33,7 +33,7 @@ struct Engine::Routine {
     bool owned;
     RoutineStep step;
     Wait wait;
-    long long startFrame;  // a routine never resumes in the frame it last ran in
+    long long startFrame; // a routine never resumes in the frame it last ran in
     double resumeAt;
     bool stopped = false;
     bool running = false;
@@ -54,7 +54,7 @@ void Engine::Frame(double realDelta) {
     RunHooks(FramePhase::AfterUpdate);
     ApplyDestroys();
     SceneManager::ApplyPendingLoads();
-    RunPendingStarts();  // objects made by scene loads start before anything is drawn
+    RunPendingStarts(); // objects made by scene loads start before anything is drawn
     if (std::find(components.begin(), components.end(), nullptr) != components.end()) {
         std::erase(components, nullptr);
         for (std::size_t i = 0; i < components.size(); ++i) components[i]->updateSlot = i;
@@ -181,7 +181,7 @@ bool Engine::Resume(Routine& routine) {
     routine.wait = wait;
     routine.startFrame = Time::FrameCount();
     routine.resumeAt = wait.kind == Wait::Kind::RealtimeSeconds ? Time::UnscaledTimeSinceStart() + wait.seconds
-                                                                 : Time::TimeSinceStart() + wait.seconds;
+                                                                : Time::TimeSinceStart() + wait.seconds;
     return true;
 }
 
@@ -209,10 +209,10 @@ void Engine::RunRoutines() {
             }
         }
         if (Time::FrameCount() <= r.startFrame) continue;
-        const bool due = r.wait.kind == Wait::Kind::NextFrame ||
-                         (r.wait.kind == Wait::Kind::Seconds && Time::TimeSinceStart() + kTimeEpsilon >= r.resumeAt) ||
-                         (r.wait.kind == Wait::Kind::RealtimeSeconds &&
-                          Time::UnscaledTimeSinceStart() + kTimeEpsilon >= r.resumeAt);
+        const bool due =
+            r.wait.kind == Wait::Kind::NextFrame ||
+            (r.wait.kind == Wait::Kind::Seconds && Time::TimeSinceStart() + kTimeEpsilon >= r.resumeAt) ||
+            (r.wait.kind == Wait::Kind::RealtimeSeconds && Time::UnscaledTimeSinceStart() + kTimeEpsilon >= r.resumeAt);
         if (!due) continue;
         if (!Resume(*routines[i])) routines[i]->stopped = true;
     }

@@ -18,9 +18,9 @@
 namespace Platform {
 
 enum class FramePhase {
-    Input,        // before the per-frame hooks: input dispatch
-    AfterUpdate,  // after routines: tweens
-    Render,       // after destructions: layout and drawing
+    Input,       // before the per-frame hooks: input dispatch
+    AfterUpdate, // after routines: tweens
+    Render,      // after destructions: layout and drawing
 };
 
 class Engine {
@@ -74,7 +74,7 @@ private:
     void ApplyDestroys();
     bool Resume(Routine& routine);
 
-    std::vector<Component*> components;  // creation order; null slots compacted each frame
+    std::vector<Component*> components; // creation order; null slots compacted each frame
     std::vector<ObjectRef<Component>> pendingStarts;
     std::vector<ObjectRef<Component>> pendingAwakes;
     std::vector<ObjectRef<GameObject>> pendingDestroys;

@@ -238,7 +238,8 @@ void GameObject::ActivateComponent(Component& component) {
         component.OnEnable();
         if (!ref) return;
     }
-    if (component.enableCalled && !component.started && !component.startQueued) Engine::Instance().QueueStart(component);
+    if (component.enableCalled && !component.started && !component.startQueued)
+        Engine::Instance().QueueStart(component);
 }
 
 } // namespace Platform

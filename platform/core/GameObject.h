@@ -91,7 +91,7 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
-    void RemoveComponent(Component* component);  // destroys it at once, with its hooks
+    void RemoveComponent(Component* component); // destroys it at once, with its hooks
 
     // --- destruction ---
     static void Destroy(GameObject* object);
@@ -122,7 +122,7 @@ private:
 
     std::string name;
     GameObject* parent = nullptr;
-    Scene* scene = nullptr;  // set on roots; children ask their root
+    Scene* scene = nullptr; // set on roots; children ask their root
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
     RectTransform rect{*this};

@@ -30,7 +30,7 @@ template <class T>
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(T* object) : id(object ? object->InstanceId() : 0) {}  // NOLINT: implicit by design
+    ObjectRef(T* object) : id(object ? object->InstanceId() : 0) {} // NOLINT: implicit by design
 
     T* Get() const {
         if (id == 0) return nullptr;

@@ -21,7 +21,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t draw;
-    do { draw = Engine()(); } while (draw >= limit);
+    do {
+        draw = Engine()();
+    } while (draw >= limit);
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(draw % span));
 }
 

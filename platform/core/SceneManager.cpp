@@ -93,16 +93,22 @@ void SceneManager::Load(const std::string& name, bool additive) {
     Notify(state.loaded, scene);
 }
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { State().builders[name] = std::move(builder); }
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    State().builders[name] = std::move(builder);
+}
 
 void SceneManager::LoadScene(const std::string& name) {
-    if (Engine::Instance().InFrame()) State().pending.push_back({name, false});
-    else Load(name, false);
+    if (Engine::Instance().InFrame())
+        State().pending.push_back({name, false});
+    else
+        Load(name, false);
 }
 
 void SceneManager::LoadSceneAdditive(const std::string& name) {
-    if (Engine::Instance().InFrame()) State().pending.push_back({name, true});
-    else Load(name, true);
+    if (Engine::Instance().InFrame())
+        State().pending.push_back({name, true});
+    else
+        Load(name, true);
 }
 
 void SceneManager::ApplyPendingLoads() {

@@ -31,7 +31,7 @@ public:
 
     // The scene new root objects go to.
     static Scene& ActiveScene();
-    static std::vector<Scene*> LoadedScenes();  // survivors' scene included, when it has objects
+    static std::vector<Scene*> LoadedScenes(); // survivors' scene included, when it has objects
 
     // Root objects only; a child is detached to the top level first.
     static void DontDestroyOnLoad(GameObject* object);

@@ -7,11 +7,11 @@ namespace Platform {
 
 std::string SystemLanguage::NameOf(const std::string& locale) {
     static const std::map<std::string, std::string> kNames = {
-        {"ar", "Arabic"},  {"cs", "Czech"},   {"da", "Danish"},     {"de", "German"},   {"el", "Greek"},
-        {"en", "English"}, {"es", "Spanish"}, {"fi", "Finnish"},    {"fr", "French"},   {"he", "Hebrew"},
-        {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"},
-        {"nl", "Dutch"},   {"no", "Norwegian"}, {"nb", "Norwegian"}, {"pl", "Polish"},  {"pt", "Portuguese"},
-        {"ro", "Romanian"}, {"ru", "Russian"}, {"sv", "Swedish"},   {"th", "Thai"},     {"tr", "Turkish"},
+        {"ar", "Arabic"},    {"cs", "Czech"},      {"da", "Danish"},    {"de", "German"},   {"el", "Greek"},
+        {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"},   {"fr", "French"},   {"he", "Hebrew"},
+        {"hu", "Hungarian"}, {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"}, {"ko", "Korean"},
+        {"nl", "Dutch"},     {"no", "Norwegian"},  {"nb", "Norwegian"}, {"pl", "Polish"},   {"pt", "Portuguese"},
+        {"ro", "Romanian"},  {"ru", "Russian"},    {"sv", "Swedish"},   {"th", "Thai"},     {"tr", "Turkish"},
         {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"},
     };
     const std::string code = locale.substr(0, locale.find_first_of("_.@"));

@@ -29,7 +29,7 @@ std::string Shorten(const std::string& text) {
     constexpr std::size_t kMax = 96;
     if (line.size() > kMax) {
         std::size_t cut = kMax;
-        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 sequence
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut; // not inside a UTF-8 sequence
         line = line.substr(0, cut) + "...";
     }
     return line;
@@ -86,7 +86,7 @@ void LogConsole::Refresh() {
     const int visible = static_cast<int>(rows.size());
     const int total = static_cast<int>(lines.size());
     scroll = std::clamp(scroll, 0, std::max(0, total - visible));
-    const int end = total - scroll;  // one past the newest line shown
+    const int end = total - scroll; // one past the newest line shown
     const int begin = std::max(0, end - visible);
     for (int i = 0; i < visible; ++i) {
         const int index = begin + i;
@@ -94,7 +94,9 @@ void LogConsole::Refresh() {
         if (index < end) {
             const LogHistory::Line& line = lines[static_cast<std::size_t>(index)];
             row->text = Mark(line.type) + Shorten(line.text);
-            row->color = line.type == LogType::Error ? kErrorColor : line.type == LogType::Warning ? kWarningColor : kLogColor;
+            row->color = line.type == LogType::Error     ? kErrorColor
+                         : line.type == LogType::Warning ? kWarningColor
+                                                         : kLogColor;
         } else {
             row->text.clear();
         }

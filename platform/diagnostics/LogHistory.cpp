@@ -14,7 +14,7 @@ struct History {
 };
 
 History& Kept() {
-    (void)Debug::IsEnabled();  // the debug log outlives the history
+    (void)Debug::IsEnabled(); // the debug log outlives the history
     static History history;
     return history;
 }

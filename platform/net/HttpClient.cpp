@@ -35,7 +35,7 @@ struct HttpClient::Transfer {
         const std::size_t bytes = size * count;
         if (self->body.size() + bytes > self->request.maxBodyBytes) {
             self->overCap = true;
-            return 0;  // makes curl end the transfer with a write error
+            return 0; // makes curl end the transfer with a write error
         }
         self->body.insert(self->body.end(), data, data + bytes);
         return bytes;
@@ -46,10 +46,12 @@ struct HttpClient::Transfer {
         easy = curl_easy_init();
         if (!easy) return false;
         bool ok = true;
-        const auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
+        const auto set = [&](CURLoption option, auto value) {
+            ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
+        };
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_HTTPGET, 1L);
-        set(CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for timeouts: threads
+        set(CURLOPT_NOSIGNAL, 1L); // no SIGALRM for timeouts: threads
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -88,8 +90,10 @@ struct HttpClient::Transfer {
 HttpClient::HttpClient(std::function<void()> onWorkerExit) : onWorkerExit(std::move(onWorkerExit)) {
     InitCurlOnce();
     multi = curl_multi_init();
-    if (multi) worker = std::thread([this] { Run(); });
-    else stopping = true;  // every Get fails at once
+    if (multi)
+        worker = std::thread([this] { Run(); });
+    else
+        stopping = true; // every Get fails at once
 }
 
 HttpClient::~HttpClient() {

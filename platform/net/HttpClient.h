@@ -27,10 +27,10 @@
 namespace Platform {
 
 struct HttpResponse {
-    bool isSuccess = false;  // a status in 200..299 and the whole body received
-    long status = 0;         // the last HTTP status received; 0 when none arrived
+    bool isSuccess = false; // a status in 200..299 and the whole body received
+    long status = 0;        // the last HTTP status received; 0 when none arrived
     std::vector<std::uint8_t> body;
-    std::string error;  // why it failed; empty on success
+    std::string error; // why it failed; empty on success
 
     std::string Text() const { return std::string(body.begin(), body.end()); }
 };
@@ -38,7 +38,7 @@ struct HttpResponse {
 struct HttpRequest {
     std::string url;
     long connectTimeoutMs = 10'000;
-    long totalTimeoutMs = 60'000;  // from the start of the transfer to the last byte
+    long totalTimeoutMs = 60'000; // from the start of the transfer to the last byte
     long maxRedirects = 5;
     std::size_t maxBodyBytes = 8u << 20;
 };
@@ -73,7 +73,7 @@ private:
     std::deque<std::unique_ptr<Transfer>> queued;
     std::size_t pending = 0;
     bool stopping = false;
-    void* multi = nullptr;  // CURLM*, owned; made with the worker
+    void* multi = nullptr; // CURLM*, owned; made with the worker
     std::function<void()> onWorkerExit;
     std::thread worker;
 };

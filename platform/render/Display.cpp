@@ -58,7 +58,8 @@ Display::OpenResult Display::Open(const DisplayOptions& options) {
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         const char* requested = SDL_getenv("SDL_VIDEODRIVER");
         if ((driver == "offscreen" || driver == "dummy") && (!requested || !*requested))
-            return {nullptr, "no display to open a window on (only SDL's invisible \"" + driver + "\" video driver works)"};
+            return {nullptr,
+                    "no display to open a window on (only SDL's invisible \"" + driver + "\" video driver works)"};
         display->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, SDL_WINDOW_RESIZABLE);
         if (!display->window) return {nullptr, std::string("cannot open a window: ") + SDL_GetError()};
@@ -116,7 +117,7 @@ std::unique_ptr<Display> Display::OpenHeadless(int width, int height) {
 
 Display::~Display() {
     std::erase(OpenDisplays(), this);
-    renderer.reset();  // before the window or surface it draws into
+    renderer.reset(); // before the window or surface it draws into
     if (window) SDL_DestroyWindow(window);
     if (surface) SDL_FreeSurface(surface);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -140,9 +141,7 @@ bool Display::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT:
-            quitRequested = true;
-            break;
+        case SDL_QUIT: quitRequested = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 // The old surface is gone with the old size.
@@ -169,16 +168,14 @@ bool Display::PumpEvents() {
             if ((event.motion.state & SDL_BUTTON_LMASK) != 0 && InputQueue::PointerIsDown())
                 InputQueue::Push(PointerEvent{PointerEvent::Move, FromWindow(event.motion.x, event.motion.y)});
             break;
-        case SDL_TEXTINPUT:
-            InputQueue::Push(TextEvent{event.text.text});
-            break;
+        case SDL_TEXTINPUT: InputQueue::Push(TextEvent{event.text.text}); break;
         case SDL_KEYDOWN: {
             const SDL_Keycode sym = event.key.keysym.sym;
             const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
             // A held key repeats only where that means "more of the same": moving sideways or up,
             // erasing. A held Enter, Space, Down or digit must not drop one disc after another.
-            const bool repeats = sym == SDLK_LEFT || sym == SDLK_RIGHT || sym == SDLK_UP || sym == SDLK_BACKSPACE ||
-                                 sym == SDLK_DELETE;
+            const bool repeats =
+                sym == SDLK_LEFT || sym == SDLK_RIGHT || sym == SDLK_UP || sym == SDLK_BACKSPACE || sym == SDLK_DELETE;
             if (event.key.repeat != 0 && !repeats) break;
             if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9)) {
                 InputQueue::Push(KeyEvent{KeyEvent::Character, static_cast<char>(sym), ctrl});
@@ -206,8 +203,7 @@ bool Display::PumpEvents() {
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return !quitRequested;
@@ -223,6 +219,8 @@ void Display::Present(const std::vector<SDL_Rect>& changed) {
     if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
 }
 
-void Display::InjectPointer(PointerEvent::Type type, Vector2 position) { InputQueue::Push(PointerEvent{type, position}); }
+void Display::InjectPointer(PointerEvent::Type type, Vector2 position) {
+    InputQueue::Push(PointerEvent{type, position});
+}
 
 } // namespace Platform

@@ -25,7 +25,7 @@ namespace Platform {
 class Renderer;
 
 struct DisplayOptions {
-    int width = 540;  // portrait phone proportions
+    int width = 540; // portrait phone proportions
     int height = 960;
     bool headless = false;
     std::string title = "Four in a Row";
@@ -47,7 +47,7 @@ class Display {
 public:
     struct OpenResult {
         std::unique_ptr<Display> display;
-        std::string error;  // why no display was made; empty on success
+        std::string error; // why no display was made; empty on success
         explicit operator bool() const { return display != nullptr; }
     };
     static OpenResult Open(const DisplayOptions& options);
@@ -89,12 +89,12 @@ private:
     // SDL's window coordinates (top-left, pixel rows) to ours (bottom-left, pixel centres).
     Vector2 FromWindow(int x, int y) const;
 
-    SDL_Window* window = nullptr;    // owned; null when headless
-    SDL_Surface* surface = nullptr;  // owned; the headless target
+    SDL_Window* window = nullptr;   // owned; null when headless
+    SDL_Surface* surface = nullptr; // owned; the headless target
     std::unique_ptr<Renderer> renderer;
     bool videoStarted = false;
     bool quitRequested = false;
-    bool wholePresent = true;  // the window shows nothing of ours yet
+    bool wholePresent = true; // the window shows nothing of ours yet
 };
 
 } // namespace Platform

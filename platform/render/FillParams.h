@@ -9,8 +9,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 struct FillParams {
     FillMethod method = FillMethod::Radial360;
     int origin = 0;
-    bool clockwise = true;  // radial only
-    float amount = 1;       // 0..1; clamped when drawn
+    bool clockwise = true; // radial only
+    float amount = 1;      // 0..1; clamped when drawn
 };
 
 } // namespace Platform

@@ -93,10 +93,14 @@ std::optional<char32_t> NextCodePoint(const std::string& text, std::size_t& at) 
     }
     // Continuation bytes after the lead, and the lead's own bits of the value.
     int extra = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) extra = 1;
-    else if (lead >= 0xE0 && lead <= 0xEF) extra = 2;
-    else if (lead >= 0xF0 && lead <= 0xF4) extra = 3;
-    else return std::nullopt;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        extra = 1;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        extra = 2;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        extra = 3;
+    else
+        return std::nullopt;
     char32_t value = lead & (0x3F >> extra);
     if (at + extra >= text.size()) return std::nullopt;
     for (int k = 1; k <= extra; ++k) {
@@ -121,13 +125,13 @@ bool FontCache::ProvidesAll(FontFace face, const std::string& utf8) {
     LookUpFiles();
     Fonts& s = State();
     const auto& own = s.own[IndexOf(face)];
-    if (!own) return false;  // never answered by a fallback's glyphs
+    if (!own) return false; // never answered by a fallback's glyphs
     TTF_Font* font = Get(kProbeSize, face);
     if (!font) return false;
     for (std::size_t at = 0; at < utf8.size();) {
         const std::optional<char32_t> code = NextCodePoint(utf8, at);
         if (!code) return false;
-        if (*code < 0x20) continue;  // line breaks and tabs are layout, not glyphs
+        if (*code < 0x20) continue; // line breaks and tabs are layout, not glyphs
         if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(*code))) return false;
     }
     return true;
@@ -170,7 +174,7 @@ SDL_Surface* FontCache::Render(const std::string& utf8, int pixelSize, FontFace 
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
-    return surface;  // null for text of no width (only spaces or newlines)
+    return surface; // null for text of no width (only spaces or newlines)
 }
 
 Vector2 FontCache::Measure(const std::string& utf8, int pixelSize, FontFace face, int wrapWidth) {

@@ -30,14 +30,15 @@ std::optional<PictureDecoder::Size> JpegSize(std::span<const std::uint8_t> b) {
     std::size_t at = 2;
     while (at + 4 <= b.size()) {
         if (b[at] != 0xff) return std::nullopt;
-        while (at < b.size() && b[at] == 0xff) ++at;  // fill bytes
+        while (at < b.size() && b[at] == 0xff) ++at; // fill bytes
         if (at >= b.size()) return std::nullopt;
         const std::uint8_t marker = b[at++];
-        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) continue;  // no length field
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) continue; // no length field
         if (at + 2 > b.size()) return std::nullopt;
         const int length = Big16(b, at);
         if (length < 2) return std::nullopt;
-        const bool startOfFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        const bool startOfFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (startOfFrame) {
             if (length < 7 || at + 7 > b.size()) return std::nullopt;
             const int h = Big16(b, at + 3), w = Big16(b, at + 5);

@@ -33,7 +33,8 @@ public:
     // The format and size the header announces; std::nullopt for anything else.
     static std::optional<Size> ReadSize(std::span<const std::uint8_t> bytes);
     // Whether the bytes decode whole within the limits. `why` receives the reason of a refusal.
-    static bool Check(std::span<const std::uint8_t> bytes, const PictureLimits& limits = {}, std::string* why = nullptr);
+    static bool Check(std::span<const std::uint8_t> bytes, const PictureLimits& limits = {},
+                      std::string* why = nullptr);
     // A sprite at the picture's real size, named `name`; nullptr when it does not decode.
     // Frees what SDL keeps for the calling thread (its error text). A thread that is not SDL's
     // own calls it before it ends when it has checked pictures.

@@ -108,14 +108,12 @@ void Renderer::SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_Free
 void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 bool Renderer::Command::SameAs(const Command& o) const {
-    if (kind != o.kind || blend != o.blend || !SameColour(colour, o.colour) || !SameRect(bounds, o.bounds)) return false;
+    if (kind != o.kind || blend != o.blend || !SameColour(colour, o.colour) || !SameRect(bounds, o.bounds))
+        return false;
     switch (kind) {
-    case Kind::Clear:
-        return true;
-    case Kind::Fill:
-        return area.x == o.area.x && area.y == o.area.y && area.w == o.area.w && area.h == o.area.h;
-    case Kind::Copy:
-        return sourceId == o.sourceId && SameRect(src, o.src) && SameRect(dst, o.dst);
+    case Kind::Clear: return true;
+    case Kind::Fill: return area.x == o.area.x && area.y == o.area.y && area.w == o.area.w && area.h == o.area.h;
+    case Kind::Copy: return sourceId == o.sourceId && SameRect(src, o.src) && SameRect(dst, o.dst);
     case Kind::Geometry:
         if (textureId != o.textureId || indices != o.indices || vertices.size() != o.vertices.size()) return false;
         for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -130,12 +128,14 @@ bool Renderer::Command::SameAs(const Command& o) const {
 }
 
 Renderer::Renderer(SDL_Surface* target) : target(target), renderer(SDL_CreateSoftwareRenderer(target)) {
-    if (!renderer) Debug::LogError(std::string("Cannot make the software renderer: ") + SDL_GetError());
-    else SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (!renderer)
+        Debug::LogError(std::string("Cannot make the software renderer: ") + SDL_GetError());
+    else
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
-    ClearCaches();  // textures belong to the SDL renderer and must go first
+    ClearCaches(); // textures belong to the SDL renderer and must go first
     if (renderer) SDL_DestroyRenderer(renderer);
 }
 
@@ -192,9 +192,8 @@ const std::vector<SDL_Rect>& Renderer::EndFrame() {
 
     // What lies under an animation that runs over a still picture (a popup over its screen, a
     // falling disc in the board) is composed once, into the backdrop, and copied back from it.
-    if (backdropCount > commands.size() ||
-        !std::equal(backdropPrefix.begin(), backdropPrefix.end(), commands.begin(),
-                    [](const Command& a, const Command& b) { return a.SameAs(b); }))
+    if (backdropCount > commands.size() || !std::equal(backdropPrefix.begin(), backdropPrefix.end(), commands.begin(),
+                                                       [](const Command& a, const Command& b) { return a.SameAs(b); }))
         DropBackdrop();
     const bool stillUnder = !redrawn.empty() && head == lastHead && head > backdropCount && head < commands.size() &&
                             commands[0].opaque && Contains(commands[0].bounds, screen);
@@ -219,7 +218,8 @@ void Renderer::DropBackdrop() {
 
 // Draws the frame whole, keeping a copy of the screen after its first `count` commands.
 bool Renderer::BuildBackdrop(std::size_t count) {
-    if (!backdrop || backdrop->w != Width() || backdrop->h != Height() || backdrop->format->format != target->format->format) {
+    if (!backdrop || backdrop->w != Width() || backdrop->h != Height() ||
+        backdrop->format->format != target->format->format) {
         backdrop.reset(SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, target->format->format));
         if (!backdrop) return false;
         SDL_SetSurfaceBlendMode(backdrop.get(), SDL_BLENDMODE_NONE);
@@ -354,8 +354,9 @@ void Renderer::Evict() {
     std::erase_if(fillTextures, expired);
     // Over budget: the scaled pictures unused for longest go first (never this frame's).
     while (cachedBytes > kCacheBudgetBytes) {
-        auto oldest = std::min_element(scaled.begin(), scaled.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        auto oldest = std::min_element(scaled.begin(), scaled.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
         if (oldest == scaled.end() || oldest->second.lastUsed >= frame - 1) break;
         cachedBytes -= static_cast<std::size_t>(oldest->second.surface->pitch) * oldest->second.surface->h;
         scaled.erase(oldest);
@@ -388,7 +389,7 @@ void Renderer::FillRect(const Rect& rect, Color color) {
     Command c;
     c.kind = Command::Kind::Fill;
     c.colour = ToSdl(color);
-    if (c.colour.a == 0) return;  // blends to nothing
+    if (c.colour.a == 0) return; // blends to nothing
     c.area = {rect.x, FlipY(rect.y, rect.height), rect.width, rect.height};
     // Opaque shapes skip blending: the software renderer then fills instead of mixing.
     c.blend = color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -413,7 +414,7 @@ const Renderer::Cached* Renderer::ScaledFor(const Sprite& sprite, const SDL_Rect
         }
         Cached entry;
         entry.surface.reset(picture);
-        entry.id = (nextId++ << 1) | 1;  // odd: a sprite's own pixels are even
+        entry.id = (nextId++ << 1) | 1; // odd: a sprite's own pixels are even
         cachedBytes += static_cast<std::size_t>(picture->pitch) * picture->h;
         it = scaled.emplace(key, std::move(entry)).first;
     }
@@ -423,8 +424,8 @@ const Renderer::Cached* Renderer::ScaledFor(const Sprite& sprite, const SDL_Rect
 
 void Renderer::CopySprite(const Sprite& sprite, const SDL_Rect* part, const SDL_FRect& dstF, Color tint) {
     const SDL_Color colour = ToSdl(tint);
-    if (colour.a == 0) return;  // blends to nothing
-    if (!sprite.Surface()) return;  // undecodable
+    if (colour.a == 0) return;     // blends to nothing
+    if (!sprite.Surface()) return; // undecodable
     SDL_Rect src{0, 0, sprite.Width(), sprite.Height()};
     if (part && !SDL_IntersectRect(part, &src, &src)) return;
     if (!std::isfinite(dstF.x) || !std::isfinite(dstF.y) || !std::isfinite(dstF.w) || !std::isfinite(dstF.h)) return;
@@ -483,8 +484,11 @@ void Renderer::CopyHuge(const Sprite& sprite, const SDL_Rect& s, const SDL_FRect
     c.texture = texture;
     c.textureId = sprite.Serial();
     c.colour = tint;
-    c.vertices = {{{xm, ym}, tint, {u(xm), v(ym)}}, {{x0, y0}, tint, {u(x0), v(y0)}}, {{x1, y0}, tint, {u(x1), v(y0)}},
-                  {{x1, y1}, tint, {u(x1), v(y1)}}, {{x0, y1}, tint, {u(x0), v(y1)}}};
+    c.vertices = {{{xm, ym}, tint, {u(xm), v(ym)}},
+                  {{x0, y0}, tint, {u(x0), v(y0)}},
+                  {{x1, y0}, tint, {u(x1), v(y0)}},
+                  {{x1, y1}, tint, {u(x1), v(y1)}},
+                  {{x0, y1}, tint, {u(x0), v(y1)}}};
     c.indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
     c.bounds = VertexBounds(c.vertices);
     Submit(std::move(c));
@@ -591,9 +595,9 @@ void Renderer::DrawFilled(const Sprite* sprite, const Rect& rect, const FillPara
 
     if (fill.method == FillMethod::Radial360) {
         constexpr double pi = std::numbers::pi;
-        const double starts[4] = {-pi / 2, 0, pi / 2, pi};  // bottom, right, top, left
+        const double starts[4] = {-pi / 2, 0, pi / 2, pi}; // bottom, right, top, left
         const double start = starts[std::clamp(fill.origin, 0, 3)];
-        const double direction = fill.clockwise ? -1.0 : 1.0;  // y up: clockwise turns the angle down
+        const double direction = fill.clockwise ? -1.0 : 1.0; // y up: clockwise turns the angle down
         const double sweep = 2 * pi * amount;
         // The wedge inside the square: its start, the corners it passes, its end.
         std::vector<double> along{0};
@@ -610,13 +614,17 @@ void Renderer::DrawFilled(const Sprite* sprite, const Rect& rect, const FillPara
         for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     } else {
         Vector2 lo{-1, -1}, hi{1, 1};
-        const float cut = amount * 2 - 1;  // where the visible part ends, from its origin
+        const float cut = amount * 2 - 1; // where the visible part ends, from its origin
         if (fill.method == FillMethod::Horizontal) {
-            if (fill.origin == 1) lo.x = -cut;
-            else hi.x = cut;
+            if (fill.origin == 1)
+                lo.x = -cut;
+            else
+                hi.x = cut;
         } else {
-            if (fill.origin == 1) lo.y = -cut;
-            else hi.y = cut;
+            if (fill.origin == 1)
+                lo.y = -cut;
+            else
+                hi.y = cut;
         }
         vertices = {vertex(lo), vertex({hi.x, lo.y}), vertex(hi), vertex({lo.x, hi.y})};
         indices = {0, 1, 2, 0, 2, 3};
@@ -681,7 +689,8 @@ void Renderer::DrawPolyline(const std::vector<Vector2>& points, float thickness,
 
 const Renderer::Cached* Renderer::TextFor(const std::string& utf8, const TextStyle& style, int wrapWidth) {
     const int horizontal = HorizontalIndex(style.alignment);
-    TextKey key{utf8, style.pixelSize, style.face, wrapWidth, wrapWidth > 0 || utf8.find('\n') != std::string::npos ? horizontal : 0};
+    TextKey key{utf8, style.pixelSize, style.face, wrapWidth,
+                wrapWidth > 0 || utf8.find('\n') != std::string::npos ? horizontal : 0};
     auto it = texts.find(key);
     if (it == texts.end()) {
         SDL_Surface* surface = FontCache::Render(utf8, style.pixelSize, style.face, wrapWidth, horizontal);
@@ -721,7 +730,7 @@ void Renderer::DrawText(const std::string& utf8, const Rect& rect, const TextSty
         if (tint.a <= 0 || colour.a == 0) return;
         const SDL_FRect dstF{x + offset.x, FlipY(y + offset.y, h), w, h};
         if (!std::isfinite(dstF.x) || !std::isfinite(dstF.y) || !SDL_HasIntersectionF(&dstF, &screen)) return;
-        if (dstF.x < -2 * screen.w || dstF.y < -2 * screen.h) return;  // cannot reach the screen
+        if (dstF.x < -2 * screen.w || dstF.y < -2 * screen.h) return; // cannot reach the screen
         Command c;
         c.kind = Command::Kind::Copy;
         c.colour = colour;
@@ -736,8 +745,8 @@ void Renderer::DrawText(const std::string& utf8, const Rect& rect, const TextSty
     if (style.shadowOffset != Vector2{0, 0}) stamp(style.shadowOffset, style.shadowColor);
     if (style.outlineWidth > 0) {
         const float o = style.outlineWidth;
-        for (Vector2 d : {Vector2{-o, 0}, Vector2{o, 0}, Vector2{0, -o}, Vector2{0, o}, Vector2{-o, -o},
-                          Vector2{o, -o}, Vector2{-o, o}, Vector2{o, o}})
+        for (Vector2 d : {Vector2{-o, 0}, Vector2{o, 0}, Vector2{0, -o}, Vector2{0, o}, Vector2{-o, -o}, Vector2{o, -o},
+                          Vector2{-o, o}, Vector2{o, o}})
             stamp(d, style.outlineColor);
     }
     stamp({0, 0}, style.color);

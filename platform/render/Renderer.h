@@ -140,7 +140,7 @@ private:
     // A picture ready to be copied: a sprite scaled to a size, or a rendered text.
     struct Cached {
         SurfacePtr surface;
-        std::uint64_t id = 0;  // never reused, so equal ids show equal pixels
+        std::uint64_t id = 0; // never reused, so equal ids show equal pixels
         long long lastUsed = 0;
     };
     // (sprite serial, source x, y, w, h, width, height)
@@ -156,7 +156,7 @@ private:
     struct Command {
         enum class Kind : std::uint8_t { Clear, Fill, Copy, Geometry };
         Kind kind = Kind::Copy;
-        SDL_Rect bounds{};  // every pixel it may change, SDL coordinates
+        SDL_Rect bounds{}; // every pixel it may change, SDL coordinates
         // Copy: `source` part `src` to `dst`; what the source shows is `sourceId`.
         SDL_Surface* source = nullptr;
         std::uint64_t sourceId = 0;
@@ -171,7 +171,7 @@ private:
         // All
         SDL_Color colour{};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        bool opaque = false;  // covers every pixel of `bounds` with full alpha
+        bool opaque = false; // covers every pixel of `bounds` with full alpha
 
         bool SameAs(const Command& other) const;
     };
@@ -191,8 +191,8 @@ private:
     bool BuildBackdrop(std::size_t count);
     void Evict();
 
-    SDL_Surface* target;     // not owned
-    SDL_Renderer* renderer;  // owned; SDL's software renderer on the target
+    SDL_Surface* target;    // not owned
+    SDL_Renderer* renderer; // owned; SDL's software renderer on the target
     std::map<ScaledKey, Cached> scaled;
     std::map<TextKey, Cached> texts;
     std::map<std::uint64_t, FillTexture> fillTextures;
@@ -203,8 +203,8 @@ private:
     bool recording = false;
     bool drawnValid = false;       // `drawn` is what the target shows
     bool rendererQueued = false;   // SDL's renderer holds commands not yet run
-    std::vector<Command> commands;  // the frame being recorded
-    std::vector<Command> drawn;     // the last frame drawn
+    std::vector<Command> commands; // the frame being recorded
+    std::vector<Command> drawn;    // the last frame drawn
     std::vector<SDL_Rect> redrawn;
     // The screen as the first `backdropCount` commands (`backdropPrefix`) leave it, for an
     // animation above a still picture; `lastHead` is how many commands the last two frames shared.

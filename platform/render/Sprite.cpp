@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
-#include <string_view>
-#include <utility>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -66,11 +66,12 @@ std::optional<std::pair<int, int>> PngSize(const std::string& file) {
     unsigned char head[24] = {};
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
     static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (!std::equal(signature, signature + 8, head) || std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
+    if (!std::equal(signature, signature + 8, head) ||
+        std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
         return std::nullopt;
     auto word = [&](int at) {
-        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
-               head[at + 3];
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+               (std::uint32_t{head[at + 2]} << 8) | head[at + 3];
     };
     const std::uint32_t w = word(16), h = word(20);
     if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return std::nullopt;
@@ -87,11 +88,20 @@ std::string WithoutExtension(const std::string& path) {
 } // namespace
 
 Sprite::Sprite(SDL_Surface* surface, std::string name, Border border)
-    : surface(surface), width(surface->w), height(surface->h), name(std::move(name)), border(border),
+    : surface(surface),
+      width(surface->w),
+      height(surface->h),
+      name(std::move(name)),
+      border(border),
       serial(NextSerial()) {}
 
 Sprite::Sprite(std::string file, int width, int height, std::string name, Border border)
-    : surface(nullptr), file(std::move(file)), width(width), height(height), name(std::move(name)), border(border),
+    : surface(nullptr),
+      file(std::move(file)),
+      width(width),
+      height(height),
+      name(std::move(name)),
+      border(border),
       serial(NextSerial()) {}
 
 SDL_Surface* Sprite::Surface() const {
@@ -103,7 +113,7 @@ SDL_Surface* Sprite::Surface() const {
         decoded = nullptr;
     }
     if (!decoded) {
-        file.clear();  // warned once; drawn as nothing
+        file.clear(); // warned once; drawn as nothing
         return nullptr;
     }
     surface = decoded;

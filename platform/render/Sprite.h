@@ -57,13 +57,13 @@ private:
     // A picture to decode from `file` when first used.
     Sprite(std::string file, int width, int height, std::string name, Border border);
 
-    mutable SDL_Surface* surface;  // owned; null until decoded
-    mutable std::string file;       // still to decode, when not empty
+    mutable SDL_Surface* surface; // owned; null until decoded
+    mutable std::string file;     // still to decode, when not empty
     int width = 0, height = 0;
     std::string name;
     Border border;
     std::uint64_t serial;
-    mutable signed char opaque = -1;  // unknown until asked
+    mutable signed char opaque = -1; // unknown until asked
 };
 
 } // namespace Platform

@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -21,8 +21,8 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Time.h"
 #include "platform/core/MainThreadDispatcher.h"
+#include "platform/core/Time.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
 
@@ -57,7 +57,7 @@ struct Answer {
     std::mutex lock;
     std::condition_variable posted;
     bool done = false;
-    double due = 0;  // unscaled game time
+    double due = 0; // unscaled game time
 };
 
 // The checks still running; joined before a reset and at exit, so no thread outlives the
@@ -140,8 +140,7 @@ std::string NowIso() {
 
 nlohmann::json ParametersJson(const std::vector<AnalyticsService::Parameter>& parameters) {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& p : parameters)
-        std::visit([&](const auto& v) { out[p.name] = v; }, p.value);
+    for (const auto& p : parameters) std::visit([&](const auto& v) { out[p.name] = v; }, p.value);
     return out;
 }
 
@@ -329,12 +328,16 @@ std::vector<AnalyticsService::Event> AnalyticsService::ReadEventLog(const std::s
         if (name == json.end() || !name->is_string()) continue;
         Event event;
         event.name = name->get<std::string>();
-        if (const auto time = json.find("time"); time != json.end() && time->is_string()) event.time = time->get<std::string>();
+        if (const auto time = json.find("time"); time != json.end() && time->is_string())
+            event.time = time->get<std::string>();
         if (const auto params = json.find("params"); params != json.end() && params->is_object()) {
             for (const auto& [key, value] : params->items()) {
-                if (value.is_number_integer()) event.parameters.push_back({key, value.get<std::int64_t>()});
-                else if (value.is_number()) event.parameters.push_back({key, value.get<double>()});
-                else if (value.is_string()) event.parameters.push_back({key, value.get<std::string>()});
+                if (value.is_number_integer())
+                    event.parameters.push_back({key, value.get<std::int64_t>()});
+                else if (value.is_number())
+                    event.parameters.push_back({key, value.get<double>()});
+                else if (value.is_string())
+                    event.parameters.push_back({key, value.get<std::string>()});
             }
         }
         events.push_back(std::move(event));

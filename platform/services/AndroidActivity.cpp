@@ -50,18 +50,19 @@ void AndroidActivity::StartActivity(const AndroidIntent& intent) {
         const std::string mailto = MailtoFor(intent);
         Debug::Log("Opening the mail app: " + mailto);
         if (!ProcessLauncher::Spawn({StandInSettings::Get("mailer", "xdg-email"), mailto}))
-            throw AndroidActivityError("No Activity found to handle Intent { act=" + intent.Action() + " dat=mailto: }");
+            throw AndroidActivityError("No Activity found to handle Intent { act=" + intent.Action() +
+                                       " dat=mailto: }");
         return;
     }
-    const auto entry = intent.Action() == AndroidIntent::ACTION_MAIN ? DesktopEntries::Find(intent.Component()) : std::nullopt;
+    const auto entry =
+        intent.Action() == AndroidIntent::ACTION_MAIN ? DesktopEntries::Find(intent.Component()) : std::nullopt;
     if (entry) {
         Debug::Log("Starting the app " + intent.Component());
         // The entry's own file, found by the checked id: nothing from outside reaches the command.
         const std::string launcher = StandInSettings::Get("launcher", "");
-        const std::vector<std::string> argv =
-            launcher.empty() ? std::vector<std::string>{"gio", "launch", *entry} : std::vector<std::string>{launcher, *entry};
-        if (!ProcessLauncher::Spawn(argv))
-            throw AndroidActivityError("Unable to start " + intent.Component());
+        const std::vector<std::string> argv = launcher.empty() ? std::vector<std::string>{"gio", "launch", *entry}
+                                                               : std::vector<std::string>{launcher, *entry};
+        if (!ProcessLauncher::Spawn(argv)) throw AndroidActivityError("Unable to start " + intent.Component());
         return;
     }
     throw AndroidActivityError("No Activity found to handle Intent { act=" + intent.Action() + " }");

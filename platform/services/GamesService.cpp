@@ -70,7 +70,7 @@ void GamesService::ReportScore(long long score, const std::string& leaderboardId
 void GamesService::ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> done) {
     const bool signedIn = IsAuthenticated();
     ServiceWorker::Post([achievementId, progress, signedIn, done = std::move(done)] {
-        const bool ok = signedIn && !achievementId.empty() && progress == progress &&  // NaN is refused
+        const bool ok = signedIn && !achievementId.empty() && progress == progress && // NaN is refused
                         GamesStore::SubmitProgress(achievementId, progress < 0 ? 0 : (progress > 100 ? 100 : progress));
         if (done) done(ok);
     });

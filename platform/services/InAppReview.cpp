@@ -14,10 +14,10 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    std::set<unsigned long long> issued;  // infos not launched yet
+    std::set<unsigned long long> issued; // infos not launched yet
     unsigned long long nextToken = 1;
     int lastRating = 0;
-    ObjectRef<GameObject> dialog;  // main thread only
+    ObjectRef<GameObject> dialog; // main thread only
 };
 
 State& Review() {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kRowHeight = 110;
 constexpr float kRowGap = 16;
-constexpr std::size_t kMaxRows = 6;  // what fits on the card
+constexpr std::size_t kMaxRows = 6; // what fits on the card
 
 ObjectRef<LeaderboardScreen>& Shown() {
     static ObjectRef<LeaderboardScreen> shown;
@@ -25,7 +25,8 @@ void SetText(GameObject& root, const std::string& name, const std::string& value
 }
 
 std::string FormatValue(LeaderboardScreen::Kind kind, double value) {
-    if (kind == LeaderboardScreen::Kind::Achievements) return std::to_string(static_cast<long long>(std::floor(value))) + "%";
+    if (kind == LeaderboardScreen::Kind::Achievements)
+        return std::to_string(static_cast<long long>(std::floor(value))) + "%";
     return std::to_string(static_cast<long long>(value));
 }
 
@@ -58,7 +59,8 @@ void LeaderboardScreen::Fill(Kind kind, bool signedIn, const std::string& player
         message = "You are not signed in to the games service.\nSign in to see your " +
                   std::string(kind == Kind::Leaderboards ? "leaderboards." : "achievements.");
     } else if (entries.empty()) {
-        message = kind == Kind::Leaderboards ? "No scores yet.\nWin a match to get on the board!" : "No achievements yet.";
+        message =
+            kind == Kind::Leaderboards ? "No scores yet.\nWin a match to get on the board!" : "No achievements yet.";
     }
     SetText(root, "lblMessage", message);
     if (!signedIn) return;

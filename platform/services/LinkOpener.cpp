@@ -90,7 +90,8 @@ LinkOpener::Outcome LinkOpener::Open(std::string_view url) {
     const std::string address = DesktopAddress(url);
     const std::string shown(url);
     if (address.empty()) {
-        Debug::LogWarning("Refused to open the address \"" + shown + "\": only http, https, mailto and market links open.");
+        Debug::LogWarning("Refused to open the address \"" + shown +
+                          "\": only http, https, mailto and market links open.");
         Tell(shown, Outcome::Refused);
         return Outcome::Refused;
     }
@@ -125,7 +126,8 @@ int LinkOpener::AddObserver(Observer observer) {
 void LinkOpener::RemoveObserver(int id) {
     Observers& o = Shared();
     std::lock_guard guard(o.lock);
-    o.list.erase(std::remove_if(o.list.begin(), o.list.end(), [id](const auto& e) { return e.first == id; }), o.list.end());
+    o.list.erase(std::remove_if(o.list.begin(), o.list.end(), [id](const auto& e) { return e.first == id; }),
+                 o.list.end());
 }
 
 } // namespace Platform

@@ -23,7 +23,8 @@ ShareConfirmation* ShareConfirmation::Show(const std::string& title, const std::
     if (Text* text = StandInOverlay::FindText(*root, "lblTitle")) text->text = title;
     if (Text* text = StandInOverlay::FindText(*root, "lblDetail")) text->text = detail;
     auto* confirmation = root->AddComponent<ShareConfirmation>();
-    if (GameObject* card = StandInOverlay::Find(*root, "pCard")) confirmation->group = card->GetComponent<CanvasGroup>();
+    if (GameObject* card = StandInOverlay::Find(*root, "pCard"))
+        confirmation->group = card->GetComponent<CanvasGroup>();
     Shown() = ObjectRef<ShareConfirmation>(confirmation);
     return confirmation;
 }

@@ -23,7 +23,8 @@ GameObject* StandInOverlay::Open(const std::string& templatePath) {
 
 GameObject* StandInOverlay::Find(GameObject& root, const std::string& name) {
     GameObject* child = root.FindChild(name);
-    if (!child) Debug::LogError("The stand-in overlay " + TemplateInstance::PathOf(root) + " has no child " + name + ".");
+    if (!child)
+        Debug::LogError("The stand-in overlay " + TemplateInstance::PathOf(root) + " has no child " + name + ".");
     return child;
 }
 

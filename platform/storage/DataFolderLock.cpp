@@ -15,7 +15,7 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
     Result result;
     const std::string path = folder + "/" + FILE_NAME;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a lock can be held on a read-only file too
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); // a lock can be held on a read-only file too
     if (fd < 0) {
         result.detail = "cannot open " + path + ": " + std::strerror(errno);
         return result;

@@ -22,9 +22,9 @@ public:
     };
     struct Result {
         Outcome outcome = Outcome::Unavailable;
-        std::unique_ptr<DataFolderLock> lock;  // set when Taken
-        long holder = 0;                       // the holder's process id when HeldElsewhere and known
-        std::string detail;                    // why, when Unavailable
+        std::unique_ptr<DataFolderLock> lock; // set when Taken
+        long holder = 0;                      // the holder's process id when HeldElsewhere and known
+        std::string detail;                   // why, when Unavailable
     };
 
     static constexpr const char* FILE_NAME = "fourinrow.lock";

@@ -143,10 +143,14 @@ bool WriteAtomic(const std::string& path, const char* data, std::size_t size) {
 
     FileDescriptor file(fd);
     const char* step = nullptr;
-    if (!WriteFully(file.Get(), data, size)) step = "writing";
-    else if (::fsync(file.Get()) != 0) step = "flushing";
-    else if (!file.Close()) step = "closing";
-    else if (::rename(temporary.c_str(), target.c_str()) != 0) step = "renaming";
+    if (!WriteFully(file.Get(), data, size))
+        step = "writing";
+    else if (::fsync(file.Get()) != 0)
+        step = "flushing";
+    else if (!file.Close())
+        step = "closing";
+    else if (::rename(temporary.c_str(), target.c_str()) != 0)
+        step = "renaming";
     if (step != nullptr) {
         int error = errno;
         ::unlink(temporary.c_str());

@@ -83,7 +83,8 @@ public:
 
     void CloseLocked() {
         if (!open_) return;
-        if (!SaveLocked() && HasChanges()) Debug::LogError("PlayerPrefs: unsaved changes lost on close (" + path_ + ")");
+        if (!SaveLocked() && HasChanges())
+            Debug::LogError("PlayerPrefs: unsaved changes lost on close (" + path_ + ")");
         ReleaseDatabase();
         cache_.clear();
         pending_.clear();
@@ -134,7 +135,9 @@ public:
             if (!Connect(kBusyTimeoutMs)) return false;
         }
         if (readOnly_) {
-            if (!reportedReadOnly_) Debug::LogError("PlayerPrefs: cannot save, " + readOnlyCause_ + "; changes are kept for this session only (" + path_ + ")");
+            if (!reportedReadOnly_)
+                Debug::LogError("PlayerPrefs: cannot save, " + readOnlyCause_ +
+                                "; changes are kept for this session only (" + path_ + ")");
             reportedReadOnly_ = true;
             return false;
         }
@@ -209,8 +212,9 @@ private:
             const char* sql;
         } statements[] = {
             {select_, "SELECT key, type, value FROM prefs"},
-            {upsert_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
-                      " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+            {upsert_,
+             "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+             " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
             {deleteOne_, "DELETE FROM prefs WHERE key = ?1"},
             {deleteAll_, "DELETE FROM prefs"},
             {begin_, "BEGIN IMMEDIATE"},
@@ -243,7 +247,7 @@ private:
     int OpenWritable(int busyTimeoutMs) {
         sqlite3* raw = nullptr;
         int code = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        db_.reset(raw);  // owned even when opening failed: the handle still has to be closed
+        db_.reset(raw); // owned even when opening failed: the handle still has to be closed
         if (code != SQLITE_OK) return code;
         sqlite3_extended_result_codes(db_.get(), 1);
         sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
@@ -275,7 +279,8 @@ private:
             if (code == SQLITE_OK) {
                 sqlite3_extended_result_codes(db_.get(), 1);
                 sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
-                if (sqlite3_exec(db_.get(), "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+                if (sqlite3_exec(db_.get(), "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK)
+                    return true;
             }
             ReleaseDatabase();
         }
@@ -319,7 +324,8 @@ private:
         }
         if (!warnedReadOnly_) {
             warnedReadOnly_ = true;
-            Debug::LogWarning("PlayerPrefs: " + readOnlyCause_ + ": stored values are read, changes will not be saved (" + path_ + ")");
+            Debug::LogWarning("PlayerPrefs: " + readOnlyCause_ +
+                              ": stored values are read, changes will not be saved (" + path_ + ")");
         }
     }
 
@@ -353,7 +359,7 @@ private:
 
     bool ApplyDurability() {
         const char* sql = durability_ == PlayerPrefs::Durability::SurvivesPowerLoss ? "PRAGMA synchronous=FULL"
-                                                                                     : "PRAGMA synchronous=NORMAL";
+                                                                                    : "PRAGMA synchronous=NORMAL";
         return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
@@ -458,7 +464,6 @@ private:
         return record;
     }
 
-
     int Upsert(const std::string& key, const Value& value) {
         sqlite3_stmt* statement = upsert_.get();
         BindText(statement, 1, key);
@@ -490,7 +495,8 @@ private:
         sqlite3_reset(statement.get());
         sqlite3_clear_bindings(statement.get());
         if (code == SQLITE_DONE || code == SQLITE_ROW) return SQLITE_OK;
-        Debug::LogError(std::string("PlayerPrefs: ") + what + " failed: " + sqlite3_errmsg(db_.get()) + " (" + path_ + ")");
+        Debug::LogError(std::string("PlayerPrefs: ") + what + " failed: " + sqlite3_errmsg(db_.get()) + " (" + path_ +
+                        ")");
         return code;
     }
 
@@ -502,7 +508,9 @@ private:
             std::string from = path_ + suffix;
             if (FileSystem::Exists(from)) std::rename(from.c_str(), (aside + suffix).c_str());
         }
-        Debug::LogError("PlayerPrefs: the store was damaged; the values that could be read start a fresh file, the old one is " + aside);
+        Debug::LogError(
+            "PlayerPrefs: the store was damaged; the values that could be read start a fresh file, the old one is " +
+            aside);
     }
 
     void ReleaseDatabase() {

@@ -25,16 +25,11 @@ float OutBounce(float u) {
 
 float Easing::Evaluate(Ease ease, float u) {
     switch (ease) {
-    case Ease::Linear:
-        return u;
-    case Ease::InQuad:
-        return u * u;
-    case Ease::OutQuad:
-        return -u * (u - 2);
-    case Ease::InOutQuad:
-        return u < 0.5f ? 2 * u * u : -1 + (4 - 2 * u) * u;
-    case Ease::InCubic:
-        return u * u * u;
+    case Ease::Linear: return u;
+    case Ease::InQuad: return u * u;
+    case Ease::OutQuad: return -u * (u - 2);
+    case Ease::InOutQuad: return u < 0.5f ? 2 * u * u : -1 + (4 - 2 * u) * u;
+    case Ease::InCubic: return u * u * u;
     case Ease::OutCubic: {
         const float v = u - 1;
         return v * v * v + 1;
@@ -45,14 +40,12 @@ float Easing::Evaluate(Ease ease, float u) {
         v -= 2;
         return 0.5f * (v * v * v + 2);
     }
-    case Ease::InBack:
-        return u * u * ((kBack + 1) * u - kBack);
+    case Ease::InBack: return u * u * ((kBack + 1) * u - kBack);
     case Ease::OutBack: {
         const float v = u - 1;
         return v * v * ((kBack + 1) * v + kBack) + 1;
     }
-    case Ease::OutBounce:
-        return OutBounce(u);
+    case Ease::OutBounce: return OutBounce(u);
     }
     return u;
 }

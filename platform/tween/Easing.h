@@ -6,7 +6,7 @@ namespace Platform {
 enum class Ease {
     Linear,
     InQuad,
-    OutQuad,  // the default for tweens
+    OutQuad, // the default for tweens
     InOutQuad,
     InCubic,
     OutCubic,

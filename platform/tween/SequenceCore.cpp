@@ -8,7 +8,8 @@ namespace Platform {
 
 bool SequenceCore::Matches(const TweenId& tag) const {
     if (TweenCore::Matches(tag)) return true;
-    return std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.step && item.step->Matches(tag); });
+    return std::any_of(items.begin(), items.end(),
+                       [&](const Item& item) { return item.step && item.step->Matches(tag); });
 }
 
 void SequenceCore::Insert(double time, TweenCore& step) {
@@ -76,7 +77,7 @@ void SequenceCore::Play(double to) {
 
     for (double moment : moments) {
         for (Item& item : items) {
-            if (item.start > moment) break;  // sorted by start
+            if (item.start > moment) break; // sorted by start
             if (item.done) continue;
             if (!item.step) {
                 item.done = true;

@@ -39,9 +39,9 @@ protected:
 private:
     struct Item {
         double start;
-        TweenCore* step;  // observer; the manager owns it until this sequence ends
+        TweenCore* step; // observer; the manager owns it until this sequence ends
         std::function<void()> callback;
-        bool done = false;  // finished (or fired) in the current loop
+        bool done = false; // finished (or fired) in the current loop
     };
     // Plays the current loop from the last time shown up to `to`.
     void Play(double to);

@@ -63,8 +63,10 @@ Tween& Tween::OnKill(std::function<void()> callback) {
 void Tween::Kill(bool complete) {
     TweenCore* core = Core();
     if (!core || core->parent) return;
-    if (complete) TweenManager::Complete(*core);
-    else TweenManager::End(*core, false);
+    if (complete)
+        TweenManager::Complete(*core);
+    else
+        TweenManager::End(*core, false);
 }
 
 void Tween::Complete() {

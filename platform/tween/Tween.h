@@ -23,7 +23,7 @@ class TweenCore;
 
 class Tween {
 public:
-    Tween() = default;  // refers to nothing
+    Tween() = default; // refers to nothing
     explicit Tween(std::uint64_t handle) : handle(handle) {}
 
     // Ignored by sequences, which run linear.

@@ -37,7 +37,7 @@ public:
     float delay = 0;
     bool snapping = false;
     bool unscaled = false;
-    int loops = 1;  // -1: forever
+    int loops = 1; // -1: forever
     LoopType loopType = LoopType::Restart;
     std::function<void()> onComplete;
     std::function<void()> onKill;
@@ -50,10 +50,10 @@ public:
     virtual bool Matches(const TweenId& tag) const;
 
     // --- state ---
-    SequenceCore* parent = nullptr;  // set while the tween is a step of a sequence
-    bool alive = true;               // false from the moment it ends
-    bool advancing = false;          // inside GoTo, driven by the manager
-    bool completeRequested = false;  // Complete() came from one of its own callbacks
+    SequenceCore* parent = nullptr; // set while the tween is a step of a sequence
+    bool alive = true;              // false from the moment it ends
+    bool advancing = false;         // inside GoTo, driven by the manager
+    bool completeRequested = false; // Complete() came from one of its own callbacks
 
     double Elapsed() const { return elapsed; }
     bool HasStarted() const { return startedUp || elapsed > 0; }

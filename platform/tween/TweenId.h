@@ -19,14 +19,14 @@ class TweenId {
 public:
     TweenId() = default;
     template <class N>
-        requires(std::integral<N> && !std::same_as<N, bool>) || std::is_enum_v<N>
-    TweenId(N number) : value(static_cast<std::int64_t>(number)) {}  // NOLINT: implicit by design
-    TweenId(std::string text) : value(std::move(text)) {}             // NOLINT
-    TweenId(const char* text) : value(std::string(text ? text : "")) {}  // NOLINT
-    TweenId(const Object* object) {                                    // NOLINT
+    requires(std::integral<N> && !std::same_as<N, bool>) || std::is_enum_v<N> TweenId(N number)
+        : value(static_cast<std::int64_t>(number)) {}                   // NOLINT: implicit by design
+    TweenId(std::string text) : value(std::move(text)) {}               // NOLINT
+    TweenId(const char* text) : value(std::string(text ? text : "")) {} // NOLINT
+    TweenId(const Object* object) {                                     // NOLINT
         if (object) value = ObjectKey{object->InstanceId()};
     }
-    TweenId(const Object& object) : value(ObjectKey{object.InstanceId()}) {}  // NOLINT
+    TweenId(const Object& object) : value(ObjectKey{object.InstanceId()}) {} // NOLINT
 
     static TweenId ForInstance(std::uint64_t instanceId) {
         TweenId id;

@@ -12,11 +12,11 @@ namespace Platform {
 namespace {
 
 struct State {
-    std::vector<std::unique_ptr<TweenCore>> cores;  // creation order; roots and steps
+    std::vector<std::unique_ptr<TweenCore>> cores; // creation order; roots and steps
     std::unordered_map<std::uint64_t, TweenCore*> live;
     std::uint64_t nextHandle = 1;
     int hookId = 0;
-    int depth = 0;  // open walks and callback chains; sweeping waits for 0
+    int depth = 0; // open walks and callback chains; sweeping waits for 0
     bool dirty = false;
 };
 
@@ -148,13 +148,15 @@ int StopWhere(const Matches& matches, bool complete) {
         TweenCore& core = *cores[i];
         if (!core.alive || core.parent || !matches(core)) continue;
         ++stopped;
-        if (complete) TweenManager::Complete(core);
-        else TweenManager::End(core, false);
+        if (complete)
+            TweenManager::Complete(core);
+        else
+            TweenManager::End(core, false);
     }
     return stopped;
 }
 
-}  // namespace
+} // namespace
 
 int TweenManager::Kill(const TweenId& id, bool complete) {
     if (id.IsEmpty()) return 0;
@@ -167,15 +169,13 @@ int TweenManager::KillAll(bool complete) {
 
 bool TweenManager::IsTweening(const TweenId& id) {
     if (id.IsEmpty()) return false;
-    return std::any_of(S().cores.begin(), S().cores.end(), [&](const std::unique_ptr<TweenCore>& c) {
-        return c->alive && !c->parent && c->Matches(id);
-    });
+    return std::any_of(S().cores.begin(), S().cores.end(),
+                       [&](const std::unique_ptr<TweenCore>& c) { return c->alive && !c->parent && c->Matches(id); });
 }
 
 int TweenManager::ActiveCount() {
-    return static_cast<int>(std::count_if(S().cores.begin(), S().cores.end(), [](const std::unique_ptr<TweenCore>& c) {
-        return c->alive && !c->parent;
-    }));
+    return static_cast<int>(std::count_if(S().cores.begin(), S().cores.end(),
+                                          [](const std::unique_ptr<TweenCore>& c) { return c->alive && !c->parent; }));
 }
 
 void TweenManager::Clear() {

@@ -129,8 +129,7 @@ Tween DOFade(CanvasGroup* target, float end, float duration) {
 
 Tween DOFillAmount(Image* target, float end, float duration) {
     return Make<float>(
-        target, [](Image& i) { return i.FillAmount(); }, [](Image& i, float v) { i.SetFillAmount(v); }, end,
-        duration);
+        target, [](Image& i) { return i.FillAmount(); }, [](Image& i, float v) { i.SetFillAmount(v); }, end, duration);
 }
 
 Tween DOValue(Slider* target, float end, float duration) {

@@ -35,7 +35,7 @@ Tween DOAnchorPos(GameObject* target, Vector2 end, float duration);
 Tween DOAnchorPosX(GameObject* target, float end, float duration);
 Tween DOAnchorPosY(GameObject* target, float end, float duration);
 Tween DOScale(GameObject* target, Vector3 end, float duration);
-Tween DOScale(GameObject* target, float end, float duration);  // all three axes
+Tween DOScale(GameObject* target, float end, float duration); // all three axes
 
 // Colour alpha of an image, a text or any other graphic.
 Tween DOFade(Graphic* target, float end, float duration);

@@ -21,7 +21,10 @@ public:
     using Setter = std::function<void(T)>;
 
     Tweener(Getter getter, Setter setter, T end, float duration)
-        : TweenCore(Ease::OutQuad), getter(std::move(getter)), setter(std::move(setter)), end(end),
+        : TweenCore(Ease::OutQuad),
+          getter(std::move(getter)),
+          setter(std::move(setter)),
+          end(end),
           duration(std::max(0.0f, duration)) {}
 
     double Duration() const override { return duration; }

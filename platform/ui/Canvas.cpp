@@ -46,7 +46,7 @@ void CollectRoots(GameObject& object, std::vector<Canvas*>& out) {
     for (Canvas* canvas : object.GetComponents<Canvas>()) {
         if (canvas->Enabled()) {
             out.push_back(canvas);
-            return;  // inner canvases are drawn with this one
+            return; // inner canvases are drawn with this one
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectRoots(*object.Child(i), out);
@@ -65,7 +65,7 @@ float Canvas::ScaleFactor() const { return Rect().localScale.x; }
 Vector2 Canvas::Size() const { return Rect().Size(); }
 
 void Canvas::Fit(Vector2 screen, float scale) {
-    if (scale <= 0 || gameObject().Parent() != nullptr) return;  // nested canvases follow their parent's layout
+    if (scale <= 0 || gameObject().Parent() != nullptr) return; // nested canvases follow their parent's layout
     RectTransform& rect = Rect();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
     rect.pivot = {0.5f, 0.5f};

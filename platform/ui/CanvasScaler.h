@@ -24,7 +24,7 @@ public:
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-    Vector2 referenceResolution{1080, 1920};  // the game's portrait layout size
+    Vector2 referenceResolution{1080, 1920}; // the game's portrait layout size
     float matchWidthOrHeight = 0;
     float scaleFactor = 1;
     bool fitSafeArea = false;

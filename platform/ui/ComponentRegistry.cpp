@@ -12,11 +12,14 @@ std::map<std::string, ComponentRegistry::Loader>& Loaders() {
 
 } // namespace
 
-void ComponentRegistry::Register(const std::string& className, Loader loader) { Loaders()[className] = std::move(loader); }
+void ComponentRegistry::Register(const std::string& className, Loader loader) {
+    Loaders()[className] = std::move(loader);
+}
 
 bool ComponentRegistry::Has(const std::string& className) { return Loaders().count(className) > 0; }
 
-Component* ComponentRegistry::Create(const std::string& className, GameObject& object, const nlohmann::json& properties) {
+Component* ComponentRegistry::Create(const std::string& className, GameObject& object,
+                                     const nlohmann::json& properties) {
     auto it = Loaders().find(className);
     return it == Loaders().end() ? nullptr : it->second(object, properties);
 }

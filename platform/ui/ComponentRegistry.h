@@ -48,4 +48,4 @@ struct ComponentRegistrar {
 // files that the layer's own code references, or the app calls the layer's
 // Register...Components() function at start. Keep both in mind when adding one.
 #define FIAR_REGISTER_COMPONENT(ClassName, LoaderFn) \
-    static const ::Platform::ComponentRegistrar fiarRegistrar_##ClassName{#ClassName, LoaderFn}
+    static const ::Platform::ComponentRegistrar fiarRegistrar_##ClassName { #ClassName, LoaderFn }

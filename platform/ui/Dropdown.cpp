@@ -52,8 +52,10 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::OnPointerClick(const PointerEventData&) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Show() {

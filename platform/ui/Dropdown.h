@@ -29,7 +29,7 @@ public:
 
     // The look of the open list, in UI units.
     float itemHeight = 40;
-    float itemFontSize = 0;  // 0: the caption's font size (24 without a caption)
+    float itemFontSize = 0; // 0: the caption's font size (24 without a caption)
     Color listColor{1, 1, 1, 1};
     Color itemColor{1, 1, 1, 1};
     Color selectedItemColor{0.82f, 0.9f, 1, 1};

@@ -128,7 +128,7 @@ bool EventSystem::IsShielded(Vector2 position) const {
 
 void EventSystem::InjectPointerDown(Vector2 position, int pointerId) {
     KeyNavigator::Current().OnPointerPressed();
-    if (pointers.count(pointerId)) return;  // a repeated press of a held pointer
+    if (pointers.count(pointerId)) return; // a repeated press of a held pointer
     if (!Input::multiTouchEnabled && !pointers.empty()) return;
     const double now = Time::UnscaledTimeSinceStart();
     std::erase_if(shields, [now](const Shield& s) { return now >= s.until; });

@@ -109,7 +109,7 @@ private:
 
     struct Shield {
         Rect area;
-        double until;  // unscaled time since start
+        double until; // unscaled time since start
     };
 
     std::map<int, Pointer> pointers;

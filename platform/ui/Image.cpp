@@ -14,8 +14,10 @@ namespace {
 Rect Fitted(const Rect& area, const Sprite& sprite) {
     const float aspect = static_cast<float>(sprite.Width()) / static_cast<float>(std::max(1, sprite.Height()));
     float w = area.width, h = area.height;
-    if (w / std::max(h, 1e-6f) > aspect) w = h * aspect;
-    else h = w / aspect;
+    if (w / std::max(h, 1e-6f) > aspect)
+        w = h * aspect;
+    else
+        h = w / aspect;
     return {area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h};
 }
 
@@ -54,11 +56,12 @@ void Image::Draw(Renderer& renderer, float alpha) {
             return;
         }
         break;
-    case Type::Simple:
-        break;
+    case Type::Simple: break;
     }
-    if (sprite) renderer.DrawSprite(*sprite, area, tint);
-    else renderer.FillRect(area, tint);
+    if (sprite)
+        renderer.DrawSprite(*sprite, area, tint);
+    else
+        renderer.FillRect(area, tint);
 }
 
 } // namespace Platform

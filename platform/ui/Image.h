@@ -27,7 +27,7 @@ public:
     enum OriginVertical { Bottom = 0, Top = 1 };
     enum Origin360 { Origin360Bottom = 0, Origin360Right = 1, Origin360Top = 2, Origin360Left = 3 };
 
-    std::shared_ptr<const Sprite> sprite;  // none = plain colour
+    std::shared_ptr<const Sprite> sprite; // none = plain colour
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
@@ -36,7 +36,7 @@ public:
     // Cover applies to Simple images; Filled ones always fit.
     enum class AspectMode { Fit, Cover };
     AspectMode aspectMode = AspectMode::Fit;
-    bool fillCenter = true;  // Sliced: draw the middle part
+    bool fillCenter = true; // Sliced: draw the middle part
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }

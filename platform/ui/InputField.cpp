@@ -17,7 +17,11 @@ std::vector<std::string> CodePoints(const std::string& utf8) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 1;
         if (i + length > utf8.size()) length = 1;
         out.push_back(utf8.substr(i, length));
         i += length;
@@ -127,7 +131,7 @@ void InputField::OnKeyDown(KeyEvent::Key key) {
         if (events.SelectedGameObject() == &gameObject()) events.SetSelectedGameObject(nullptr);
         break;
     }
-    default: break;  // the caret stays at the end
+    default: break; // the caret stays at the end
     }
 }
 

@@ -31,10 +31,10 @@ public:
     ObjectRef<Text> textComponent;
     ObjectRef<Graphic> placeholder;
     ContentType contentType = ContentType::Standard;
-    int characterLimit = 0;  // 0: no limit
+    int characterLimit = 0; // 0: no limit
     Color caretColor{0.196f, 0.196f, 0.196f, 1};
-    float caretWidth = 2;       // UI units
-    float caretBlinkRate = 0.85f;  // blinks per second; 0: steady
+    float caretWidth = 2;         // UI units
+    float caretBlinkRate = 0.85f; // blinks per second; 0: steady
     UIEvent<std::string> onValueChanged;
     UIEvent<std::string> onEndEdit;
 

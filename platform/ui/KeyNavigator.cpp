@@ -24,7 +24,7 @@ bool ReadsBefore(const Selectable* a, const Selectable* b) {
     return ca.x < cb.x;
 }
 
-}  // namespace
+} // namespace
 
 KeyNavigator& KeyNavigator::Current() {
     static KeyNavigator navigator;
@@ -131,7 +131,8 @@ void KeyNavigator::Reset() {
 }
 
 bool KeyNavigator::IsReachable(const Selectable* control) {
-    if (!control || !control->keyNavigation || !control->IsActiveAndEnabled() || !control->IsInteractable()) return false;
+    if (!control || !control->keyNavigation || !control->IsActiveAndEnabled() || !control->IsInteractable())
+        return false;
     GameObject& object = control->gameObject();
     if (object.IsDestroying() || !dynamic_cast<const IPointerClickHandler*>(control)) return false;
     const Rect rect = object.Rect().WorldRect();
@@ -163,7 +164,7 @@ Selectable* KeyNavigator::FocusedControl() const {
 Selectable* KeyNavigator::DefaultControl() const {
     Selectable* found = nullptr;
     for (Selectable* control : Reachable())
-        if (control->keyDefault) found = control;  // the last drawn lies on top
+        if (control->keyDefault) found = control; // the last drawn lies on top
     return found;
 }
 
@@ -196,11 +197,12 @@ Selectable* KeyNavigator::Neighbour(const Selectable& from, Direction direction)
         if (along <= 0.5f || across > 2 * along) continue;
         // A control that lies across from this one (their sides overlap, as in a row or a
         // column) comes before one off to the side; among those the nearest wins.
-        const bool inBeam = horizontal ? r.y < origin.yMax() && origin.y < r.yMax()
-                                       : r.x < origin.xMax() && origin.x < r.xMax();
+        const bool inBeam =
+            horizontal ? r.y < origin.yMax() && origin.y < r.yMax() : r.x < origin.xMax() && origin.x < r.xMax();
         const float score = inBeam ? along * 4096 + across : 13 * along * along + across * across;
-        const bool better = best == nullptr || (inBeam && !bestInBeam) ||
-                            (inBeam == bestInBeam && (score < bestScore || (score == bestScore && ReadsBefore(control, best))));
+        const bool better =
+            best == nullptr || (inBeam && !bestInBeam) ||
+            (inBeam == bestInBeam && (score < bestScore || (score == bestScore && ReadsBefore(control, best))));
         if (!better) continue;
         best = control;
         bestInBeam = inBeam;
@@ -224,7 +226,7 @@ void KeyNavigator::Move(Direction direction) {
 void KeyNavigator::Press() {
     Selectable* target = IsFocusShown() ? FocusedControl() : DefaultControl();
     if (!target) {
-        Move(Direction::Down);  // only places the focus
+        Move(Direction::Down); // only places the focus
         return;
     }
     focused = ObjectRef<GameObject>(&target->gameObject());
@@ -240,7 +242,7 @@ void KeyNavigator::PlaceRing() {
     }
     GameObject& target = control->gameObject();
     GameObject* r = ring.Get();
-    if (r && r->Parent() == &target && r->ActiveSelf()) return;  // in place already
+    if (r && r->Parent() == &target && r->ActiveSelf()) return; // in place already
     if (!r) {
         r = GameObject::Create(KEY_FOCUS_NAME, &target);
         r->AddComponent<Image>()->raycastTarget = false;
@@ -266,4 +268,4 @@ void KeyNavigator::HideRing() {
     if (GameObject* r = ring.Get()) r->SetActive(false);
 }
 
-}  // namespace Platform
+} // namespace Platform

@@ -9,9 +9,9 @@ class GameObject;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vector2 position;       // screen pixels, origin bottom-left
-    Vector2 delta;          // movement since the previous event of this pointer
-    Vector2 pressPosition;  // where the press started
+    Vector2 position;      // screen pixels, origin bottom-left
+    Vector2 delta;         // movement since the previous event of this pointer
+    Vector2 pressPosition; // where the press started
     // The element the press went to (the handler's object), and the graphic under the pointer now.
     ObjectRef<GameObject> pointerPress;
     ObjectRef<GameObject> pointerCurrentRaycast;

@@ -93,18 +93,19 @@ struct EnumField {
     std::vector<std::pair<std::string_view, E>> names;
     template <class T>
     operator Property<T>() const {
-        return {key, [f = field, names = names](T& c, const Json& p, const char* k) {
-                    std::string name;
-                    if (!P::Read(p, k, name)) return;
-                    for (const auto& [candidate, value] : names)
-                        if (candidate == name) {
-                            c.*f = value;
-                            return;
-                        }
-                    std::string known;
-                    for (const auto& entry : names) known += (known.empty() ? "" : ", ") + std::string(entry.first);
-                    throw TemplateError("\"" + std::string(k) + "\" must be one of " + known + ", not \"" + name + "\"");
-                }};
+        return {
+            key, [f = field, names = names](T& c, const Json& p, const char* k) {
+                std::string name;
+                if (!P::Read(p, k, name)) return;
+                for (const auto& [candidate, value] : names)
+                    if (candidate == name) {
+                        c.*f = value;
+                        return;
+                    }
+                std::string known;
+                for (const auto& entry : names) known += (known.empty() ? "" : ", ") + std::string(entry.first);
+                throw TemplateError("\"" + std::string(k) + "\" must be one of " + known + ", not \"" + name + "\"");
+            }};
     }
 };
 
@@ -138,18 +139,18 @@ void Apply(const char* className, T& component, const Json& properties, const st
 template <class T>
 void RegisterLoader(const char* className, std::vector<Property<T>> table,
                     std::function<void(T&)> afterLoad = nullptr) {
-    ComponentRegistry::Register(className, [className, table = std::move(table), afterLoad](GameObject& object,
-                                                                                           const Json& properties) {
-        T* component = object.AddComponent<T>();
-        try {
-            Apply(className, *component, properties, table);
-        } catch (const TemplateError&) {
+    ComponentRegistry::Register(
+        className, [className, table = std::move(table), afterLoad](GameObject& object, const Json& properties) {
+            T* component = object.AddComponent<T>();
+            try {
+                Apply(className, *component, properties, table);
+            } catch (const TemplateError&) {
+                if (afterLoad) afterLoad(*component);
+                throw;
+            }
             if (afterLoad) afterLoad(*component);
-            throw;
-        }
-        if (afterLoad) afterLoad(*component);
-        return static_cast<Component*>(component);
-    });
+            return static_cast<Component*>(component);
+        });
 }
 
 void ReadFillOrigin(Image& image, const Json& p, const char* key) {
@@ -163,12 +164,8 @@ void ReadFillOrigin(Image& image, const Json& p, const char* key) {
         return;
     }
     switch (image.fillMethod) {
-    case FillMethod::Horizontal:
-        P::ReadEnum(p, key, image.fillOrigin, {{"Left", 0}, {"Right", 1}});
-        return;
-    case FillMethod::Vertical:
-        P::ReadEnum(p, key, image.fillOrigin, {{"Bottom", 0}, {"Top", 1}});
-        return;
+    case FillMethod::Horizontal: P::ReadEnum(p, key, image.fillOrigin, {{"Left", 0}, {"Right", 1}}); return;
+    case FillMethod::Vertical: P::ReadEnum(p, key, image.fillOrigin, {{"Bottom", 0}, {"Top", 1}}); return;
     case FillMethod::Radial360:
         P::ReadEnum(p, key, image.fillOrigin, {{"Bottom", 0}, {"Right", 1}, {"Top", 2}, {"Left", 3}});
         return;
@@ -177,103 +174,124 @@ void ReadFillOrigin(Image& image, const Json& p, const char* key) {
 
 void RegisterCanvas() {
     RegisterLoader<Canvas>("Canvas", {
-        EnumField("renderMode", &Canvas::renderMode, {{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay}}),
-        Field("sortingOrder", &Canvas::sortingOrder),
-    });
+                                         EnumField("renderMode", &Canvas::renderMode,
+                                                   {{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay}}),
+                                         Field("sortingOrder", &Canvas::sortingOrder),
+                                     });
 }
 
 void RegisterCanvasScaler() {
     using Mode = CanvasScaler::ScaleMode;
     using Match = CanvasScaler::ScreenMatchMode;
-    RegisterLoader<CanvasScaler>("CanvasScaler", {
-        EnumField("uiScaleMode", &CanvasScaler::uiScaleMode,
-                  {{"ConstantPixelSize", Mode::ConstantPixelSize}, {"ScaleWithScreenSize", Mode::ScaleWithScreenSize}}),
-        Field("referenceResolution", &CanvasScaler::referenceResolution),
-        EnumField("screenMatchMode", &CanvasScaler::screenMatchMode,
-                  {{"MatchWidthOrHeight", Match::MatchWidthOrHeight}, {"Expand", Match::Expand}, {"Shrink", Match::Shrink}}),
-        Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight),
-        Field("scaleFactor", &CanvasScaler::scaleFactor),
-        Field("fitSafeArea", &CanvasScaler::fitSafeArea),
-    }, [](CanvasScaler& s) {
-        // Outside a template's construction scope the scaler fitted its canvas with the
-        // defaults when it was added; fit again with the loaded values.
-        if (s.IsActiveAndEnabled() && s.HasAwoken()) s.Apply();
-    });
+    RegisterLoader<CanvasScaler>("CanvasScaler",
+                                 {
+                                     EnumField("uiScaleMode", &CanvasScaler::uiScaleMode,
+                                               {{"ConstantPixelSize", Mode::ConstantPixelSize},
+                                                {"ScaleWithScreenSize", Mode::ScaleWithScreenSize}}),
+                                     Field("referenceResolution", &CanvasScaler::referenceResolution),
+                                     EnumField("screenMatchMode", &CanvasScaler::screenMatchMode,
+                                               {{"MatchWidthOrHeight", Match::MatchWidthOrHeight},
+                                                {"Expand", Match::Expand},
+                                                {"Shrink", Match::Shrink}}),
+                                     Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight),
+                                     Field("scaleFactor", &CanvasScaler::scaleFactor),
+                                     Field("fitSafeArea", &CanvasScaler::fitSafeArea),
+                                 },
+                                 [](CanvasScaler& s) {
+                                     // Outside a template's construction scope the scaler fitted its canvas with the
+                                     // defaults when it was added; fit again with the loaded values.
+                                     if (s.IsActiveAndEnabled() && s.HasAwoken()) s.Apply();
+                                 });
 }
 
 void RegisterCanvasGroup() {
     RegisterLoader<CanvasGroup>("CanvasGroup", {
-        Field("alpha", &CanvasGroup::alpha),
-        Field("blocksRaycasts", &CanvasGroup::blocksRaycasts),
-        Field("interactable", &CanvasGroup::interactable),
-        Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups),
-    });
+                                                   Field("alpha", &CanvasGroup::alpha),
+                                                   Field("blocksRaycasts", &CanvasGroup::blocksRaycasts),
+                                                   Field("interactable", &CanvasGroup::interactable),
+                                                   Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups),
+                                               });
 }
 
 void RegisterImage() {
-    RegisterLoader<Image>("Image", {
-        Field("color", &Image::color),
-        Field("raycastTarget", &Image::raycastTarget),
-        {"sprite", [](Image& i, const Json& p, const char* k) {
-             if (p.at(k).is_null()) {
-                 i.sprite = nullptr;
-                 return;
-             }
-             std::string path;
-             P::Read(p, k, path);
-             if (!i.SetSprite(path) && !path.empty())
-                 Debug::LogWarning("Image: sprite \"" + path + "\" not found; drawing a plain rectangle");
-         }},
-        EnumField("type", &Image::type, {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced},
-                                         {"Filled", Image::Type::Filled}}),
-        EnumField("fillMethod", &Image::fillMethod, {{"Horizontal", FillMethod::Horizontal},
-                                                     {"Vertical", FillMethod::Vertical},
-                                                     {"Radial360", FillMethod::Radial360}}),
-        {"fillOrigin", ReadFillOrigin},
-        Field("fillClockwise", &Image::fillClockwise),
-        {"fillAmount", [](Image& i, const Json& p, const char* k) {
-             float amount = 1;
-             if (P::Read(p, k, amount)) i.SetFillAmount(amount);
-         }},
-        Field("preserveAspect", &Image::preserveAspect),
-        Field("fillCenter", &Image::fillCenter),
-    });
+    RegisterLoader<Image>(
+        "Image",
+        {
+            Field("color", &Image::color),
+            Field("raycastTarget", &Image::raycastTarget),
+            {"sprite",
+             [](Image& i, const Json& p, const char* k) {
+                 if (p.at(k).is_null()) {
+                     i.sprite = nullptr;
+                     return;
+                 }
+                 std::string path;
+                 P::Read(p, k, path);
+                 if (!i.SetSprite(path) && !path.empty())
+                     Debug::LogWarning("Image: sprite \"" + path + "\" not found; drawing a plain rectangle");
+             }},
+            EnumField(
+                "type", &Image::type,
+                {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}}),
+            EnumField("fillMethod", &Image::fillMethod,
+                      {{"Horizontal", FillMethod::Horizontal},
+                       {"Vertical", FillMethod::Vertical},
+                       {"Radial360", FillMethod::Radial360}}),
+            {"fillOrigin", ReadFillOrigin},
+            Field("fillClockwise", &Image::fillClockwise),
+            {"fillAmount",
+             [](Image& i, const Json& p, const char* k) {
+                 float amount = 1;
+                 if (P::Read(p, k, amount)) i.SetFillAmount(amount);
+             }},
+            Field("preserveAspect", &Image::preserveAspect),
+            Field("fillCenter", &Image::fillCenter),
+        });
 }
 
 void RegisterText() {
     using A = TextAnchor;
     RegisterLoader<Text>("Text", {
-        Field("color", &Text::color),
-        Field("raycastTarget", &Text::raycastTarget),
-        Field("text", &Text::text),
-        Field("fontSize", &Text::fontSize),
-        Field("bold", &Text::bold),
-        Field("display", &Text::display),
-        EnumField("alignment", &Text::alignment,
-                  {{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
-                   {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
-                   {"LowerLeft", A::LowerLeft}, {"LowerCenter", A::LowerCenter}, {"LowerRight", A::LowerRight}}),
-        Field("wrap", &Text::wrap),
-        Field("outlineWidth", &Text::outlineWidth),
-        Field("outlineColor", &Text::outlineColor),
-        Field("shadowOffset", &Text::shadowOffset),
-        Field("shadowColor", &Text::shadowColor),
-    });
+                                     Field("color", &Text::color),
+                                     Field("raycastTarget", &Text::raycastTarget),
+                                     Field("text", &Text::text),
+                                     Field("fontSize", &Text::fontSize),
+                                     Field("bold", &Text::bold),
+                                     Field("display", &Text::display),
+                                     EnumField("alignment", &Text::alignment,
+                                               {{"UpperLeft", A::UpperLeft},
+                                                {"UpperCenter", A::UpperCenter},
+                                                {"UpperRight", A::UpperRight},
+                                                {"MiddleLeft", A::MiddleLeft},
+                                                {"MiddleCenter", A::MiddleCenter},
+                                                {"MiddleRight", A::MiddleRight},
+                                                {"LowerLeft", A::LowerLeft},
+                                                {"LowerCenter", A::LowerCenter},
+                                                {"LowerRight", A::LowerRight}}),
+                                     Field("wrap", &Text::wrap),
+                                     Field("outlineWidth", &Text::outlineWidth),
+                                     Field("outlineColor", &Text::outlineColor),
+                                     Field("shadowOffset", &Text::shadowOffset),
+                                     Field("shadowColor", &Text::shadowColor),
+                                 });
 }
 
 void RegisterLine() {
-    RegisterLoader<UILineRenderer>("UILineRenderer", {
-        Field("color", &UILineRenderer::color),
-        Field("raycastTarget", &UILineRenderer::raycastTarget),
-        {"points", [](UILineRenderer& l, const Json& p, const char* k) {
-             const Json& v = p.at(k);
-             if (!v.is_array()) throw TemplateError("\"" + std::string(k) + "\" must be a list of [x, y]");
-             std::vector<Vector2> points;
-             for (const Json& point : v) points.push_back(P::ToVector2(point, k));
-             l.points = std::move(points);
-         }},
-        Field("lineThickness", &UILineRenderer::lineThickness),
-    });
+    RegisterLoader<UILineRenderer>(
+        "UILineRenderer", {
+                              Field("color", &UILineRenderer::color),
+                              Field("raycastTarget", &UILineRenderer::raycastTarget),
+                              {"points",
+                               [](UILineRenderer& l, const Json& p, const char* k) {
+                                   const Json& v = p.at(k);
+                                   if (!v.is_array())
+                                       throw TemplateError("\"" + std::string(k) + "\" must be a list of [x, y]");
+                                   std::vector<Vector2> points;
+                                   for (const Json& point : v) points.push_back(P::ToVector2(point, k));
+                                   l.points = std::move(points);
+                               }},
+                              Field("lineThickness", &UILineRenderer::lineThickness),
+                          });
 }
 
 } // namespace

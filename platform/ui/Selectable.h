@@ -74,7 +74,7 @@ private:
     bool pressed = false;
     bool hasShownState = false;
     State shownState = State::Normal;
-    ObjectRef<Graphic> tinted;  // the graphic the base colour below belongs to
+    ObjectRef<Graphic> tinted; // the graphic the base colour below belongs to
     Color baseColor;
     Color lastWritten;
 };

@@ -58,9 +58,7 @@ float Slider::NormalizedValue() const {
     return Clamp01((value - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetNormalizedValue(float normalized) {
-    SetValue(minValue + (maxValue - minValue) * Clamp01(normalized));
-}
+void Slider::SetNormalizedValue(float normalized) { SetValue(minValue + (maxValue - minValue) * Clamp01(normalized)); }
 
 void Slider::UpdateVisuals() {
     const float n = NormalizedValue();
@@ -70,8 +68,10 @@ void Slider::UpdateVisuals() {
     if (GameObject* fill = fillRect.Get()) {
         RectTransform& r = fill->Rect();
         Vector2 lo{0, 0}, hi{1, 1};
-        if (reversed) setAxis(lo, 1 - n);
-        else setAxis(hi, n);
+        if (reversed)
+            setAxis(lo, 1 - n);
+        else
+            setAxis(hi, n);
         r.anchorMin = lo;
         r.anchorMax = hi;
     }
@@ -92,8 +92,10 @@ void Slider::OnEnable() {
 
 void Slider::SetFromPointer(Vector2 screenPoint) {
     GameObject* track = &gameObject();
-    if (GameObject* h = handleRect.Get(); h && h->Parent()) track = h->Parent();
-    else if (GameObject* f = fillRect.Get(); f && f->Parent()) track = f->Parent();
+    if (GameObject* h = handleRect.Get(); h && h->Parent())
+        track = h->Parent();
+    else if (GameObject* f = fillRect.Get(); f && f->Parent())
+        track = f->Parent();
     const Platform::Rect area = track->Rect().WorldRect();
     const bool horizontal = Horizontal(direction);
     const float extent = horizontal ? area.width : area.height;

@@ -79,7 +79,7 @@ struct Template::Node {
     RectValues rect;
     std::vector<ComponentEntry> components;
     std::vector<Node> children;
-    std::shared_ptr<const Template> nested;  // set for a {"template": ...} entry
+    std::shared_ptr<const Template> nested; // set for a {"template": ...} entry
 };
 
 namespace {
@@ -277,8 +277,9 @@ GameObject* Template::Instantiate(GameObject* parent) const {
             if (!user || !scopeRoot) continue;
             try {
                 GameObject& self = component->gameObject();
-                user->ResolveReferences(*p.properties, TemplateScope(self, *scopeRoot, *p.path,
-                                                                     component->TypeName() + " on '" + self.Name() + "'"));
+                user->ResolveReferences(
+                    *p.properties,
+                    TemplateScope(self, *scopeRoot, *p.path, component->TypeName() + " on '" + self.Name() + "'"));
             } catch (const std::exception& e) {
                 Debug::LogError("Template '" + *p.path + "': " + component->TypeName() + " on '" +
                                 component->gameObject().Name() + "': " + e.what());

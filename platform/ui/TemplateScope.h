@@ -48,8 +48,10 @@ public:
             field = ObjectRef<T>();
             return;
         }
-        if (T* component = object->GetComponent<T>()) field = component;
-        else Report(key, "'" + object->Name() + "' has no " + QualifiedNameOf<T>());
+        if (T* component = object->GetComponent<T>())
+            field = component;
+        else
+            Report(key, "'" + object->Name() + "' has no " + QualifiedNameOf<T>());
     }
 
 private:

@@ -11,7 +11,7 @@ namespace Platform {
 
 Text::Text() {
     raycastTarget = false;
-    color = {0.196f, 0.196f, 0.196f, 1};  // dark grey, readable on the default white images
+    color = {0.196f, 0.196f, 0.196f, 1}; // dark grey, readable on the default white images
 }
 
 float Text::UnitScale() const {

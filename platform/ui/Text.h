@@ -25,9 +25,9 @@ public:
     bool display = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
-    float outlineWidth = 0;  // UI units; 0 = none
+    float outlineWidth = 0; // UI units; 0 = none
     Color outlineColor = Color::Black();
-    Vector2 shadowOffset{0, 0};  // UI units, y up; (0,0) = none
+    Vector2 shadowOffset{0, 0}; // UI units, y up; (0,0) = none
     Color shadowColor{0, 0, 0, 0.5f};
 
     // Size of the laid-out text in UI units: the width it takes on one line (or its

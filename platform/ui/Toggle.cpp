@@ -1,8 +1,8 @@
 #include "platform/ui/Toggle.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/TemplateScope.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/TemplateScope.h"
 #include "platform/ui/ToggleGroup.h"
 
 namespace Platform {
@@ -17,7 +17,7 @@ void Toggle::Set(bool value, bool notify) {
     if (g && g->IsActiveAndEnabled() && IsActiveAndEnabled()) {
         // Turning off the group's only toggle that is on is refused unless the group allows it.
         if (isOn || (!g->AnyTogglesOn() && !g->allowSwitchOff)) {
-            const bool refused = !value;  // a refused switch-off leaves the toggle as it was
+            const bool refused = !value; // a refused switch-off leaves the toggle as it was
             isOn = true;
             g->NotifyToggleOn(*this, notify);
             if (refused) {

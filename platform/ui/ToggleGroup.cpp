@@ -46,8 +46,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     const bool saved = allowSwitchOff;
     allowSwitchOff = true;
     for (Toggle* t : LiveToggles()) {
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff = saved;
 }

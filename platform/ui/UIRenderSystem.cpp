@@ -58,7 +58,7 @@ void RenderFrame() {
         renderer.SetPendingFrame([] {
             if (Display* shown = Current()) DrawGraphics(*shown);
         });
-        ScreenCapture::TakePending();  // a capture draws the pending frame first
+        ScreenCapture::TakePending(); // a capture draws the pending frame first
         return;
     }
     DrawGraphics(*display);

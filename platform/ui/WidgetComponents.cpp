@@ -27,8 +27,8 @@ using json = nlohmann::json;
 using P = TemplateProperties;
 using Keys = std::initializer_list<std::string_view>;
 
-const Keys kSelectableKeys{"enabled", "interactable", "transition", "colors", "targetGraphic", "keyNavigation",
-                            "keyDefault"};
+const Keys kSelectableKeys{"enabled",       "interactable",  "transition", "colors",
+                           "targetGraphic", "keyNavigation", "keyDefault"};
 const Keys kLayoutKeys{"enabled", "padding", "childAlignment"};
 const Keys kRowKeys{"spacing", "childControlWidth", "childControlHeight", "childForceExpandWidth",
                     "childForceExpandHeight"};
@@ -72,7 +72,8 @@ RectOffset ReadPadding(const json& p, RectOffset fallback) {
         const float all = P::Number(*v, "padding");
         return {all, all, all, all};
     }
-    if (!v->is_array() || v->size() != 4) throw TemplateError("\"padding\" must be a number or [left, right, top, bottom]");
+    if (!v->is_array() || v->size() != 4)
+        throw TemplateError("\"padding\" must be a number or [left, right, top, bottom]");
     for (auto& n : *v)
         if (!n.is_number()) throw TemplateError("\"padding\" must be a number or [left, right, top, bottom]");
     return {P::Number((*v)[0], "padding"), P::Number((*v)[1], "padding"), P::Number((*v)[2], "padding"),
@@ -111,7 +112,9 @@ Component* LoadButton(GameObject& o, const json& p) {
 }
 
 Component* LoadSlider(GameObject& o, const json& p) {
-    WarnUnknown("Slider", p, {kSelectableKeys, {"direction", "minValue", "maxValue", "wholeNumbers", "value", "fillRect", "handleRect"}});
+    WarnUnknown(
+        "Slider", p,
+        {kSelectableKeys, {"direction", "minValue", "maxValue", "wholeNumbers", "value", "fillRect", "handleRect"}});
     auto* s = o.AddComponent<Slider>();
     ApplySelectable(*s, p);
     SliderDirection direction = s->Direction();
@@ -149,7 +152,10 @@ Component* LoadToggleGroup(GameObject& o, const json& p) {
 }
 
 Component* LoadDropdown(GameObject& o, const json& p) {
-    WarnUnknown("Dropdown", p, {kSelectableKeys, {"options", "value", "captionText", "itemHeight", "itemFontSize", "listColor", "itemColor", "selectedItemColor", "itemTextColor"}});
+    WarnUnknown("Dropdown", p,
+                {kSelectableKeys,
+                 {"options", "value", "captionText", "itemHeight", "itemFontSize", "listColor", "itemColor",
+                  "selectedItemColor", "itemTextColor"}});
     auto* d = o.AddComponent<Dropdown>();
     ApplySelectable(*d, p);
     P::Read(p, "options", d->options);
@@ -165,7 +171,10 @@ Component* LoadDropdown(GameObject& o, const json& p) {
 }
 
 Component* LoadInputField(GameObject& o, const json& p) {
-    WarnUnknown("InputField", p, {kSelectableKeys, {"text", "contentType", "characterLimit", "textComponent", "placeholder", "caretColor", "caretWidth", "caretBlinkRate"}});
+    WarnUnknown("InputField", p,
+                {kSelectableKeys,
+                 {"text", "contentType", "characterLimit", "textComponent", "placeholder", "caretColor", "caretWidth",
+                  "caretBlinkRate"}});
     auto* f = o.AddComponent<InputField>();
     ApplySelectable(*f, p);
     P::ReadEnum(p, "contentType", f->contentType,
@@ -183,7 +192,8 @@ Component* LoadInputField(GameObject& o, const json& p) {
 }
 
 Component* LoadGrid(GameObject& o, const json& p) {
-    WarnUnknown("GridLayoutGroup", p, {kLayoutKeys, {"cellSize", "spacing", "startCorner", "constraint", "constraintCount"}});
+    WarnUnknown("GridLayoutGroup", p,
+                {kLayoutKeys, {"cellSize", "spacing", "startCorner", "constraint", "constraintCount"}});
     auto* g = o.AddComponent<GridLayoutGroup>();
     ApplyLayoutGroup(*g, p);
     P::Read(p, "cellSize", g->cellSize);

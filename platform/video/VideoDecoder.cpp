@@ -40,10 +40,10 @@ struct MemoryReader {
         if (whence & AVSEEK_SIZE) return size;
         std::int64_t target = offset;
         switch (whence & ~AVSEEK_FORCE) {
-            case SEEK_SET: break;
-            case SEEK_CUR: target += static_cast<std::int64_t>(self->at); break;
-            case SEEK_END: target += size; break;
-            default: return -1;
+        case SEEK_SET: break;
+        case SEEK_CUR: target += static_cast<std::int64_t>(self->at); break;
+        case SEEK_END: target += size; break;
+        default: return -1;
         }
         if (target < 0 || target > size) return -1;
         self->at = static_cast<std::size_t>(target);
@@ -55,7 +55,7 @@ struct MemoryReader {
 
 struct VideoDecoder::State {
     AVFormatContext* format = nullptr;
-    AVIOContext* io = nullptr;  // memory clips only
+    AVIOContext* io = nullptr; // memory clips only
     MemoryReader reader;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -67,7 +67,7 @@ struct VideoDecoder::State {
     double timeBase = 0;
     std::int64_t startPts = 0;
     long long framesRead = 0;
-    bool draining = false;  // the file ended; the codec hands out what it still holds
+    bool draining = false; // the file ended; the codec hands out what it still holds
     bool failed = false;
     std::string error;
 
@@ -93,7 +93,8 @@ struct VideoDecoder::State {
 VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : state(std::move(state)) {}
 VideoDecoder::~VideoDecoder() = default;
 
-std::unique_ptr<VideoDecoder> VideoDecoder::OpenFile(const std::string& path, const VideoLimits& limits, std::string* why) {
+std::unique_ptr<VideoDecoder> VideoDecoder::OpenFile(const std::string& path, const VideoLimits& limits,
+                                                     std::string* why) {
     return Open(std::make_unique<State>(), path, limits, why);
 }
 
@@ -133,7 +134,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
     const AVInputFormat* mp4 = av_find_input_format("mp4");
     if (!mp4) return refuse("this FFmpeg cannot read MP4 files");
     int code = avformat_open_input(&s->format, s->io ? nullptr : source.c_str(), mp4, nullptr);
-    if (code < 0) return refuse("cannot open the clip: " + AvError(code));  // the context is freed on failure
+    if (code < 0) return refuse("cannot open the clip: " + AvError(code)); // the context is freed on failure
     code = avformat_find_stream_info(s->format, nullptr);
     if (code < 0) return refuse("cannot read the clip's streams: " + AvError(code));
     const AVCodec* decoder = nullptr;
@@ -151,8 +152,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
         return refuse("cannot start the decoder: " + AvError(code));
     const int sourceW = s->codec->width, sourceH = s->codec->height;
     if (sourceW <= 0 || sourceH <= 0) return refuse("the clip has no picture size");
-    const double scale = std::min({1.0, static_cast<double>(limits.maxWidth) / sourceW,
-                                   static_cast<double>(limits.maxHeight) / sourceH});
+    const double scale = std::min(
+        {1.0, static_cast<double>(limits.maxWidth) / sourceW, static_cast<double>(limits.maxHeight) / sourceH});
     s->width = std::max(1, static_cast<int>(sourceW * scale));
     s->height = std::max(1, static_cast<int>(sourceH * scale));
 
@@ -204,8 +205,9 @@ bool VideoDecoder::Next(Frame& out) {
         if (code < 0 && code != AVERROR(EAGAIN)) return s.Fail("cannot decode the clip: " + AvError(code));
     }
 
-    s.scaler = sws_getCachedContext(s.scaler, s.frame->width, s.frame->height, static_cast<AVPixelFormat>(s.frame->format),
-                                    s.width, s.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    s.scaler =
+        sws_getCachedContext(s.scaler, s.frame->width, s.frame->height, static_cast<AVPixelFormat>(s.frame->format),
+                             s.width, s.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.scaler) {
         av_frame_unref(s.frame);
         return s.Fail("cannot convert the clip's pictures");

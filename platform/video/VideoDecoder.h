@@ -26,16 +26,16 @@ public:
     struct Frame {
         int width = 0;
         int height = 0;
-        std::vector<std::uint32_t> pixels;  // ARGB, rows top to bottom, no padding
-        double time = 0;                    // seconds from the start of the clip
+        std::vector<std::uint32_t> pixels; // ARGB, rows top to bottom, no padding
+        double time = 0;                   // seconds from the start of the clip
     };
 
     // nullptr (with the reason in `why`) when the file is not a clip with a decodable video stream.
     static std::unique_ptr<VideoDecoder> OpenFile(const std::string& path, const VideoLimits& limits = {},
                                                   std::string* why = nullptr);
     // The same for a clip held in memory; `bytes` must outlive the decoder.
-    static std::unique_ptr<VideoDecoder> OpenMemory(std::span<const std::uint8_t> bytes,
-                                                    const VideoLimits& limits = {}, std::string* why = nullptr);
+    static std::unique_ptr<VideoDecoder> OpenMemory(std::span<const std::uint8_t> bytes, const VideoLimits& limits = {},
+                                                    std::string* why = nullptr);
     // Whether the bytes are a clip whose first frame decodes (a download is checked before it is kept).
     static bool Check(std::span<const std::uint8_t> bytes, const VideoLimits& limits = {}, std::string* why = nullptr);
 

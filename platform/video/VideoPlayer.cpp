@@ -56,7 +56,7 @@ bool VideoPlayer::Open(const std::string& filePath) {
     VideoDecoder::Frame first;
     if (!decoder->Next(first)) return Fail(decoder->Failed() ? decoder->Error() : "the clip has no frame");
     clock = 0;
-    loopOffset = -first.time;  // the first frame is shown at once, whatever its time stamp
+    loopOffset = -first.time; // the first frame is shown at once, whatever its time stamp
     Show(first);
     DecodeNext();
     return !failed;
@@ -119,14 +119,14 @@ void VideoPlayer::Update() {
     int decoded = 0;
     while (hasPending && clock >= loopOffset + pending.time) {
         if (decoded++ == kMaxFramesPerUpdate) {
-            clock = loopOffset + pending.time;  // far behind: skip ahead instead of catching up
+            clock = loopOffset + pending.time; // far behind: skip ahead instead of catching up
             break;
         }
         VideoDecoder::Frame frame = std::move(pending);
         Show(frame);
         if (failed || !DecodeNext()) break;
     }
-    if (!hasPending && !failed) playing = false;  // a clip that does not loop rests on its last frame
+    if (!hasPending && !failed) playing = false; // a clip that does not loop rests on its last frame
 }
 
 void VideoPlayer::OnDestroy() {

@@ -62,8 +62,8 @@ private:
     bool playing = false;
     bool failed = false;
     std::string error;
-    double clock = 0;       // seconds of playback
-    double loopOffset = 0;  // where the current round of the clip started on the clock
+    double clock = 0;      // seconds of playback
+    double loopOffset = 0; // where the current round of the clip started on the clock
     double lastFrameTime = 0;
     long long framesShown = 0;
 };

@@ -22,8 +22,11 @@ std::string CheatCommand::ResultTypeName() const {
 
 std::string CheatCommand::ShortTypeName(std::string typeName) {
     ReplaceAll(typeName, "System.", "");
-    for (const auto& [from, to] : {std::pair<const char*, const char*>{"Boolean", "bool"}, {"Int32", "int"},
-                                   {"Single", "float"}, {"String", "string"}, {"Void", "void"}})
+    for (const auto& [from, to] : {std::pair<const char*, const char*>{"Boolean", "bool"},
+                                   {"Int32", "int"},
+                                   {"Single", "float"},
+                                   {"String", "string"},
+                                   {"Void", "void"}})
         ReplaceAll(typeName, from, to);
     return typeName;
 }

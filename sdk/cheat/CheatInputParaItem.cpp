@@ -21,7 +21,9 @@ int ParseOr(const std::string& text, int fallback) {
     return (error == std::errc() && stop == end && !text.empty()) ? value : fallback;
 }
 
-float ParseOr(const std::string& text, float fallback) { return Platform::NumberText::ParseFloat(text).value_or(fallback); }
+float ParseOr(const std::string& text, float fallback) {
+    return Platform::NumberText::ParseFloat(text).value_or(fallback);
+}
 
 } // namespace
 
@@ -67,7 +69,8 @@ void CheatInputParaItem::Show(const CheatParameter& parameter) {
                               : parameter.type == CheatType::Int ? Content::IntegerNumber
                                                                  : Content::Alphanumeric;
         if (parameter.defaultValue) {
-            if (const auto* s = std::get_if<std::string>(&*parameter.defaultValue); s && parameter.type == CheatType::String)
+            if (const auto* s = std::get_if<std::string>(&*parameter.defaultValue);
+                s && parameter.type == CheatType::String)
                 ifPara->SetTextWithoutNotify(*s);
             if (const auto* f = std::get_if<float>(&*parameter.defaultValue); f && parameter.type == CheatType::Float)
                 ifPara->SetTextWithoutNotify(std::to_string(*f));

@@ -14,7 +14,7 @@ class Dropdown;
 class InputField;
 class Text;
 class Toggle;
-}
+} // namespace Platform
 
 namespace InHouseSDK {
 

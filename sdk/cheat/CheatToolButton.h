@@ -16,7 +16,7 @@
 namespace Platform {
 class GameObject;
 class RectTransform;
-}
+} // namespace Platform
 
 namespace InHouseSDK {
 
@@ -25,7 +25,7 @@ class CheatToolButton : public Platform::Component,
                         public Platform::IDragHandler,
                         public Platform::ITemplateReferences {
 public:
-    static constexpr float SETTLE_SPEED = 4;  // of the way per second of real time: 0.25 s
+    static constexpr float SETTLE_SPEED = 4; // of the way per second of real time: 0.25 s
 
     Platform::ObjectRef<Platform::GameObject> pCheatPopup;
     Platform::RectTransform* popupTransform = nullptr;
@@ -36,7 +36,8 @@ public:
     void Hide();
     void OnViewportDimensionsChanged();
     // Where a button dropped at `position` settles, on a screen of `screen` pixels.
-    static Platform::Vector2 SettleTarget(Platform::Vector2 position, Platform::Vector2 screen, Platform::Vector2 halfSize);
+    static Platform::Vector2 SettleTarget(Platform::Vector2 position, Platform::Vector2 screen,
+                                          Platform::Vector2 halfSize);
     bool IsSettling() const { return settle.has_value(); }
 
     void OnPointerClick(const Platform::PointerEventData& event) override;

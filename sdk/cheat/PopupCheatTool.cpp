@@ -171,7 +171,7 @@ void PopupCheatTool::OnRunButton() {
         break;
     case CheatResultKind::None:
         gameObject().SetActive(false);
-        ifMethod->SetText("");  // lists every command again
+        ifMethod->SetText(""); // lists every command again
         pDetail->SetActive(false);
         break;
     }

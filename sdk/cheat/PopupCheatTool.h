@@ -20,7 +20,7 @@ class Button;
 class GameObject;
 class InputField;
 class Text;
-}
+} // namespace Platform
 
 namespace InHouseSDK {
 

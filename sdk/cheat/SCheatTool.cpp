@@ -236,10 +236,14 @@ std::vector<CheatCommand> SCheatTool::DeclaredOperations() {
                        }});
     };
     auto text = [&all, this](const char* name, std::string (SCheatTool::*method)()) {
-        all.push_back({name, K::Text, {}, [this, method](const Values&) { return CheatAnswer{std::nullopt, (this->*method)()}; }});
+        all.push_back({name, K::Text, {}, [this, method](const Values&) {
+                           return CheatAnswer{std::nullopt, (this->*method)()};
+                       }});
     };
     auto yesNo3 = [&all, this](const char* name, bool (SCheatTool::*method)(std::string, int, float)) {
-        all.push_back({name, K::YesNo, {Param("para1", T::String), Param("para2", T::Int), Param("para3", T::Float)},
+        all.push_back({name,
+                       K::YesNo,
+                       {Param("para1", T::String), Param("para2", T::Int), Param("para3", T::Float)},
                        [this, method](const Values& v) {
                            return CheatAnswer{(this->*method)(Arg<std::string>(v, 0), Arg<int>(v, 1), Arg<float>(v, 2)),
                                               std::nullopt};
@@ -280,22 +284,23 @@ std::vector<CheatCommand> SCheatTool::DeclaredOperations() {
     none("HideAdsBanner", &SCheatTool::HideAdsBanner);
     none("LoadScoreAtGameCenter", &SCheatTool::LoadScoreAtGameCenter);
     none("DoSomeThing", &SCheatTool::DoSomeThing);
-    all.push_back({"ExampleMethodA",
-                   K::None,
-                   {Param("para1", T::String), Param("para2", T::Int), Param("para3", T::Float), Param("para4", T::String)},
-                   [this](const Values& v) {
-                       ExampleMethodA(Arg<std::string>(v, 0), Arg<int>(v, 1), Arg<float>(v, 2), Arg<std::string>(v, 3));
-                       return CheatAnswer{};
-                   }});
+    all.push_back(
+        {"ExampleMethodA",
+         K::None,
+         {Param("para1", T::String), Param("para2", T::Int), Param("para3", T::Float), Param("para4", T::String)},
+         [this](const Values& v) {
+             ExampleMethodA(Arg<std::string>(v, 0), Arg<int>(v, 1), Arg<float>(v, 2), Arg<std::string>(v, 3));
+             return CheatAnswer{};
+         }});
     yesNo3("ExampleMethodB", &SCheatTool::ExampleMethodB);
     yesNo3("ExampleMethodC", &SCheatTool::ExampleMethodC);
-    all.push_back({"ExampleMethodD",
-                   K::YesNo,
-                   {Param("para1", T::String), Param("para3", T::Float), Param("para2", T::Int)},
-                   [this](const Values& v) {
-                       return CheatAnswer{ExampleMethodD(Arg<std::string>(v, 0), Arg<float>(v, 1), Arg<int>(v, 2)),
-                                          std::nullopt};
-                   }});
+    all.push_back(
+        {"ExampleMethodD",
+         K::YesNo,
+         {Param("para1", T::String), Param("para3", T::Float), Param("para2", T::Int)},
+         [this](const Values& v) {
+             return CheatAnswer{ExampleMethodD(Arg<std::string>(v, 0), Arg<float>(v, 1), Arg<int>(v, 2)), std::nullopt};
+         }});
     hidden("CreateCheatButton");
     hidden("CreateDebugButton");
     hidden("ShowCheatButton");

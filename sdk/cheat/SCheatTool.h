@@ -46,9 +46,9 @@ public:
     Platform::ObjectRef<Platform::GameObject> BtnCheat;
     Platform::ObjectRef<Platform::GameObject> BtnLogger;
     Platform::ObjectRef<Platform::GameObject> FpsDisplay;
-    const std::array<std::string, 9> excludeMethods{"GetMethods", "OnInited",  "CreateCheatButton",
-                                                   "CreateDebugButton", "ShowCheatButton", "Awake",
-                                                   "Update", "OnGUI", "OnDestroy"};
+    const std::array<std::string, 9> excludeMethods{
+        "GetMethods", "OnInited", "CreateCheatButton", "CreateDebugButton", "ShowCheatButton", "Awake",
+        "Update",     "OnGUI",    "OnDestroy"};
 
     // --- commands ---
     void HideCheatButton();

@@ -247,7 +247,8 @@ void SManager::HideAllPopup(const SDKBasePopup* except) {
 
 void SManager::ShowMessage(const std::string& mess, float dt, float dtMove) {
     if (IsFocreUpdate) return;
-    Platform::GameObject* toast = MakeDialog(pToast, IsVertical() ? TEMPLATE_TOAST_VERTICAL : TEMPLATE_TOAST_HORIZONTAL);
+    Platform::GameObject* toast =
+        MakeDialog(pToast, IsVertical() ? TEMPLATE_TOAST_VERTICAL : TEMPLATE_TOAST_HORIZONTAL);
     if (!toast) return;
     if (auto* message = toast->GetComponent<ToastMessage>()) message->ShowMesage(mess, dt, dtMove);
 }
@@ -276,7 +277,8 @@ void SManager::ShowSuggestPopup() {
     if (!ready) return;
     // A popup that closed this frame is still there until the frame ends: make a new one.
     if (Platform::GameObject* old = pSuggest.Get(); old && old->IsDestroying()) pSuggest = nullptr;
-    Platform::GameObject* dialog = MakeDialog(pSuggest, IsVertical() ? TEMPLATE_SUGGEST_VERTICAL : TEMPLATE_SUGGEST_HORIZONTAL);
+    Platform::GameObject* dialog =
+        MakeDialog(pSuggest, IsVertical() ? TEMPLATE_SUGGEST_VERTICAL : TEMPLATE_SUGGEST_HORIZONTAL);
     if (!dialog) return;
     auto* popup = dialog->GetComponent<SuggestPopup>();
     if (!popup) return;

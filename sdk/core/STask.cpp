@@ -46,7 +46,9 @@ void STask::ContinueWith(Continuation continuation) const {
 
 void STask::Complete() const { Finish(nullptr); }
 
-void STask::Fail(std::exception_ptr error) const { Finish(error ? error : std::make_exception_ptr(std::runtime_error("failed"))); }
+void STask::Fail(std::exception_ptr error) const {
+    Finish(error ? error : std::make_exception_ptr(std::runtime_error("failed")));
+}
 
 void STask::Finish(std::exception_ptr error) const {
     std::vector<Continuation> continuations;

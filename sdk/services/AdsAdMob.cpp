@@ -10,12 +10,12 @@
 #include "platform/ads/ConsentForm.h"
 #include "platform/ads/ConsentInformation.h"
 #include "platform/ads/InterstitialAd.h"
-#include "platform/core/MainThread.h"
-#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/core/AppFocus.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/UnicodeText.h"
 #include "sdk/core/SListenerManager.h"
 #include "sdk/core/SManager.h"
@@ -35,7 +35,9 @@ std::mutex startMutex;
 std::optional<bool> startState;
 
 void Log(const std::string& message) { SLogger::Log(message); }
-void Warn(const std::string& message) { SLogger::Log(SLogger::Channel::InHouseSDK, SLogger::Priority::Warning, message); }
+void Warn(const std::string& message) {
+    SLogger::Log(SLogger::Channel::InHouseSDK, SLogger::Priority::Warning, message);
+}
 
 void Trim(std::string& id) { id = Platform::UnicodeText::Trim(id); }
 
@@ -50,8 +52,10 @@ std::function<void(Args...)> AdsAdMob::OnMain(std::type_identity_t<std::function
         auto run = [self, body, args...] {
             if (AdsAdMob* adapter = self.Get()) body(*adapter, args...);
         };
-        if (MainThread::IsCurrent()) run();
-        else MainThreadDispatcher::Post(run);
+        if (MainThread::IsCurrent())
+            run();
+        else
+            MainThreadDispatcher::Post(run);
     };
 }
 
@@ -134,7 +138,7 @@ void AdsAdMob::RequestAds() {
     Platform::MobileAds::SetiOSAppPauseOnBackground(true);
     Platform::MobileAds::SetRaiseAdEventsOnMainThread(true);
     if (isTest) Platform::MobileAds::SetRequestConfiguration({{"SIMULATOR", TEST_DEVICE_ID}});
-    if (canRequestAds()) InitializeAds();  // consent from an earlier run
+    if (canRequestAds()) InitializeAds(); // consent from an earlier run
     InitializeConsent();
 }
 
@@ -157,7 +161,8 @@ void AdsAdMob::GatherConsent(std::function<void(const std::optional<std::string>
             complete(error);
             return;
         }
-        Platform::ConsentForm::LoadAndShowConsentFormIfRequired([complete](const Error& formError) { complete(formError); });
+        Platform::ConsentForm::LoadAndShowConsentFormIfRequired(
+            [complete](const Error& formError) { complete(formError); });
     });
     Platform::ConsentInformation::Update({}, [updated](const Error& error) { updated(error); });
 }
@@ -165,7 +170,7 @@ void AdsAdMob::GatherConsent(std::function<void(const std::optional<std::string>
 void AdsAdMob::InitializeAds() {
     {
         std::lock_guard<std::mutex> lock(startMutex);
-        if (startState.has_value()) return;  // starting or started: the two paths of RequestAds start it once
+        if (startState.has_value()) return; // starting or started: the two paths of RequestAds start it once
         startState = false;
     }
     using Status = std::optional<Platform::InitializationStatus>;
@@ -176,8 +181,10 @@ void AdsAdMob::InitializeAds() {
         {
             // Shared state: set even when this adapter is gone by now.
             std::lock_guard<std::mutex> lock(startMutex);
-            if (status) startState = true;
-            else startState.reset();  // a later request tries again
+            if (status)
+                startState = true;
+            else
+                startState.reset(); // a later request tries again
         }
         handle(status);
     });
@@ -187,14 +194,22 @@ void AdsAdMob::HandleInitCompleteAction(const Platform::InitializationStatus& in
     (void)initstatus;
     NextFrame([](AdsAdMob& self) {
         if (!self.data) return;
-        if (!Platform::UnicodeText::Trim(self.data->OpenID).empty()) self.RequestAdsOpen();
-        else self.openAd.reset();
-        if (!Platform::UnicodeText::Trim(self.data->BannerID).empty()) self.RequestAdsBanner();
-        else self.bannerAd.reset();
-        if (!Platform::UnicodeText::Trim(self.data->InterstitialID).empty()) self.RequestAdsIntersitial();
-        else self.interstitialAd.reset();
-        if (!Platform::UnicodeText::Trim(self.data->RewardedID).empty()) self.RequestAdsRewardVideo();
-        else self.rewardedAd.reset();
+        if (!Platform::UnicodeText::Trim(self.data->OpenID).empty())
+            self.RequestAdsOpen();
+        else
+            self.openAd.reset();
+        if (!Platform::UnicodeText::Trim(self.data->BannerID).empty())
+            self.RequestAdsBanner();
+        else
+            self.bannerAd.reset();
+        if (!Platform::UnicodeText::Trim(self.data->InterstitialID).empty())
+            self.RequestAdsIntersitial();
+        else
+            self.interstitialAd.reset();
+        if (!Platform::UnicodeText::Trim(self.data->RewardedID).empty())
+            self.RequestAdsRewardVideo();
+        else
+            self.rewardedAd.reset();
     });
 }
 
@@ -216,10 +231,10 @@ void AdsAdMob::RequestAdsBanner() {
         if (self.openAd && self.showedOpen && self.bannerAd) self.bannerAd->Hide();
         self.NextFrame([](AdsAdMob&) { Broadcast(static_cast<int>(SListenType::ADS_BANNER_LOADED)); });
     });
-    bannerAd->OnBannerAdLoadFailed += OnMain<AdError>([](AdsAdMob&, AdError error) {
-        Log("banner OnBannerAdLoadFailed event received. " + error.ToString());
-    });
-    bannerAd->OnAdImpressionRecorded += OnMain<>([](AdsAdMob&) { Log("banner OnAdImpressionRecorded event received."); });
+    bannerAd->OnBannerAdLoadFailed += OnMain<AdError>(
+        [](AdsAdMob&, AdError error) { Log("banner OnBannerAdLoadFailed event received. " + error.ToString()); });
+    bannerAd->OnAdImpressionRecorded +=
+        OnMain<>([](AdsAdMob&) { Log("banner OnAdImpressionRecorded event received."); });
     bannerAd->OnAdClicked += OnMain<>([](AdsAdMob&) { Log("banner OnAdClicked event received."); });
     bannerAd->OnAdFullScreenContentOpened += OnMain<>([](AdsAdMob& self) {
         Log("banner OnAdFullScreenContentOpened event received.");
@@ -227,9 +242,8 @@ void AdsAdMob::RequestAdsBanner() {
     });
     bannerAd->OnAdFullScreenContentClosed +=
         OnMain<>([](AdsAdMob&) { Log("banner OnAdFullScreenContentClosed event received."); });
-    bannerAd->OnAdPaid += OnMain<AdValue>([](AdsAdMob&, AdValue value) {
-        Log("banner OnAdPaid event received." + value.ToString());
-    });
+    bannerAd->OnAdPaid +=
+        OnMain<AdValue>([](AdsAdMob&, AdValue value) { Log("banner OnAdPaid event received." + value.ToString()); });
     bannerAd->LoadAd(CreateAdRequest());
 }
 
@@ -343,7 +357,8 @@ void AdsAdMob::RequestAdsRewardVideo() {
             me.NextFrame([](AdsAdMob&) { Broadcast(static_cast<int>(SListenType::ADS_VIDEO_FINISHED)); });
         });
     });
-    Platform::RewardedAd::Load(data->RewardedID, CreateAdRequest(), [loaded](Ad ad, Error error) { loaded(ad, error); });
+    Platform::RewardedAd::Load(data->RewardedID, CreateAdRequest(),
+                               [loaded](Ad ad, Error error) { loaded(ad, error); });
 }
 
 void AdsAdMob::ShowRewardVideo() {
@@ -375,7 +390,7 @@ void AdsAdMob::RequestAdsOpen() {
     using Ad = std::shared_ptr<Platform::AppOpenAd>;
     using Error = std::optional<AdError>;
     auto loaded = OnMain<Ad, Error>([](AdsAdMob& self, Ad ad, Error error) {
-        if (error || !ad) return;  // no log and no retry: the next return to the app tries again
+        if (error || !ad) return; // no log and no retry: the next return to the app tries again
         if (self.openAd && self.openAd != ad) self.openAd->Destroy();
         self.openAd = ad;
         self.openAdExpireTime = self.SteadyNow() + OPENAD_TIMEOUT;
@@ -427,7 +442,7 @@ void AdsAdMob::ShowOpenAds() {
     if (openAd && openAd->CanShowAd() && SteadyNow() < openAdExpireTime) {
         HideBanner();
         manager->UpdateProgressAdsOpen();
-        showedOpen = true;  // at once, so a return to the app before it opens does not load another
+        showedOpen = true; // at once, so a return to the app before it opens does not load another
         openAd->Show();
         return;
     }

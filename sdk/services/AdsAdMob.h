@@ -39,7 +39,7 @@ class AppOpenAd;
 class BannerView;
 class InterstitialAd;
 class RewardedAd;
-}
+} // namespace Platform
 
 namespace InHouseSDK {
 

@@ -52,7 +52,7 @@ Platform::RoutineStep AppRating::LaunchReview() {
             launch = _reviewManager->LaunchReviewFlow(*_playReviewInfo);
         }
         if (!launch->IsDone()) return Platform::Wait::NextFrame();
-        _playReviewInfo.reset();  // a review info is used once
+        _playReviewInfo.reset(); // a review info is used once
         if (launch->Error() != Platform::ReviewErrorCode::NoError) OpenStorePage();
         return Platform::Wait::Done();
     };

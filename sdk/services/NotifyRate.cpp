@@ -20,9 +20,7 @@ void Record(const char* name) {
         bus->Broadcast(SListenType::ANALYTIS_RECORD, Payload(name));
 }
 
-void Play(SoundGame sound) {
-    AudioManager::Instance().PlaySound(sound);
-}
+void Play(SoundGame sound) { AudioManager::Instance().PlaySound(sound); }
 
 } // namespace
 
@@ -78,7 +76,7 @@ void NotifyRate::OnClickedNoButton() { Hide(); }
 
 void NotifyRate::OnClickedOkButton() {
     Hide();
-    if (!curStartItem) return;  // the button is locked until a star is chosen
+    if (!curStartItem) return; // the button is locked until a star is chosen
     if (curStartItem->point < RATE_GOOD) {
         Record("rate_show_3");
         return;

@@ -17,7 +17,7 @@
 namespace Platform {
 class Button;
 class GameObject;
-}
+} // namespace Platform
 
 namespace InHouseSDK {
 

@@ -21,7 +21,7 @@ void SAdsManager::OnInited() {
             return !ads || ads->DisableOpen();
         };
     SDataModel* config = sdk ? sdk->Data() : nullptr;
-    if (!config) return;  // every format stays off
+    if (!config) return; // every format stays off
     data = &config->AdsModel;
     disableAds = data->IsOn != 1;
     disableBanner = data->BannerOrder.empty();
@@ -53,7 +53,7 @@ void SAdsManager::ShowBanner(bool force) {
     if (!myBanner || !myBanner->IsLoadedBanner()) myBanner = GetAdsBanner(data->BannerOrder);
     if (!myBanner) return;
     myBanner->ShowBanner();
-    Record("ads_ba_", *myBanner);  // the adapter may still show nothing; the record goes anyway
+    Record("ads_ba_", *myBanner); // the adapter may still show nothing; the record goes anyway
 }
 
 void SAdsManager::HideBanner() {
@@ -91,7 +91,7 @@ void SAdsManager::ShowInterstitialByAds(const std::string& adsName) {
 }
 
 void SAdsManager::ShowRewardVideo(const std::string& code) {
-    if (!data || disableAds || disableRewareded) return;  // the pause does not hold rewarded videos back
+    if (!data || disableAds || disableRewareded) return; // the pause does not hold rewarded videos back
     if (!myRewarded || !myRewarded->IsLoadedRewardVideo()) myRewarded = GetAdsRewardVideo(data->RewardVideoOrder);
     if (!myRewarded) return;
     if (!myRewarded->IsLoadedRewardVideo()) {

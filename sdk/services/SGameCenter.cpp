@@ -53,9 +53,10 @@ void SGameCenter::Authenticate(bool trim) {
     Guarded(AUTHENTICATE_EXCEPTION, [&] {
         if (trim && data) data->LeaderboardID = Platform::UnicodeText::Trim(data->LeaderboardID);
         Platform::GamesService::Activate();
-        Platform::GamesService::Authenticate([self = Platform::ObjectRef<SGameCenter>(this)](Platform::SignInStatus status) {
-            OnMainThread(self, [status](SGameCenter& center) { center.ProcessAuthentication(status); });
-        });
+        Platform::GamesService::Authenticate(
+            [self = Platform::ObjectRef<SGameCenter>(this)](Platform::SignInStatus status) {
+                OnMainThread(self, [status](SGameCenter& center) { center.ProcessAuthentication(status); });
+            });
     });
 }
 

@@ -22,8 +22,8 @@ std::string SNativeMobile::GetAppUrl(const std::string& id) {
 }
 
 std::string SNativeMobile::GetDeveloperUrl() const {
-    return std::string(Platform::LinkOpener::STORE_WEB_HOST) + "/store/apps/dev?id=" +
-           (data ? data->Developer.DeveloperID : std::string());
+    return std::string(Platform::LinkOpener::STORE_WEB_HOST) +
+           "/store/apps/dev?id=" + (data ? data->Developer.DeveloperID : std::string());
 }
 
 std::string SNativeMobile::GetRateAppUrl(const std::string& id) { return "market://details?id=" + id; }
@@ -67,7 +67,7 @@ void SNativeMobile::OnTakeScreenshot(std::function<void(const std::string& path)
     Platform::ObjectRef<SNativeMobile> self(this);
     Platform::ScreenCapture::CaptureEndOfFrame(path, [self, serial, path, OnComplete](bool written) {
         SNativeMobile* alive = self.Get();
-        if (!alive || alive->screenshotSerial != serial) return;  // a newer screenshot took over
+        if (!alive || alive->screenshotSerial != serial) return; // a newer screenshot took over
         if (!written) {
             Platform::Debug::LogWarning("The screenshot could not be taken.");
             return;
@@ -133,7 +133,7 @@ void SNativeMobile::OpenAnotherApp(const std::string& bundleId) {
 // ---------------------------------------------------------------- connectivity
 
 void SNativeMobile::OnCheckInternetConnection(std::function<void(bool)> onComplete, int timeout) {
-    (void)timeout;  // the limit is fixed
+    (void)timeout; // the limit is fixed
     // 0 while waiting, 1 reachable, 2 not; written by the probe's thread.
     auto answer = std::make_shared<std::atomic<int>>(0);
     bool asked = false;
@@ -142,7 +142,7 @@ void SNativeMobile::OnCheckInternetConnection(std::function<void(bool)> onComple
             asked = true;
             const std::string url = Platform::StandInSettings::Get("connectivity.url", DEFAULT_CONNECTIVITY_URL);
             Platform::ConnectivityProbe::Check(url, CONNECTIVITY_TIMEOUT_MS,
-                                              [answer](bool reachable) { answer->store(reachable ? 1 : 2); });
+                                               [answer](bool reachable) { answer->store(reachable ? 1 : 2); });
         }
         const int state = answer->load();
         if (state == 0) return Platform::Wait::NextFrame();

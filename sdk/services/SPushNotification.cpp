@@ -38,8 +38,8 @@ void SPushNotification::ScheduleNotification() {
         const PushNotiItemModel& item = (*packpages)[static_cast<std::size_t>(i)];
         Planned planned{item.Title, item.Content, days[static_cast<std::size_t>(i)] * 24,
                         "icon_" + std::to_string(Platform::Random::Range(0, 3))};
-        Platform::Debug::Log("Reminder planned on " + channelID + " in " + std::to_string(planned.delayHours) +
-                             " h (" + planned.smallIcon + "): " + planned.title + " - " + planned.content);
+        Platform::Debug::Log("Reminder planned on " + channelID + " in " + std::to_string(planned.delayHours) + " h (" +
+                             planned.smallIcon + "): " + planned.title + " - " + planned.content);
         lastPlan.push_back(std::move(planned));
     }
 }
@@ -49,8 +49,9 @@ void SPushNotification::SendNotification(int index, const std::string& title, co
                                          const std::string& largeIcon, const std::string& customData) {
     (void)largeIcon;
     (void)customData;
-    Platform::Debug::Log("Reminder " + std::to_string(index) + " not posted (no notification service on the desktop): " +
-                         title + " - " + text + " in " + std::to_string(timeDelayFromNowMinutes) + " min, " + smallIcon);
+    Platform::Debug::Log("Reminder " + std::to_string(index) +
+                         " not posted (no notification service on the desktop): " + title + " - " + text + " in " +
+                         std::to_string(timeDelayFromNowMinutes) + " min, " + smallIcon);
 }
 
 } // namespace InHouseSDK

@@ -131,7 +131,8 @@ void SSuggestApp::GetRemoteResources() {
 }
 
 Platform::HttpClient& SSuggestApp::Client() {
-    if (!client) client = std::make_unique<Platform::HttpClient>([] { Platform::PictureDecoder::ReleaseThreadState(); });
+    if (!client)
+        client = std::make_unique<Platform::HttpClient>([] { Platform::PictureDecoder::ReleaseThreadState(); });
     if (!downloads) downloads = std::make_shared<Downloads>();
     return *client;
 }
@@ -165,7 +166,7 @@ void SSuggestApp::Download(const std::string& path, const std::string& url, Medi
     const std::string address = UnicodeText::Trim(url);
     if (address.empty() || path.empty()) return;
     Platform::HttpClient& http = Client();
-    if (!downloads->Claim(path)) return;  // the same file listed twice: one download
+    if (!downloads->Claim(path)) return; // the same file listed twice: one download
     ++mediaDownloads;
     Platform::HttpRequest request;
     request.url = DownloadAddress(address);
@@ -207,9 +208,12 @@ bool SSuggestApp::IsReadyByRes(const SuggestItemModel& val) const {
     if (IsPackagedPath(val.LocalPath)) return true;
     const std::string type = Lower(val.Type);
     std::string path;
-    if (type == "image") path = GetRemoteImagePath(val.GameID);
-    else if (type == "video") path = GetRemoteVideoPath(val.GameID);
-    else if (type == "gif") path = GetRemoteGifPath(val.GameID);
+    if (type == "image")
+        path = GetRemoteImagePath(val.GameID);
+    else if (type == "video")
+        path = GetRemoteVideoPath(val.GameID);
+    else if (type == "gif")
+        path = GetRemoteGifPath(val.GameID);
     return !path.empty() && Platform::FileSystem::Exists(path);
 }
 
@@ -271,8 +275,10 @@ bool SSuggestApp::IsPackagedPath(const std::string& path) {
 
 void SSuggestApp::SetDownloadOrigin(const std::string& origin) {
     std::lock_guard lock(originMutex);
-    if (origin.empty()) originOverride.reset();
-    else originOverride = origin;
+    if (origin.empty())
+        originOverride.reset();
+    else
+        originOverride = origin;
 }
 
 std::string SSuggestApp::DownloadAddress(const std::string& url) {

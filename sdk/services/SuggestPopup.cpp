@@ -25,11 +25,13 @@ using Platform::UnicodeText;
 namespace {
 
 void RecordEvent(const std::string& name) {
-    if (SListenerManager* bus = SListenerManager::TryInstance()) bus->Broadcast(SListenType::ANALYTIS_RECORD, Payload(name));
+    if (SListenerManager* bus = SListenerManager::TryInstance())
+        bus->Broadcast(SListenType::ANALYTIS_RECORD, Payload(name));
 }
 
 void BroadcastShown(bool shown) {
-    if (SListenerManager* bus = SListenerManager::TryInstance()) bus->Broadcast(SListenType::SUGGEST_APP_SHOW, Payload(shown));
+    if (SListenerManager* bus = SListenerManager::TryInstance())
+        bus->Broadcast(SListenType::SUGGEST_APP_SHOW, Payload(shown));
 }
 
 const SDataModel* Data() {
@@ -78,8 +80,10 @@ void SuggestPopup::Show(const Payload& data) {
     if (Platform::Text* name = tmpNameGame.Get()) name->text = UnicodeText::Trim(item->GameName);
     RecordEvent("s_suggest_show_" + item->GameID);
     const std::string type = UnicodeText::ToLowerAscii(item->Type);
-    if (type == "video") ShowVideo(*item);
-    else if (type == "image") ShowImage(*item);
+    if (type == "video")
+        ShowVideo(*item);
+    else if (type == "image")
+        ShowImage(*item);
     BroadcastShown(isShowed);
 }
 
@@ -94,9 +98,10 @@ void SuggestPopup::ShowVideo(const SuggestItemModel& v) {
     const std::string file = SSuggestApp::GetRemoteVideoPath(v.GameID);
     if (!file.empty() && Platform::FileSystem::Exists(file)) {
         playing = player->Open(file);
-        if (!playing) Platform::FileSystem::Delete(file);  // fetched again in a later start
+        if (!playing) Platform::FileSystem::Delete(file); // fetched again in a later start
     }
-    if (!playing && SSuggestApp::IsPackagedPath(v.LocalPath)) playing = player->OpenClip(UnicodeText::Trim(v.LocalPath));
+    if (!playing && SSuggestApp::IsPackagedPath(v.LocalPath))
+        playing = player->OpenClip(UnicodeText::Trim(v.LocalPath));
     if (!playing) {
         GiveUp(v);
         return;
@@ -115,13 +120,14 @@ void SuggestPopup::ShowImage(const SuggestItemModel& v) {
             ShowPicture(std::move(sprite));
             return;
         }
-        Platform::FileSystem::Delete(file);  // empty or broken: fetched again in a later start
+        Platform::FileSystem::Delete(file); // empty or broken: fetched again in a later start
     }
     std::shared_ptr<const Platform::Sprite> sprite;
     if (SSuggestApp::IsPackagedPath(v.LocalPath)) sprite = Platform::Sprite::Load(UnicodeText::Trim(v.LocalPath));
     if (!sprite) {
         const SDataModel* config = Data();
-        sprite = Platform::Sprite::Load(std::string(DEFAULT_PICTURE) + (config ? config->Developer.AccID : std::string()));
+        sprite =
+            Platform::Sprite::Load(std::string(DEFAULT_PICTURE) + (config ? config->Developer.AccID : std::string()));
         if (Platform::Text* name = tmpNameGame.Get()) name->text.clear();
     }
     if (sprite) {
@@ -170,7 +176,8 @@ void SuggestPopup::OnClickedPlayButton() {
     const SuggestItemModel chosen = *app;
     SDataManager::DoneSuggestApp(chosen.GameID);
     Platform::PlayerPrefs::Save();
-    Platform::LinkOpener::Open(SNativeMobile::GetAppUrl(Platform::Url::EncodeComponent(UnicodeText::Trim(chosen.AppID))));
+    Platform::LinkOpener::Open(
+        SNativeMobile::GetAppUrl(Platform::Url::EncodeComponent(UnicodeText::Trim(chosen.AppID))));
     Hide();
     RecordEvent("s_suggest_choose_" + chosen.GameID);
 }

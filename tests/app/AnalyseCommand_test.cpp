@@ -31,12 +31,9 @@ TEST(AnalyseCommand, OptionsAndMovesInEitherOrderAndForm) {
         std::string out;
     };
     const Case cases[] = {
-        {{"--first", "2", ""}, EMPTY_USER2_FIRST},
-        {{"--first=2"}, EMPTY_USER2_FIRST},
-        {{"--fi", "2"}, EMPTY_USER2_FIRST},
-        {{"4"}, AFTER_4},
-        {{"4", "--first", "1"}, AFTER_4},
-        {{"--first=1", "--", "4"}, AFTER_4},
+        {{"--first", "2", ""}, EMPTY_USER2_FIRST}, {{"--first=2"}, EMPTY_USER2_FIRST},
+        {{"--fi", "2"}, EMPTY_USER2_FIRST},        {{"4"}, AFTER_4},
+        {{"4", "--first", "1"}, AFTER_4},          {{"--first=1", "--", "4"}, AFTER_4},
         {{}, "1 -41 -42 -42 -42 -42 -42 -41\n"},
     };
     for (const Case& c : cases) {

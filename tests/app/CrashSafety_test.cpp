@@ -68,7 +68,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 using StoreRows = std::map<std::string, std::string>;
 
 struct StoreRead {
-    std::string integrity;  // "ok" when intact
+    std::string integrity; // "ok" when intact
     StoreRows rows;
 };
 
@@ -130,7 +130,7 @@ std::vector<StoreRows> PossibleStores(const StoreRows& before, const std::string
     std::optional<json> pending;
     std::istringstream lines(trace);
     for (std::string line; std::getline(lines, line);) {
-        if (lines.eof() && trace.back() != '\n') break;  // a line the kill cut short: that Save was not told done
+        if (lines.eof() && trace.back() != '\n') break; // a line the kill cut short: that Save was not told done
         const json record = json::parse(line, nullptr, false);
         if (record.is_discarded() || !record.is_object()) continue;
         if (record["prefs"] == "begin") {
@@ -188,15 +188,19 @@ protected:
     // list and one promoted game's picture. `id` tells the versions apart. The promotion popup
     // never opens by itself, so it covers nothing a script taps.
     static std::string ServedConfig(int id) {
-        json config = json::parse(*ReadFile(fs::path(FIAR_SOURCE_ASSETS) / "InHouseSDK/Files/config_app_local-android.json"));
+        json config =
+            json::parse(*ReadFile(fs::path(FIAR_SOURCE_ASSETS) / "InHouseSDK/Files/config_app_local-android.json"));
         config["ID"] = id;
         config["IsDownload"] = 1;
         config["ConfigURL"] = "https://cdn.example.com/config/remote.json";
         config["Suggest"]["GlobalURL"] = "https://cdn.example.com/config/suggest.json";
         config["Suggest"]["ShowFrequency"] = 0;
         config["Suggest"]["OpenAppCount"] = 1000000;
-        config["Suggest"]["Packages"].push_back({{"GameID", "crate"}, {"GameName", "Crate"}, {"AppID", "com.maker.crate"},
-                                                 {"Type", "image"}, {"ApplyLang", 1},
+        config["Suggest"]["Packages"].push_back({{"GameID", "crate"},
+                                                 {"GameName", "Crate"},
+                                                 {"AppID", "com.maker.crate"},
+                                                 {"Type", "image"},
+                                                 {"ApplyLang", 1},
                                                  {"ResUrl", "https://cdn.example.com/promo/crate.png"}});
         return config.dump(2) + "\n";
     }
@@ -239,7 +243,8 @@ protected:
                 const char* levels[] = {"btnEasy", "btnMedium", "btnHard"};
                 const char* first[] = {"btnYou", "btnCPU", "btnRandom"};
                 s += std::string("tap btnOne\nwait 1\ntap ") + levels[pick(3)] + "\ntap " + first[pick(3)] +
-                     "\ntap btnPlay\nwait 1\n" + Moves(std::to_string(pick(7) + 1), "2.5") + "tap btnPause\nwait 1\ntap btnHome\nwait 1\n";
+                     "\ntap btnPlay\nwait 1\n" + Moves(std::to_string(pick(7) + 1), "2.5") +
+                     "tap btnPause\nwait 1\ntap btnHome\nwait 1\n";
                 break;
             }
             default: s += "background\nwait 0.5\nforeground\nwait 0.5\n"; break;
@@ -255,10 +260,11 @@ protected:
         std::ofstream(file) << script;
         // Everything the child needs is made before the fork: the server's thread runs in this
         // process, so the child only opens files and starts the game.
-        const std::string origin = server.Base(), out = (folder / "run.out").string(), err = (folder / "run.err").string();
-        std::vector<std::string> arguments = {FIAR_APP_BINARY, "--headless", "--seed", "5", "--size", "270x480",
-                                              "--data-dir", data.string(), "--download-origin", origin,
-                                              "--script", file.string()};
+        const std::string origin = server.Base(), out = (folder / "run.out").string(),
+                          err = (folder / "run.err").string();
+        std::vector<std::string> arguments = {
+            FIAR_APP_BINARY, "--headless",        "--seed", "5",        "--size",     "270x480", "--data-dir",
+            data.string(),   "--download-origin", origin,   "--script", file.string()};
         std::vector<std::string> environment = {
             "FOURINROW_PREFS_TRACE=" + (folder / "trace.jsonl").string(),
             R"(FOURINROW_ADS={"interstitial": {"fill": false}, "rewarded": {"fill": false}, "consent": {"required": true}})",
@@ -279,7 +285,8 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         int status = 0;
         for (;;) {
-            elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+            elapsedMs =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
             if (::waitpid(pid, &status, WNOHANG) == pid) return status;
             if (killAfterMs >= 0 && elapsedMs >= killAfterMs) break;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -311,15 +318,22 @@ protected:
             matches = true;
             ++savesCaughtCommitting;
         }
-        EXPECT_TRUE(matches) << "the store holds\n" << Describe(prefs.rows) << "the last committed save left\n"
-                             << Describe(possible.front()) << "trace:\n" << trace;
+        EXPECT_TRUE(matches) << "the store holds\n"
+                             << Describe(prefs.rows) << "the last committed save left\n"
+                             << Describe(possible.front()) << "trace:\n"
+                             << trace;
         if (matches) ++storesChecked;
-        for (std::size_t at = trace.find("\"commit\""); at != std::string::npos; at = trace.find("\"commit\"", at + 1)) ++savesTraced;
+        for (std::size_t at = trace.find("\"commit\""); at != std::string::npos; at = trace.find("\"commit\"", at + 1))
+            ++savesTraced;
         EXPECT_FALSE(fs::exists(data / "prefs.sqlite.corrupt")) << "a damaged store was moved aside";
         EXPECT_EQ(ReadSqlite(data / "games.sqlite", nullptr).integrity, "ok");
 
         const std::map<std::string, std::set<std::string>> news = {
-            {"consent/consent.json", {R"({"answer":"accepted"})" "\n", R"({"answer":"declined"})" "\n"}},
+            {"consent/consent.json",
+             {R"({"answer":"accepted"})"
+              "\n",
+              R"({"answer":"declined"})"
+              "\n"}},
             {"data/config/config_app_remote-android.json", {ServedConfig(version)}},
             {"data/config/config_suggest_remote-android.json", {ServedSuggest(version)}},
             {"data/image/crate.png", {std::string(picture.begin(), picture.end())}},
@@ -328,8 +342,9 @@ protected:
             const std::optional<std::string> now = ReadFile(data / name);
             if (now == old) continue;
             ++filesReplaced;
-            EXPECT_TRUE(now && news.at(name).contains(*now)) << name << " is neither its old nor a whole new content ("
-                                                               << (now ? std::to_string(now->size()) + " bytes" : "gone") << ")";
+            EXPECT_TRUE(now && news.at(name).contains(*now))
+                << name << " is neither its old nor a whole new content ("
+                << (now ? std::to_string(now->size()) + " bytes" : "gone") << ")";
         }
 
         const std::string after = ReadFile(data / "analytics/events.jsonl").value_or("");
@@ -340,7 +355,7 @@ protected:
         std::istringstream lines(after.substr(from));
         bool first = from < log.size();
         for (std::string line; std::getline(lines, line); first = false) {
-            if (lines.eof() && after.back() != '\n') break;  // a torn last line
+            if (lines.eof() && after.back() != '\n') break; // a torn last line
             if (first) continue;
             const json event = json::parse(line, nullptr, false);
             EXPECT_TRUE(!event.is_discarded() && event.contains("name")) << "a damaged event line: " << line;
@@ -350,11 +365,12 @@ protected:
 
     fs::path data;
     std::vector<std::uint8_t> picture;
-    std::atomic<int> version = 0;  // of the configuration and list served to the current run (read by the server's thread)
-    LocalHttpServer server;        // after what its handlers read: it stops before they are destroyed
+    std::atomic<int> version =
+        0;                  // of the configuration and list served to the current run (read by the server's thread)
+    LocalHttpServer server; // after what its handlers read: it stops before they are destroyed
     int storesChecked = 0;
     int savesTraced = 0;
-    int savesCaughtCommitting = 0;  // killed between a Save's begin and its commit being told
+    int savesCaughtCommitting = 0; // killed between a Save's begin and its commit being told
     int filesReplaced = 0;
     int eventsChecked = 0;
 };
@@ -373,7 +389,8 @@ TEST_F(CrashSafety, KilledAtRandomMomentsTheGameKeepsEverythingItSavedAndNoFileI
     const int first = Run(Script(random, true, true), -1, length);
     ASSERT_TRUE(WIFEXITED(first) && WEXITSTATUS(first) == 0) << ReadFile(folder / "run.err").value_or("");
     ASSERT_TRUE(fs::exists(data / "data/image/crate.png")) << "the picture was downloaded";
-    ASSERT_NE(ReadFile(folder / "trace.jsonl").value_or("").find("\"commit\""), std::string::npos) << "saves are traced";
+    ASSERT_NE(ReadFile(folder / "trace.jsonl").value_or("").find("\"commit\""), std::string::npos)
+        << "saves are traced";
 
     int killed = 0, ended = 0, leftovers = 0;
     for (int run = 1; run <= kills; ++run) {
@@ -405,10 +422,11 @@ TEST_F(CrashSafety, KilledAtRandomMomentsTheGameKeepsEverythingItSavedAndNoFileI
     }
     for (const auto& entry : fs::recursive_directory_iterator(data))
         leftovers += entry.path().filename().string().find(".tmp-") != std::string::npos;
-    std::printf("[ crash    ] %d kills, %d runs ended first, %d stores matched their %d traced saves (%d kills within a "
-                "save), %d whole-file replacements, %d event lines read, kill range at the end %lld ms, %d temporary files left\n",
-                killed, ended, storesChecked, savesTraced, savesCaughtCommitting, filesReplaced, eventsChecked,
-                static_cast<long long>(length), leftovers);
+    std::printf(
+        "[ crash    ] %d kills, %d runs ended first, %d stores matched their %d traced saves (%d kills within a "
+        "save), %d whole-file replacements, %d event lines read, kill range at the end %lld ms, %d temporary files left\n",
+        killed, ended, storesChecked, savesTraced, savesCaughtCommitting, filesReplaced, eventsChecked,
+        static_cast<long long>(length), leftovers);
     EXPECT_GT(killed, kills / 2) << "most runs were killed, not ended";
     // Only the last kill's, one per file at most: the next write of a file removes those of killed writers.
     EXPECT_LE(leftovers, static_cast<int>(WholeFiles().size())) << "temporary files gather in the data folder";

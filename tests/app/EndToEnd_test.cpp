@@ -41,8 +41,8 @@ protected:
         const fs::path file = folder / "script.txt";
         std::ofstream(file) << script;
         const std::string command = std::string("FOURINROW_ADS='{\"interstitial\": {\"fill\": false}}' ") +
-                                    FIAR_APP_BINARY + " --headless --seed 5 --data-dir " +
-                                    (folder / data).string() + " --script " + file.string() + " " + extra;
+                                    FIAR_APP_BINARY + " --headless --seed 5 --data-dir " + (folder / data).string() +
+                                    " --script " + file.string() + " " + extra;
         return RunCommand(command);
     }
 
@@ -126,13 +126,13 @@ std::string Moves(const std::string& digits) {
 }
 
 const std::string kToMenu = "wait 7\n";
-const std::string kTwoPlayers = kToMenu + "tap btnTwo\nwait 1\ntap btnPlay\nwait 1\n";  // the tutorial shows once
+const std::string kTwoPlayers = kToMenu + "tap btnTwo\nwait 1\ntap btnPlay\nwait 1\n"; // the tutorial shows once
 
 } // namespace
 
 TEST_F(EndToEnd, LoadingBarFillsThenTheMenuOpens) {
-    GameRun run = Play("wait 0.1\nshot " + Shot("loading.png") + "\nwait 3\ndump\nwait 4\nshot " + Shot("menu.png") +
-                   "\ndump\n");
+    GameRun run =
+        Play("wait 0.1\nshot " + Shot("loading.png") + "\nwait 3\ndump\nwait 4\nshot " + Shot("menu.png") + "\ndump\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(fs::exists(Shot("loading.png")));
     EXPECT_TRUE(run.Shows("\"text\":\"1 PLAYER\""));
@@ -140,8 +140,8 @@ TEST_F(EndToEnd, LoadingBarFillsThenTheMenuOpens) {
 }
 
 TEST_F(EndToEnd, TwoPlayerVerticalWinDrawsTheLineAndPlayAgainLetsTheOtherSideOpen) {
-    GameRun run = Play(kTwoPlayers + Moves("4545454") + "shot " + Shot("win.png") + "\nwait 3\ndump\ntap btnReset\nwait 1\n" +
-                   "shot " + Shot("again.png") + "\ndump\n");
+    GameRun run = Play(kTwoPlayers + Moves("4545454") + "shot " + Shot("win.png") +
+                       "\nwait 3\ndump\ntap btnReset\nwait 1\n" + "shot " + Shot("again.png") + "\ndump\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"WIN!\"")) << run.out;
     EXPECT_TRUE(fs::exists(Shot("again.png")));
@@ -152,17 +152,18 @@ TEST_F(EndToEnd, TwoPlayerVerticalWinDrawsTheLineAndPlayAgainLetsTheOtherSideOpe
 }
 
 TEST_F(EndToEnd, AFullBoardWithoutALineIsADraw) {
-    GameRun run = Play(kTwoPlayers + Moves("547125662261271266215743771576315353334444") + "wait 3\ndump\n",
-                       "--size 270x480");
+    GameRun run =
+        Play(kTwoPlayers + Moves("547125662261271266215743771576315353334444") + "wait 3\ndump\n", "--size 270x480");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"DRAW!\"")) << run.out;
 }
 
 TEST_F(EndToEnd, OnePlayerMatchOnEachLevelFromTheOptionsPopup) {
     for (const char* level : {"btnEasy", "btnMedium", "btnHard"}) {
-        GameRun run = Play(kToMenu + "tap btnOne\nwait 1\ntap " + level + "\ntap btnYou\ntap btnPlay\nwait 1\ntap btnPlay\n" +
-                           "wait 1\n" + Moves("4") + "wait 2\ndump\n",
-                           "--size 270x480", level);
+        GameRun run =
+            Play(kToMenu + "tap btnOne\nwait 1\ntap " + level + "\ntap btnYou\ntap btnPlay\nwait 1\ntap btnPlay\n" +
+                     "wait 1\n" + Moves("4") + "wait 2\ndump\n",
+                 "--size 270x480", level);
         ASSERT_EQ(run.status, 0) << level << "\n" << run.out;
         EXPECT_TRUE(run.Shows("\"text\":\"YOU\"")) << level;
         EXPECT_TRUE(run.Shows("\"text\":\"CPU\"")) << level;
@@ -238,7 +239,8 @@ std::vector<nlohmann::json> DumpFrom(const std::string& out, const std::string& 
     return rows;
 }
 int CountNamed(const std::vector<nlohmann::json>& rows, const std::string& name) {
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const auto& r) { return r.value("name", "") == name; }));
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [&](const auto& r) { return r.value("name", "") == name; }));
 }
 
 // Fixed fault: a button that closes a popup took the first tap of a double tap, and the second
@@ -247,7 +249,7 @@ TEST_F(EndToEnd, ADoubleTapOnAButtonThatClosesAPopupDoesNotReachWhatItCovered) {
     struct Case {
         const char* name;
         std::string toPopup;
-        const char* button;  // also names the run's data folder
+        const char* button; // also names the run's data folder
     };
     const std::string afterTutorial = kTwoPlayers + "tap btnPause\nwait 1\ntap btnHome\nwait 1\n";
     const Case cases[] = {
@@ -262,7 +264,7 @@ TEST_F(EndToEnd, ADoubleTapOnAButtonThatClosesAPopupDoesNotReachWhatItCovered) {
         ASSERT_EQ(run.status, 0) << run.out;
         const std::vector<nlohmann::json> after = DumpFrom(run.out, "imgBackground", 0);
         ASSERT_FALSE(after.empty()) << run.out;
-        EXPECT_EQ(CountNamed(after, "img"), 0) << "a disc fell";  // a landed disc is an \"img\" of its cell
+        EXPECT_EQ(CountNamed(after, "img"), 0) << "a disc fell"; // a landed disc is an \"img\" of its cell
         EXPECT_EQ(CountNamed(after, "btnContinue"), 0) << "the pause popup opened";
         EXPECT_EQ(CountNamed(after, "lblWin"), 0) << "the result popup is still open";
         EXPECT_EQ(CountNamed(after, "btnUndo"), 1) << "the match is on screen";
@@ -276,9 +278,10 @@ class EndToEndWindowShape : public EndToEnd, public ::testing::WithParamInterfac
 TEST_P(EndToEndWindowShape, EveryControlOfEveryScreenLiesInsideTheWindow) {
     const auto [w, h] = GetParam();
     // Pictures that bleed beyond the layout on purpose: backgrounds, glows, shadows, rays.
-    const std::vector<std::string> bleeds = {"imgBackground", "imgBoardGlow", "imgBoardShadow", "imgRays", "imgGlow",
-                                             "Shadow"};
-    const std::string script = kToMenu + "dump\ntap btnOne\nwait 1\ndump\ntap btnClose\nwait 1\ntap btnSetting\nwait 1\n" +
+    const std::vector<std::string> bleeds = {"imgBackground", "imgBoardGlow", "imgBoardShadow",
+                                             "imgRays",       "imgGlow",      "Shadow"};
+    const std::string script = kToMenu +
+                               "dump\ntap btnOne\nwait 1\ndump\ntap btnClose\nwait 1\ntap btnSetting\nwait 1\n" +
                                "dump\ntap btnClose\nwait 1\ntap btnTwo\nwait 1\ndump\ntap btnPlay\nwait 1\ndump\n" +
                                "tap btnYouChat\nwait 0.5\ndump\ntap btnClose\nwait 0.5\ntap btnPause\nwait 1\ndump\n" +
                                "tap btnContinue\nwait 1\n" + Moves("4545454") + "wait 3\ndump\n";
@@ -325,7 +328,8 @@ TEST_F(EndToEnd, WithoutADisplayTheWindowedGameSaysSoAndNamesHeadless) {
     ASSERT_TRUE(pipe);
     std::string said;
     std::array<char, 512> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) said.append(buffer.data(), n);
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
+        said.append(buffer.data(), n);
     const int raw = ::pclose(pipe.release());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
     EXPECT_NE(said.find("--headless"), std::string::npos) << said;
@@ -356,7 +360,8 @@ TEST_F(EndToEnd, AdvertisingTourFromConsentToTheAppOpenAdAfterARestore) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     ASSERT_TRUE(pipe);
     std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) run.out.append(buffer.data(), n);
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
+        run.out.append(buffer.data(), n);
     const int raw = ::pclose(pipe.release());
     ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << run.out;
 
@@ -438,7 +443,8 @@ TEST_F(EndToEnd, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
         ASSERT_EQ(held.outcome, Platform::DataFolderLock::Outcome::Taken);
         const GameRun second = Start("--headless --data-dir " + data.string() + " --script " + script);
         EXPECT_EQ(second.status, 1);
-        EXPECT_TRUE(second.Shows("another copy of the game (process " + std::to_string(::getpid()) + ")")) << second.out;
+        EXPECT_TRUE(second.Shows("another copy of the game (process " + std::to_string(::getpid()) + ")"))
+            << second.out;
         EXPECT_TRUE(second.Shows(data.string())) << second.out;
         EXPECT_EQ(std::count(second.out.begin(), second.out.end(), '\n'), 1) << second.out;
     }
@@ -449,12 +455,13 @@ TEST_F(EndToEnd, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
 // options chosen, the tutorial flag and the finished match of that run.
 TEST_F(EndToEnd, ProgressOfARunKilledWithSigkillIsKept) {
     const fs::path data = folder / "data";
-    const std::string script =
-        Write("script.txt", kToMenu + "tap btnOne\nwait 1\ntap btnHard\ntap btnYou\ntap btnPlay\nwait 1\ntap btnPlay\n" +
-                                "wait 1\ntap btnPause\nwait 1\ntap btnHome\nwait 1\ntap btnTwo\nwait 1\n" + Moves("4545454") +
-                                "wait 3\ndump\nwait 3600\n");
+    const std::string script = Write(
+        "script.txt", kToMenu + "tap btnOne\nwait 1\ntap btnHard\ntap btnYou\ntap btnPlay\nwait 1\ntap btnPlay\n" +
+                          "wait 1\ntap btnPause\nwait 1\ntap btnHome\nwait 1\ntap btnTwo\nwait 1\n" + Moves("4545454") +
+                          "wait 3\ndump\nwait 3600\n");
     {
-        LiveRun run(std::string(FIAR_APP_BINARY) + " --headless --seed 5 --data-dir " + data.string() + " --script " + script);
+        LiveRun run(std::string(FIAR_APP_BINARY) + " --headless --seed 5 --data-dir " + data.string() + " --script " +
+                    script);
         ASSERT_TRUE(run.WaitFor("\"text\":\"WIN!\"")) << "the match was won";
         const int status = run.Kill();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);

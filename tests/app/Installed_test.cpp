@@ -30,9 +30,9 @@ protected:
     // Runs the installed game headless in a clean environment: HOME is the test's, no variable
     // of the game's is set unless `environment` sets it.
     GameRun Run(const std::string& environment, const std::string& arguments) const {
-        const std::string command = "env -i PATH=/usr/bin:/bin SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=" +
-                                    (folder / "home").string() + " " + environment + " " +
-                                    (prefix / "games/fourinrow").string() + " --headless " + arguments + " 2>&1";
+        const std::string command =
+            "env -i PATH=/usr/bin:/bin SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=" + (folder / "home").string() +
+            " " + environment + " " + (prefix / "games/fourinrow").string() + " --headless " + arguments + " 2>&1";
         return RunCommand(command);
     }
 
@@ -49,7 +49,8 @@ TEST_F(Installed, TheGameItsDesktopEntryAndIconGoUnderThePrefix) {
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     }
     for (const char* face : {"DejaVuSans.ttf", "Quicksand-Bold.ttf"})
-        EXPECT_FALSE(fs::exists(prefix / "share/fourinrow/Fonts" / face)) << face << ": the system's fonts package has it";
+        EXPECT_FALSE(fs::exists(prefix / "share/fourinrow/Fonts" / face))
+            << face << ": the system's fonts package has it";
     std::ifstream entry(prefix / "share/applications/com.inhousegames.fourinrow.desktop");
     const std::string text((std::istreambuf_iterator<char>(entry)), std::istreambuf_iterator<char>());
     for (const char* line : {"\nExec=fourinrow\n", "\nIcon=com.inhousegames.fourinrow\n", "\nType=Application\n"})
@@ -100,9 +101,10 @@ TEST_F(Installed, APlayersFilesGoToTheXdgFolders) {
     EXPECT_FALSE(fs::exists(home / ".local/share/fourinrow/analytics")) << "logs are not data";
 
     const fs::path xdg = folder / "xdg";
-    const GameRun moved = Run("XDG_DATA_HOME=" + (xdg / "data").string() + " XDG_STATE_HOME=" + (xdg / "state").string() +
-                                  " XDG_CONFIG_HOME=" + (xdg / "config").string(),
-                              "--script " + (folder / "menu.txt").string());
+    const GameRun moved =
+        Run("XDG_DATA_HOME=" + (xdg / "data").string() + " XDG_STATE_HOME=" + (xdg / "state").string() +
+                " XDG_CONFIG_HOME=" + (xdg / "config").string(),
+            "--script " + (folder / "menu.txt").string());
     ASSERT_EQ(moved.status, 0) << moved.out;
     EXPECT_FALSE(moved.Shows("btnConsentAccept")) << "no settings in the new config folder";
     EXPECT_TRUE(fs::is_regular_file(xdg / "data/fourinrow/prefs.sqlite"));

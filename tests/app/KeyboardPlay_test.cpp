@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -74,20 +74,20 @@ std::string DigitMoves(const std::string& digits) {
     return script;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(KeyboardPlay, ATwoPlayerMatchPlayedByKeysEndsInWinAndEnterPlaysAgain) {
     // Every way of dropping: Enter at the centre, arrows and Space or Down, digits; a drop into a
     // full column and Escape change nothing. Player 1 fills column 4 (1-based) and wins.
     const std::string moves =
-        "key Enter\nwait 0.6\n"                                 // highlight shown from the menu: P1 in col 4
-        "key Right\nkey Space\nwait 0.6\n"                      // P2 col 5
-        "key Left\nkey Down\nwait 0.6\n"                        // P1 col 4
-        "key Escape\nkey 5\nwait 0.6\n"                         // P2 col 5
-        "key 4\nwait 0.6\n"                                     // P1 col 4
-        "key 5\nwait 0.6\n"                                     // P2 col 5
+        "key Enter\nwait 0.6\n"            // highlight shown from the menu: P1 in col 4
+        "key Right\nkey Space\nwait 0.6\n" // P2 col 5
+        "key Left\nkey Down\nwait 0.6\n"   // P1 col 4
+        "key Escape\nkey 5\nwait 0.6\n"    // P2 col 5
+        "key 4\nwait 0.6\n"                // P1 col 4
+        "key 5\nwait 0.6\n"                // P2 col 5
         "dump\n"
-        "key 4\nwait 3\n";                                      // P1 col 4: four in a column
+        "key 4\nwait 3\n"; // P1 col 4: four in a column
     GameRun run = Play(kTwoPlayersByKeys + moves + "dump\nkey Enter\nwait 1\ndump\n");
     ASSERT_EQ(run.status, 0) << run.out;
     const std::size_t win = run.out.find("\"text\":\"WIN!\"");

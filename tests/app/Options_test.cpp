@@ -87,7 +87,8 @@ TEST(Options, BadCommandLinesAreRefusedWithOneLineNamingTheOption) {
         {{"--size=100"}, "--size takes WIDTHxHEIGHT in pixels (64 to 8192), not '100'"},
         {{"--data-dir="}, "--data-dir needs a path, not an empty value"},
         {{"--assets", ""}, "--assets needs a path, not an empty value"},
-        {{"--download-origin", "ftp://x"}, "--download-origin takes an http:// or https:// address, such as http://127.0.0.1:8080"},
+        {{"--download-origin", "ftp://x"},
+         "--download-origin takes an http:// or https:// address, such as http://127.0.0.1:8080"},
         {{"play"}, "unexpected argument 'play'"},
         {{"--headless", "analyse"}, "unexpected argument 'analyse'"},
         {{"--x\x1b[2J"}, "unknown option '--x\\x1b[2J'"},
@@ -120,9 +121,9 @@ TEST(Options, HelpDescribesEveryOptionAndEveryVariableTheGameReads) {
     for (const std::string& name : variables) {
         EXPECT_NE(help.find("\n  " + name + " "), std::string::npos) << name << " is not in --help";
     }
-    for (const char* option : {"--headless", "--script FILE", "--seed N", "--data-dir DIR", "--cache-dir DIR",
-                               "--assets DIR", "--size WxH", "--download-origin URL", "--demo", "--developer",
-                               "-h, --help", "--version"}) {
+    for (const char* option :
+         {"--headless", "--script FILE", "--seed N", "--data-dir DIR", "--cache-dir DIR", "--assets DIR", "--size WxH",
+          "--download-origin URL", "--demo", "--developer", "-h, --help", "--version"}) {
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     }
     std::istringstream lines(help);

@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -11,8 +13,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/ClipMaker.h"
 #include "support/LocalHttpServer.h"
@@ -53,7 +53,8 @@ protected:
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         if (!pipe) return -1;
         std::array<char, 4096> buffer{};
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) out.append(buffer.data(), n);
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
+            out.append(buffer.data(), n);
         const int raw = ::pclose(pipe.release());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
@@ -83,8 +84,8 @@ TEST_F(PromotionRun, PackagedPictureShowsAndTheCloseButtonHidesThePopup) {
     WriteConfig(R"({"GameID": "reversi", "GameName": "Reversi Classic", "AppID": "com.inhousegames.reversi",
                     "Type": "image", "ApplyLang": 1, "LocalPath": "Textures/Suggest/reversi"})");
     std::string out;
-    ASSERT_EQ(Play("wait 1.2\nshot " + Shot("popup.png") + "\ndump\ntap btnClose\nwait 0.3\nshot " + Shot("closed.png") +
-                       "\ndump\n",
+    ASSERT_EQ(Play("wait 1.2\nshot " + Shot("popup.png") + "\ndump\ntap btnClose\nwait 0.3\nshot " +
+                       Shot("closed.png") + "\ndump\n",
                    out),
               0)
         << out;
@@ -99,7 +100,8 @@ TEST_F(PromotionRun, PackagedPictureShowsAndTheCloseButtonHidesThePopup) {
 TEST_F(PromotionRun, DownloadedVideoShowsItsFrames) {
     fs::create_directories(folder / "data/data/video");
     ASSERT_TRUE(MakeClip((folder / "data/data/video/clip.mp4").string(), 320, 180, 10, 20, {0xe02020}));
-    WriteConfig(R"({"GameID": "clip", "GameName": "Clip Game", "AppID": "com.maker.clip", "Type": "video", "ApplyLang": 1})");
+    WriteConfig(
+        R"({"GameID": "clip", "GameName": "Clip Game", "AppID": "com.maker.clip", "Type": "video", "ApplyLang": 1})");
     std::string out;
     ASSERT_EQ(Play("wait 1.5\nshot " + Shot("video.png") + "\n", out), 0) << out;
     EXPECT_TRUE(Reddish(PixelAt(Shot("video.png"), kPictureX + 100, kPictureY))) << "a frame of the red clip";
@@ -108,13 +110,13 @@ TEST_F(PromotionRun, DownloadedVideoShowsItsFrames) {
 // The automation override: the configured addresses point nowhere real, the local server
 // answers instead. The first start downloads the picture; the second shows it.
 TEST_F(PromotionRun, TheDownloadOriginServesThePromotionFromALocalServer) {
-    std::string picture;  // before the server, which reads it until it stops
+    std::string picture; // before the server, which reads it until it stops
     {
         std::ifstream in(std::string(FIAR_SOURCE_ASSETS) + "/Textures/Suggest/dotsandboxes.png", std::ios::binary);
         picture.assign(std::istreambuf_iterator<char>(in), {});
     }
     ASSERT_FALSE(picture.empty());
-    std::atomic<int> hits{0};  // counted on the server's thread
+    std::atomic<int> hits{0}; // counted on the server's thread
     LocalHttpServer server;
     server.Server().Get("/promo/dots.png", [&](const httplib::Request&, httplib::Response& r) {
         ++hits;
@@ -127,7 +129,8 @@ TEST_F(PromotionRun, TheDownloadOriginServesThePromotionFromALocalServer) {
     ASSERT_EQ(Play("wait 1\n", out, "--download-origin " + server.Base()), 0) << out;
     EXPECT_EQ(hits, 1);
     ASSERT_TRUE(fs::exists(folder / "data/data/image/dots.png"));
-    ASSERT_EQ(Play("wait 1.2\nshot " + Shot("second.png") + "\ndump\n", out, "--download-origin " + server.Base()), 0) << out;
+    ASSERT_EQ(Play("wait 1.2\nshot " + Shot("second.png") + "\ndump\n", out, "--download-origin " + server.Base()), 0)
+        << out;
     EXPECT_NE(out.find(R"("text":"Dots and Boxes")"), std::string::npos) << out;
     EXPECT_EQ(hits, 1) << "a picture on disk is not fetched again";
 }

@@ -4,6 +4,8 @@
 
 #include "support/GameProcess.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -13,8 +15,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/services/AnalyticsService.h"
 
@@ -43,7 +43,8 @@ protected:
 
     std::vector<std::string> Events() const {
         std::vector<std::string> names;
-        for (const auto& e : Platform::AnalyticsService::ReadEventLog((folder / "data/analytics/events.jsonl").string()))
+        for (const auto& e :
+             Platform::AnalyticsService::ReadEventLog((folder / "data/analytics/events.jsonl").string()))
             names.push_back(e.name);
         return names;
     }
@@ -66,8 +67,9 @@ std::string Moves(const std::string& digits, const char* pause) {
 
 TEST_F(SdkEndToEnd, AOnePlayerWinLeavesItsEventsInOrder) {
     // Against the easy computer with this seed, 4-3-2-1 along the bottom row wins.
-    GameRun run = Play(kToMenu + "tap btnOne\nwait 1\ntap btnEasy\ntap btnYou\ntap btnPlay\nwait 1\ntap btnPlay\nwait 1\n" +
-                   Moves("4321", "2.5") + "wait 3\ndump\n");
+    GameRun run =
+        Play(kToMenu + "tap btnOne\nwait 1\ntap btnEasy\ntap btnYou\ntap btnPlay\nwait 1\ntap btnPlay\nwait 1\n" +
+             Moves("4321", "2.5") + "wait 3\ndump\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"WIN!\"")) << run.out;
     // The result popup's interstitial passes its frequency draw with this seed.
@@ -87,10 +89,10 @@ TEST_F(SdkEndToEnd, TwoPlayerMatchesLeaveTheirEventsInOrderAcrossStarts) {
 
 TEST_F(SdkEndToEnd, ABrokenDownloadedConfigurationNeverStopsStartUp) {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    for (const std::string& broken :
-         {std::string("{\"ID\": 3, \"App\": "), std::string("{\"App\": {\"ApplyLang\": \"en\", \"IsVertical\": 1e309}, "
-                                                            "\"AdsModel\": [], \"Suggest\": {\"Packages\": {}}}"),
-          "{\"x\": " + deep + "}", std::string("\xff\xfe garbage")}) {
+    for (const std::string& broken : {std::string("{\"ID\": 3, \"App\": "),
+                                      std::string("{\"App\": {\"ApplyLang\": \"en\", \"IsVertical\": 1e309}, "
+                                                  "\"AdsModel\": [], \"Suggest\": {\"Packages\": {}}}"),
+                                      "{\"x\": " + deep + "}", std::string("\xff\xfe garbage")}) {
         WriteDownloadedConfiguration(broken);
         GameRun run = Play(kToMenu + "dump\n");
         ASSERT_EQ(run.status, 0) << run.out;

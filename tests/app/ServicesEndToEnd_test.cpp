@@ -4,14 +4,14 @@
 
 #include "support/GameProcess.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -91,7 +91,8 @@ dump
     EXPECT_TRUE(run.Shows("\"text\":\"This is message !!\"")) << run.out;
     EXPECT_TRUE(run.Shows("\"name\":\"lblFps\"")) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"FPS 30.0")) << run.out;
-    for (const char* shot : {"button.png", "detail.png", "toast.png", "fps.png"}) EXPECT_TRUE(fs::exists(folder / shot)) << shot;
+    for (const char* shot : {"button.png", "detail.png", "toast.png", "fps.png"})
+        EXPECT_TRUE(fs::exists(folder / shot)) << shot;
 }
 
 TEST_F(ServicesEndToEnd, WithoutTheDeveloperOptionThereIsNoConsole) {

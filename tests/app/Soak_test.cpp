@@ -97,12 +97,17 @@ long ResidentKiB() {
 // dominate, so matches end; the escape hatches of every overlay (an ad's close button, the
 // rating prompt's "no") are picked often, so no overlay holds the game up for long.
 const std::vector<std::pair<std::string, int>> kTargets = {
-    {"CELL_GAME_0x0", 6}, {"CELL_GAME_0x1", 6}, {"CELL_GAME_0x2", 6}, {"CELL_GAME_0x3", 6}, {"CELL_GAME_0x4", 6},
-    {"CELL_GAME_0x5", 6}, {"CELL_GAME_0x6", 6}, {"btnUndo", 3}, {"btnReset", 3}, {"btnPause", 1},
-    {"btnContinue", 6}, {"btnHome", 2}, {"btnYouChat", 2}, {"EmojiItem_smile", 2}, {"EmojiItem_wink", 2}, {"btnClose", 3},
-    {"btnOne", 4}, {"btnTwo", 4}, {"btnEasy", 3}, {"btnMedium", 3}, {"btnHard", 3}, {"btnYou", 2},
-    {"btnCPU", 2}, {"btnRandom", 2}, {"btnPlay", 8}, {"btnSetting", 1}, {"btnSound", 1}, {"btnMusic", 1},
-    {"btnAdClose", 30}, {"btnAdSkip", 5}, {"btnNo", 20}, {"btnNotNow", 20}, {"btnConsentAccept", 20},
+    {"CELL_GAME_0x0", 6}, {"CELL_GAME_0x1", 6},   {"CELL_GAME_0x2", 6},
+    {"CELL_GAME_0x3", 6}, {"CELL_GAME_0x4", 6},   {"CELL_GAME_0x5", 6},
+    {"CELL_GAME_0x6", 6}, {"btnUndo", 3},         {"btnReset", 3},
+    {"btnPause", 1},      {"btnContinue", 6},     {"btnHome", 2},
+    {"btnYouChat", 2},    {"EmojiItem_smile", 2}, {"EmojiItem_wink", 2},
+    {"btnClose", 3},      {"btnOne", 4},          {"btnTwo", 4},
+    {"btnEasy", 3},       {"btnMedium", 3},       {"btnHard", 3},
+    {"btnYou", 2},        {"btnCPU", 2},          {"btnRandom", 2},
+    {"btnPlay", 8},       {"btnSetting", 1},      {"btnSound", 1},
+    {"btnMusic", 1},      {"btnAdClose", 30},     {"btnAdSkip", 5},
+    {"btnNo", 20},        {"btnNotNow", 20},      {"btnConsentAccept", 20},
 };
 
 class Soak : public ::testing::Test {
@@ -171,18 +176,20 @@ protected:
         for (int c = 0; c < Constant::NUM_COL_BOARD; ++c) {
             const PipeCol& column = board.listCols[static_cast<std::size_t>(c)];
             if (column.numMove != grid.ColumnCount(c))
-                broken << "column " << c << " counts " << column.numMove << ", the grid " << grid.ColumnCount(c) << "; ";
+                broken << "column " << c << " counts " << column.numMove << ", the grid " << grid.ColumnCount(c)
+                       << "; ";
             for (int r = 0; r < Constant::NUM_ROW_BOARD; ++r) {
                 const Cell* view = board.myCells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
                 if (!view || view->row != r || view->col != c) {
                     broken << "cell view " << r << "x" << c << " is misplaced; ";
                     continue;
                 }
-                if (column.cells[static_cast<std::size_t>(r)] != view || board.listRows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)] != view)
+                if (column.cells[static_cast<std::size_t>(r)] != view ||
+                    board.listRows[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)] != view)
                     broken << "column or row " << r << "x" << c << " holds another view; ";
                 if (view->myState != grid.At(r, c))
-                    broken << "cell " << r << "x" << c << " shows " << static_cast<int>(view->myState) << ", the grid holds "
-                           << static_cast<int>(grid.At(r, c)) << "; ";
+                    broken << "cell " << r << "x" << c << " shows " << static_cast<int>(view->myState)
+                           << ", the grid holds " << static_cast<int>(grid.At(r, c)) << "; ";
                 if ((grid.At(r, c) != CellState::None) != (r < grid.ColumnCount(c)))
                     broken << "cell " << r << "x" << c << " does not sit on the column's stack; ";
                 discs += grid.At(r, c) != CellState::None;
@@ -208,8 +215,8 @@ TEST_F(Soak, ThousandsOfRandomlyPlayedMatchesKeepTheBoardWholeAndMemoryFlat) {
     std::ostringstream out, err;
     long frames = 0;
     std::string broken;
-    std::deque<std::string> lastActions;  // shown with a broken invariant
-    std::map<std::string, int> actions;   // how often each was done
+    std::deque<std::string> lastActions; // shown with a broken invariant
+    std::map<std::string, int> actions;  // how often each was done
     auto step = [&] {
         Platform::Engine::Instance().StepFrame();
         ++frames;
@@ -217,16 +224,18 @@ TEST_F(Soak, ThousandsOfRandomlyPlayedMatchesKeepTheBoardWholeAndMemoryFlat) {
     };
     ScriptRunner runner(step, display->Height(), out, err);
 
-    runner.RunLine("wait 7");  // the loading screen, then the menu
+    runner.RunLine("wait 7"); // the loading screen, then the menu
     ASSERT_TRUE(ListenerManager::HasInstance());
-    std::map<std::string, int> finished;  // by mode and level
+    std::map<std::string, int> finished; // by mode and level
     int total = 0;
-    ListenerManager::Instance().Register(ListenType::FINISHED_GAME, Listener::FromFunction(&finished, 1, [&](const Payload&) {
-        const GameManager* game = &GameManager::Instance();
-        const char* levels[] = {"none", "easy", "medium", "hard"};
-        ++finished[game->MyMode == GameMode::Two ? "two players" : levels[static_cast<int>(game->OnePlayer.lvAI) & 3]];
-        ++total;
-    }));
+    ListenerManager::Instance().Register(
+        ListenType::FINISHED_GAME, Listener::FromFunction(&finished, 1, [&](const Payload&) {
+            const GameManager* game = &GameManager::Instance();
+            const char* levels[] = {"none", "easy", "medium", "hard"};
+            ++finished[game->MyMode == GameMode::Two ? "two players"
+                                                     : levels[static_cast<int>(game->OnePlayer.lvAI) & 3]];
+            ++total;
+        }));
 
     const int warmUp = std::max(5, matches / 10);
     long warmKiB = 0, peakKiB = 0;
@@ -284,9 +293,10 @@ TEST_F(Soak, ThousandsOfRandomlyPlayedMatchesKeepTheBoardWholeAndMemoryFlat) {
     for (const auto& [kind, n] : finished) counts += " " + kind + " " + std::to_string(n) + ",";
     std::string done;
     for (const auto& [action, n] : actions) done += " " + action + " " + std::to_string(n) + ",";
-    std::printf("[ soak     ] %d matches (%s) in %ld steps, %ld frames; memory warm %ld KiB, peak %ld KiB, final %ld KiB\n"
-                "[ soak     ] actions:%s\n",
-                total, counts.c_str(), steps, frames, warmKiB, peakKiB, finalKiB, done.c_str());
+    std::printf(
+        "[ soak     ] %d matches (%s) in %ld steps, %ld frames; memory warm %ld KiB, peak %ld KiB, final %ld KiB\n"
+        "[ soak     ] actions:%s\n",
+        total, counts.c_str(), steps, frames, warmKiB, peakKiB, finalKiB, done.c_str());
     RecordProperty("matches", total);
     RecordProperty("peak_kib", static_cast<int>(peakKiB));
     RecordProperty("final_kib", static_cast<int>(finalKiB));

@@ -140,14 +140,14 @@ TEST_F(AudioManagerTest, StoredZeroGivesASilentSoundChannelAfterRestartThatStill
 }
 
 TEST_F(AudioManagerTest, ASwitchChangeIsOnDiskBeforeTheCallReturns) {
-    PlayerPrefs::Close();  // a store connection must not cross the fork
+    PlayerPrefs::Close(); // a store connection must not cross the fork
     ChildProcess child([&](ChildProcess& self) {
         PlayerPrefs::Open(prefs.Path());
         AudioManager& audio = Start();
         audio.MuteSound();
         audio.MuteMusic();
         self.TellParent();
-        self.WaitForParent();  // killed here, before any normal exit could save
+        self.WaitForParent(); // killed here, before any normal exit could save
         return 0;
     });
     ASSERT_TRUE(child.WaitForChild());
@@ -176,7 +176,7 @@ TEST_F(AudioManagerTest, TwoRequestsInOneFrameBothSoundOverlapping) {
 }
 
 TEST_F(AudioManagerTest, UnboxRewardPlaysNothingAndReloadsTheMissingClips) {
-    AudioAssets assets;  // an assets root with every clip but the win sound
+    AudioAssets assets; // an assets root with every clip but the win sound
     for (const char* name : {"sound_clickbutton", "sound_notification", "sound_cell_blow", "sound_cell_fall",
                              "sound_switch_turn", "sound_getreward", "sound_ready", "sound_complete"})
         assets.Wav(std::string("Audios/") + name + ".wav", 0.1);

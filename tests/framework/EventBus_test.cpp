@@ -65,13 +65,13 @@ TEST_F(EventBusTest, DuplicateRegisterKeepsOneEntryAndARebuiltListenerRemovesIt)
     Handler& b = Make("B");
     RegisterAll(Event::Tap, {&a, &b, &a});
     bus.Broadcast(Event::Tap);
-    EXPECT_EQ(Take(), (Calls{"A", "B"}));  // A kept its first position
+    EXPECT_EQ(Take(), (Calls{"A", "B"})); // A kept its first position
 
     bus.Unregister(Event::Tap, Listener::Bind(&a, &Handler::On));
     bus.Broadcast(Event::Tap);
     EXPECT_EQ(Take(), (Calls{"B"}));
     bus.Unregister(Event::Tap, Listener::Bind(&b, &Handler::On));
-    EXPECT_TRUE(bus.HasGroup(Event::Tap));  // an emptied group stays until Clear
+    EXPECT_TRUE(bus.HasGroup(Event::Tap)); // an emptied group stays until Clear
     EXPECT_EQ(bus.Count(Event::Tap), 0u);
 }
 
@@ -146,7 +146,7 @@ TEST_F(EventBusTest, ListenerRegisteredDuringBroadcastIsCalledInTheSameBroadcast
     bus.Broadcast(Event::Tap);
     EXPECT_EQ(Take(), (Calls{"A", "B", "D"}));
     bus.Broadcast(Event::Tap);
-    EXPECT_EQ(Take(), (Calls{"A", "B", "D"}));  // registered once only
+    EXPECT_EQ(Take(), (Calls{"A", "B", "D"})); // registered once only
 }
 
 // The listener list may reallocate or drop the running entry during its call; a
@@ -176,7 +176,7 @@ TEST_F(EventBusTest, ThrowingListenerLeavesBroadcastAndTheBusStaysUsable) {
     b.then = [](const Payload&) { throw std::runtime_error("listener failed"); };
     RegisterAll(Event::Tap, {&a, &b, &c});
     EXPECT_THROW(bus.Broadcast(Event::Tap), std::runtime_error);
-    EXPECT_EQ(Take(), (Calls{"A", "B"}));  // C not reached this time
+    EXPECT_EQ(Take(), (Calls{"A", "B"})); // C not reached this time
 
     EXPECT_EQ(bus.Count(Event::Tap), 3u);
     bus.Unregister(Event::Tap, b.AsListener());
@@ -230,7 +230,7 @@ TEST_F(EventBusTest, PayloadIsFixedWhenTheBroadcastStarts) {
     std::vector<std::string> received;
     a.then = [&](const Payload& value) {
         received.push_back(value.GetOr<std::string>(""));
-        current = "changed";  // the sender's variable, changed by an early listener
+        current = "changed"; // the sender's variable, changed by an early listener
     };
     b.then = [&](const Payload& value) { received.push_back(value.GetOr<std::string>("")); };
     RegisterAll(Event::Other, {&a, &b});

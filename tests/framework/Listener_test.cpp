@@ -51,7 +51,7 @@ TEST(Listener, SameObjectThroughAnotherBaseIsTheSameReceiver) {
     const Listener viaDerived = Listener::Bind(&object, &Right::OnValue);
     const Listener viaBase = Listener::Bind(asRight, &Right::OnValue);
     EXPECT_EQ(viaDerived, viaBase);
-    viaBase(4);  // virtual dispatch still reaches the override
+    viaBase(4); // virtual dispatch still reaches the override
     EXPECT_EQ(object.received, std::vector<int>{40});
 }
 
@@ -63,7 +63,7 @@ struct Handler {
 };
 struct Screen : Handler {
     void OnTurn(const Payload&) override { calls.push_back("override"); }
-    void OnPlain(const Payload&) { calls.push_back("hidden"); }  // hides, does not override
+    void OnPlain(const Payload&) { calls.push_back("hidden"); } // hides, does not override
 };
 // A scene object's handler, declared on its base class and overridden below it.
 struct SceneBase : Platform::Object {
@@ -128,7 +128,7 @@ TEST(Listener, SceneObjectReceiverIsCheckedBeforeEachCall) {
 
     slot.reset();
     EXPECT_FALSE(stale.IsAlive());
-    stale(Payload());  // skipped: the receiver is gone
+    stale(Payload()); // skipped: the receiver is gone
 
     // A new object in the same storage is a different receiver.
     slot.emplace();

@@ -25,9 +25,7 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-void PrintTo(const Line& line, std::ostream* out) {
-    *out << static_cast<int>(line.type) << ": " << line.text;
-}
+void PrintTo(const Line& line, std::ostream* out) { *out << static_cast<int>(line.type) << ": " << line.text; }
 
 // Captures what reaches the platform's debug log, with stderr output off.
 class SLoggerTest : public ::testing::Test {
@@ -105,8 +103,8 @@ TEST_F(SLoggerTest, UnknownChannelReportsTheMissingColourFirstThenLogsInBlack) {
 
 TEST_F(SLoggerTest, PriorityOutsideTheEnumerationReachesSubscribersOnly) {
     std::vector<std::string> received;
-    tokens.push_back(SLogger::SubscribeOnLog(
-        [&](Channel, Priority, const std::string& text) { received.push_back(text); }));
+    tokens.push_back(
+        SLogger::SubscribeOnLog([&](Channel, Priority, const std::string& text) { received.push_back(text); }));
     SLogger::Log(Channel::Other, static_cast<Priority>(9), "x");
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(received, std::vector<std::string>{Coloured("lightblue", "Other", "black", "x")});
@@ -156,7 +154,7 @@ TEST(SLoggerFormat, CompositeFormattingRules) {
 TEST_F(SLoggerTest, ChannelMaskOperationsWorkOnTheInstanceAndFilterNothing) {
     SLogger::DestroyInstance();
     const auto mask = [] { return SLogger::Instance().m_Channels.load(); };
-    EXPECT_EQ(mask(), static_cast<Channel>(0));  // made without Init
+    EXPECT_EQ(mask(), static_cast<Channel>(0)); // made without Init
 
     SLogger::AddChannel(Channel::Other);
     EXPECT_EQ(mask(), Channel::Other);
@@ -185,8 +183,10 @@ TEST_F(SLoggerTest, SubscribersGetTheDecoratedTextUntilUnsubscribed) {
         std::string text;
     };
     std::vector<Received> received;
-    const SLogger::OnLogToken token = SLogger::SubscribeOnLog(
-        [&](Channel channel, Priority priority, const std::string& text) { received.push_back({channel, priority, text}); });
+    const SLogger::OnLogToken token =
+        SLogger::SubscribeOnLog([&](Channel channel, Priority priority, const std::string& text) {
+            received.push_back({channel, priority, text});
+        });
     EXPECT_TRUE(SLogger::HasOnLogSubscribers());
 
     SLogger::Log(Channel::InHouseSDK, Priority::FatalError, "boom");
@@ -214,7 +214,7 @@ TEST_F(SLoggerTest, SubscriberMayUnsubscribeItselfWhileBeingCalled) {
     SLogger::Log("one");
     SLogger::Log("two");
     EXPECT_EQ(firstCalls, 1);
-    EXPECT_EQ(secondCalls, 2);  // the list being walked was not disturbed
+    EXPECT_EQ(secondCalls, 2); // the list being walked was not disturbed
 }
 
 // Every thread subscribes, logs its own messages and unsubscribes, over and over,
@@ -234,8 +234,8 @@ TEST_F(SLoggerTest, SubscribingFromSeveralThreadsWhileLoggingLosesNoUpdate) {
                 // Shared, not a local: a broadcast already running elsewhere may call
                 // this subscriber once more after it has been removed.
                 const auto seenCount = std::make_shared<std::atomic<int>>(0);
-                const SLogger::OnLogToken token = SLogger::SubscribeOnLog(
-                    [seenCount, mine](Channel, Priority, const std::string& text) {
+                const SLogger::OnLogToken token =
+                    SLogger::SubscribeOnLog([seenCount, mine](Channel, Priority, const std::string& text) {
                         if (text.find(mine) != std::string::npos) ++*seenCount;
                     });
                 SLogger::Log(Channel::Other, "{0} {1}", mine, round);

@@ -29,8 +29,9 @@ inline const std::string& DataFolder() {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         // In memory where the machine has it: targets write files at every input.
         std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
         std::string pattern = (base / "fiar-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         Platform::Debug::SetEnabled(false);

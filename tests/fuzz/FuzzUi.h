@@ -4,9 +4,9 @@
 // once per process, and a fresh canvas like the game's (1080 x 1920 reference units) per input.
 #include <memory>
 
+#include "FuzzApp.h"
 #include "framework/SSingleton.h"
 #include "framework/ui/RegisterFrameworkComponents.h"
-#include "FuzzApp.h"
 #include "game/screens/RegisterGameComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

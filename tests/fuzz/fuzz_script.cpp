@@ -5,9 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "FuzzUi.h"
 #include "app/DemoController.h"
 #include "app/ScriptRunner.h"
-#include "FuzzUi.h"
 #include "platform/ui/Template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

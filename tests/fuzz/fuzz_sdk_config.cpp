@@ -2,8 +2,8 @@
 // files (the input split at "\n@@LIST@@\n") are read at start into the configuration record,
 // cleaned of blank entries, and filtered by cross-promotion, which then picks a game to show
 // and builds the download addresses.
-#include "framework/SSingleton.h"
 #include "FuzzApp.h"
+#include "framework/SSingleton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "sdk/core/SDataManager.h"
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzApp::PutFile(InHouseSDK::SDataManager::GetGobalSuggestPath(), list, false);
 
     InHouseSDK::SDataManager::Instance().Init(false);
-    InHouseSDK::SManager::Instance();  // not brought up: only its view of the record
+    InHouseSDK::SManager::Instance(); // not brought up: only its view of the record
     Platform::GameObject* holder = Platform::GameObject::Create("Suggest");
     auto* suggest = holder->AddComponent<InHouseSDK::SSuggestApp>();
     suggest->Init();

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text = FuzzApp::Text(data, size);
-    text.erase(std::find(text.begin(), text.end(), '\0'), text.end());  // an environment value ends at NUL
+    text.erase(std::find(text.begin(), text.end(), '\0'), text.end()); // an environment value ends at NUL
     ::setenv("FOURINROW_STANDIN", text.c_str(), 1);
     for (const char* key : {"games.supported", "games.signin", "review.request", "review.launch", "share", "launcher",
                             "mailer", "connectivity.url"})

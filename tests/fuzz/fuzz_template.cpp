@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Platform::Engine::Instance().StepFrame();
             Platform::Engine::Instance().StepFrame();
         } catch (const nlohmann::json::exception&) {
-            __builtin_trap();  // a value the reader did not check
+            __builtin_trap(); // a value the reader did not check
         } catch (const Platform::TemplateError&) {
         } catch (const std::runtime_error&) {
             // MissingReferenceException and the other refusals of a build.

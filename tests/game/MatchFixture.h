@@ -44,7 +44,8 @@ protected:
 // Every call the match makes into the SDK, in order: "Record:tutorial", "RateUs:0", ...
 class MatchSdkHooks : public SdkHooks {
 public:
-    MatchSdkHooks(std::vector<std::string>& calls, bool hasLeaderboard) : calls(calls), hasLeaderboard(hasLeaderboard) {}
+    MatchSdkHooks(std::vector<std::string>& calls, bool hasLeaderboard)
+        : calls(calls), hasLeaderboard(hasLeaderboard) {}
     void Record(const std::string& eventName) override { calls.push_back("Record:" + eventName); }
     bool HasLeaderboard() const override { return hasLeaderboard; }
     void ReportScore(int score) override { calls.push_back("ReportScore:" + std::to_string(score)); }
@@ -86,11 +87,12 @@ protected:
         game->Config = config.get();
         // The tutorial popup opens on the first match of a fresh install; tests that want it say so.
         DataManager::Instance().DoneTutorial();
-        for (ListenType type : {ListenType::CELL_CLICKED, ListenType::SWITCH_TURN, ListenType::FINISHED_GAME,
-                                ListenType::REST_GAME}) {
-            ListenerManager::Instance().Register(
-                type, Listener::FromFunction(this, static_cast<std::uintptr_t>(type),
-                                             [this, type](const Payload& data) { events.push_back({type, data}); }));
+        for (ListenType type :
+             {ListenType::CELL_CLICKED, ListenType::SWITCH_TURN, ListenType::FINISHED_GAME, ListenType::REST_GAME}) {
+            ListenerManager::Instance().Register(type, Listener::FromFunction(this, static_cast<std::uintptr_t>(type),
+                                                                              [this, type](const Payload& data) {
+                                                                                  events.push_back({type, data});
+                                                                              }));
         }
         // Matches run for many frames; drawing each one would only slow them. Tests that read
         // pixels install the drawing again (DrawEveryFrame).
@@ -104,7 +106,9 @@ protected:
         SdkHooks::Install(nullptr);
     }
 
-    void InstallSdk(bool hasLeaderboard) { SdkHooks::Install(std::make_unique<MatchSdkHooks>(sdkCalls, hasLeaderboard)); }
+    void InstallSdk(bool hasLeaderboard) {
+        SdkHooks::Install(std::make_unique<MatchSdkHooks>(sdkCalls, hasLeaderboard));
+    }
 
     // --- a board on its own ---
     Board& MakeBoard() {
@@ -132,7 +136,9 @@ protected:
     }
     static Board& BoardOf(GameScreen& screen) { return *screen.BoardScr(); }
     // Taps the cell view at (row, col) through the event system.
-    void TapCell(GameScreen& screen, int row, int col) { UiFixture::Tap(BoardOf(screen).myCells[row][col]->gameObject()); }
+    void TapCell(GameScreen& screen, int row, int col) {
+        UiFixture::Tap(BoardOf(screen).myCells[row][col]->gameObject());
+    }
     static void Press(Platform::Button* button) { UiFixture::Tap(button->gameObject()); }
 
     // --- what happened ---

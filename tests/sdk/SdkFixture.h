@@ -44,7 +44,8 @@ protected:
     }
 
     void WritePackaged(const std::string& json) const {
-        ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(assets / "InHouseSDK/Files/config_app_local-android.json", json));
+        ASSERT_TRUE(
+            Platform::FileSystem::WriteAllTextAtomic(assets / "InHouseSDK/Files/config_app_local-android.json", json));
     }
     static void WriteDownloaded(const std::string& json) {
         ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(InHouseSDK::SDataManager::GetRemoteConfigPath(), json));

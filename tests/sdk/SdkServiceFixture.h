@@ -7,14 +7,14 @@
 
 #include "framework/Listener.h"
 #include "platform/services/LinkOpener.h"
-#include "platform/storage/FileSystem.h"
-#include "sdk/core/SDataManager.h"
-#include "sdk/services/RegisterServiceComponents.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/services/StandInSettings.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
+#include "sdk/core/SDataManager.h"
 #include "sdk/core/SListenerManager.h"
 #include "sdk/core/SManager.h"
+#include "sdk/services/RegisterServiceComponents.h"
 #include "support/UiFixture.h"
 
 class SdkServiceFixture : public UiFixture {
@@ -33,7 +33,8 @@ protected:
         InHouseSDK::SListenerManager* bus = &InHouseSDK::SListenerManager::Instance();
         bus->Init(false);
         bus->Register(InHouseSDK::SListenType::ANALYTIS_RECORD, Listener::Bind(this, &SdkServiceFixture::OnRecord));
-        bus->Register(InHouseSDK::SListenType::GAMECENTER_AUTHENTICATED, Listener::Bind(this, &SdkServiceFixture::OnSignedIn));
+        bus->Register(InHouseSDK::SListenType::GAMECENTER_AUTHENTICATED,
+                      Listener::Bind(this, &SdkServiceFixture::OnSignedIn));
     }
     void TearDown() override {
         Platform::ServiceWorker::WaitIdle();
@@ -78,7 +79,7 @@ protected:
 
     InHouseSDK::SManager* sdk = nullptr;
     std::vector<std::string> recorded;
-    std::vector<std::string> opened;  // addresses handed to the link opener
+    std::vector<std::string> opened; // addresses handed to the link opener
     int linkObserver = 0;
     int signIns = 0;
 };

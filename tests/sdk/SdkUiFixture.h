@@ -44,8 +44,9 @@ protected:
     InHouseSDK::SManager& StartSdk() {
         InHouseSDK::SListenerManager* bus = &InHouseSDK::SListenerManager::Instance();
         bus->Init(false);
-        bus->Register(InHouseSDK::SListenType::ANALYTIS_RECORD,
-                      Listener::FromFunction(this, 1, [this](const Payload& v) { records.push_back(v.GetOr(std::string())); }));
+        bus->Register(
+            InHouseSDK::SListenType::ANALYTIS_RECORD,
+            Listener::FromFunction(this, 1, [this](const Payload& v) { records.push_back(v.GetOr(std::string())); }));
         InHouseSDK::SManager* sdk = &InHouseSDK::SManager::Instance();
         sdk->Init(false);
         Step();

@@ -39,21 +39,22 @@ public:
     // `goodBodies` by name, for the slow answers.
     explicit BadAnswers(std::map<std::string, std::string> goodBodies = {}) : bodies(std::move(goodBodies)) {
         auto& s = http.Server();
-        s.set_keep_alive_max_count(1);  // idle keep-alive connections would hold the server's threads
+        s.set_keep_alive_max_count(1); // idle keep-alive connections would hold the server's threads
         // Patterns without character classes: cpp-httplib, built without the thread sanitizer,
         // shares libstdc++'s bracket matchers between its threads in a way the sanitizer cannot follow.
         s.Get(R"(/slow/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             const std::string body = Body(request.matches[1]);
-            response.set_chunked_content_provider("application/octet-stream", [this, body](std::size_t, httplib::DataSink& sink) {
-                constexpr int kPieces = 40;
-                const std::size_t piece = body.size() / kPieces + 1;
-                for (std::size_t at = 0; at < body.size(); at += piece) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(SLOW_SPREAD_MS / kPieces));
-                    if (!sink.write(body.data() + at, std::min(piece, body.size() - at))) return CutOffNow();
-                }
-                sink.done();
-                return true;
-            });
+            response.set_chunked_content_provider(
+                "application/octet-stream", [this, body](std::size_t, httplib::DataSink& sink) {
+                    constexpr int kPieces = 40;
+                    const std::size_t piece = body.size() / kPieces + 1;
+                    for (std::size_t at = 0; at < body.size(); at += piece) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(SLOW_SPREAD_MS / kPieces));
+                        if (!sink.write(body.data() + at, std::min(piece, body.size() - at))) return CutOffNow();
+                    }
+                    sink.done();
+                    return true;
+                });
         });
         s.Get(R"(/slow-start/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             http.Hang(std::chrono::milliseconds(SLOW_SPREAD_MS));
@@ -101,5 +102,5 @@ private:
     std::atomic<int> cutOff{0};
     LocalServer reset{LocalServer::Mode::Reset};
     LocalServer resetMidBody{LocalServer::Mode::ResetMidBody};
-    LocalHttpServer http;  // last: stopped first, while the counters still exist
+    LocalHttpServer http; // last: stopped first, while the counters still exist
 };

@@ -30,7 +30,8 @@ inline bool MakeClip(const std::string& path, int width, int height, int fps, in
         encoder->gop_size = 5;
         encoder->bit_rate = 400000;
         if (out->oformat->flags & AVFMT_GLOBALHEADER) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        ok = avcodec_open2(encoder, codec, nullptr) >= 0 && avcodec_parameters_from_context(stream->codecpar, encoder) >= 0;
+        ok = avcodec_open2(encoder, codec, nullptr) >= 0 &&
+             avcodec_parameters_from_context(stream->codecpar, encoder) >= 0;
         stream->time_base = encoder->time_base;
         stream->avg_frame_rate = encoder->framerate;
     }
@@ -54,7 +55,8 @@ inline bool MakeClip(const std::string& path, int width, int height, int fps, in
         const int u = static_cast<int>(-0.148 * r - 0.291 * g + 0.439 * b + 128);
         const int v = static_cast<int>(0.439 * r - 0.368 * g - 0.071 * b + 128);
         for (int row = 0; row < height; ++row)
-            for (int col = 0; col < width; ++col) frame->data[0][row * frame->linesize[0] + col] = static_cast<uint8_t>(y);
+            for (int col = 0; col < width; ++col)
+                frame->data[0][row * frame->linesize[0] + col] = static_cast<uint8_t>(y);
         for (int row = 0; row < height / 2; ++row)
             for (int col = 0; col < width / 2; ++col) {
                 frame->data[1][row * frame->linesize[1] + col] = static_cast<uint8_t>(u);

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 struct GameRun {
-    int status = -1;  // -1 when the process did not exit normally
+    int status = -1; // -1 when the process did not exit normally
     std::string out;
     bool Shows(const std::string& fragment) const { return out.find(fragment) != std::string::npos; }
 };
@@ -27,7 +27,8 @@ inline GameRun RunCommand(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) run.out.append(buffer.data(), n);
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
+        run.out.append(buffer.data(), n);
     const int raw = ::pclose(pipe.release());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
@@ -40,9 +41,9 @@ protected:
     explicit GameFolderTest(std::string prefix) : prefix(std::move(prefix)) {}
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 (prefix + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -5,9 +5,9 @@
 // the body they announce. Stops and joins its thread when destroyed.
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/types.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -68,7 +68,9 @@ private:
         }
     }
 
-    static void Send(int client, const std::string& bytes) { (void)::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    static void Send(int client, const std::string& bytes) {
+        (void)::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
 
     Mode mode;
     int listener = -1;

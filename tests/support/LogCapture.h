@@ -9,7 +9,9 @@ class LogCapture {
 public:
     LogCapture() {
         id = Platform::Debug::AddListener([this](Platform::LogType type, const std::string& line) {
-            (type == Platform::LogType::Error ? errors : type == Platform::LogType::Warning ? warnings : logs)
+            (type == Platform::LogType::Error     ? errors
+             : type == Platform::LogType::Warning ? warnings
+                                                  : logs)
                 .push_back(line);
         });
     }

@@ -9,7 +9,8 @@
 
 enum class PictureKind { Png, Jpeg };
 
-inline std::vector<std::uint8_t> EncodePicture(PictureKind kind, int width, int height, std::uint32_t argb = 0xff2080c0) {
+inline std::vector<std::uint8_t> EncodePicture(PictureKind kind, int width, int height,
+                                               std::uint32_t argb = 0xff2080c0) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) throw std::runtime_error(SDL_GetError());
     SDL_FillRect(surface, nullptr, argb);

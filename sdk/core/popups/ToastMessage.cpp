@@ -44,8 +44,10 @@ void ToastMessage::ShowMesage(const std::string& text, float dt, float dtUp) {
     mySequence = Platform::Sequence::Create();
     hasSequence = true;
     mySequence.Append(Platform::DOLocalMoveY(panel, defaultPosY + dtUp, dt));
-    if (Platform::Image* background = Background()) mySequence.Append(Platform::DOFade(background, 0, dt * 0.7f));
-    else mySequence.AppendInterval(dt * 0.7f);
+    if (Platform::Image* background = Background())
+        mySequence.Append(Platform::DOFade(background, 0, dt * 0.7f));
+    else
+        mySequence.AppendInterval(dt * 0.7f);
     if (Platform::Text* label = tmpMessage.Get()) mySequence.Join(Platform::DOFade(label, 0, dt * 0.6f));
     Platform::ObjectRef<ToastMessage> self = this;
     mySequence.SetId(AnimationId()).OnComplete([self] {

@@ -17,7 +17,7 @@ namespace Platform {
 class GameObject;
 class Image;
 class Text;
-}
+} // namespace Platform
 
 namespace InHouseSDK {
 

@@ -219,7 +219,7 @@ TEST_F(UIManagerTest, ElementThatFailsWhileMadeIsTheManagersErrorAndLeavesNoCopy
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int attempt = 0; attempt < 2; ++attempt) {  // a later show tries again, and fails the same way
+        for (int attempt = 0; attempt < 2; ++attempt) { // a later show tries again, and fails the same way
             LogCapture log;
             try {
                 c.show();

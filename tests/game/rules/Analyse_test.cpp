@@ -9,7 +9,7 @@ namespace {
 // 42 discs from User1, no line: the board is full and drawn.
 const std::string DRAWN = "135675655751437474563267367431634411222212";
 
-}  // namespace
+} // namespace
 
 TEST(Analyse, PrintsTheSideToMoveAndTheRootScores) {
     struct Case {
@@ -46,9 +46,11 @@ TEST(Analyse, RefusesPositionsThatCannotBeScoredWithOneLine) {
         {"0", "column '0' is not 1..7 at move 1"},
         {"12a", "column 'a' is not 1..7 at move 3"},
         {"4444444", "column 4 is full at move 7"},
-        {"1212121" "3", "the match is already over at move 8"},  // User1 has four in column 1 after move 7
+        {"1212121"
+         "3",
+         "the match is already over at move 8"}, // User1 has four in column 1 after move 7
         {DRAWN + "1", "the match is already over at move 43"},
-        {"12\n34", "column '\\n' is not 1..7 at move 3"},  // control bytes are shown escaped
+        {"12\n34", "column '\\n' is not 1..7 at move 3"}, // control bytes are shown escaped
         // A won position used to be scored as if play went on past the end.
         {"1212121", "the match is over: player 1 won with move 7"},
     };

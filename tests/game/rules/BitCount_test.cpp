@@ -12,7 +12,7 @@ int Naive(std::uint64_t v) {
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BitCount, CountsTheSetBits) {
     for (const std::uint64_t v : {std::uint64_t{0}, ~std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{1} << 63,

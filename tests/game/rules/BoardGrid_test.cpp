@@ -42,7 +42,7 @@ Finish DropAndCheck(BoardGrid& grid, int col, CellState state) {
     return f;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BoardGrid, RefusedMovesChangeNothing) {
     BoardGrid grid = Build({{0, U1}, {0, U2}, {0, U1}, {0, U2}, {0, U1}, {0, U2}, {3, U1}});
@@ -76,10 +76,21 @@ TEST(BoardGrid, DropThenLiftRestoresTheCounts) {
 
 TEST(BoardGridWin, VerticalIsReportedBeforeHorizontal) {
     // The disc at (3, 3) tops a column of four and ends a row of four.
-    BoardGrid grid = Build({{3, U1}, {3, U1}, {3, U1},
-                            {0, U2}, {0, U2}, {0, U2}, {0, U1},
-                            {1, U2}, {1, U2}, {1, U2}, {1, U1},
-                            {2, U2}, {2, U2}, {2, U2}, {2, U1}});
+    BoardGrid grid = Build({{3, U1},
+                            {3, U1},
+                            {3, U1},
+                            {0, U2},
+                            {0, U2},
+                            {0, U2},
+                            {0, U1},
+                            {1, U2},
+                            {1, U2},
+                            {1, U2},
+                            {1, U1},
+                            {2, U2},
+                            {2, U2},
+                            {2, U2},
+                            {2, U1}});
     const Finish f = DropAndCheck(grid, 3, U1);
     EXPECT_TRUE(f.over);
     EXPECT_EQ(f.line, Cells({{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
@@ -136,7 +147,7 @@ TEST(BoardGridWin, TheFortySecondDiscIsADrawEvenOnALine) {
     // A full board without a line; then a top disc is swapped for the other side's wherever that
     // completes a line, so the 42nd disc both fills the board and wins.
     BoardGrid grid;
-    const std::string moves = "135675655751437474563267367431634411222212";  // 42 discs, no line
+    const std::string moves = "135675655751437474563267367431634411222212"; // 42 discs, no line
     CellState side = U1;
     for (const char m : moves) {
         ASSERT_TRUE(grid.Drop(m - '1', side));
@@ -194,7 +205,8 @@ TEST(BoardGridWin, BothFormsAgreeWithTheRulesOnRandomBoards) {
                 const int dCol = line[1].col - line[0].col;
                 for (std::size_t i = 0; i < line.size(); ++i) {
                     EXPECT_EQ(grid.At(line[i]), grid.At(cell));
-                    EXPECT_EQ(line[i], (GridPos{line[0].row + dRow * static_cast<int>(i), line[0].col + dCol * static_cast<int>(i)}));
+                    EXPECT_EQ(line[i], (GridPos{line[0].row + dRow * static_cast<int>(i),
+                                                line[0].col + dCol * static_cast<int>(i)}));
                 }
                 EXPECT_TRUE((dRow == 1 && dCol == 0) || (dRow == 0 && dCol == 1) || (dRow == -1 && dCol == 1) ||
                             (dRow == 1 && dCol == 1));

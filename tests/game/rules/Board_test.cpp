@@ -37,8 +37,9 @@ protected:
         bool discShown;
     };
     Snapshot Take() const {
-        Snapshot s{board->Grid(), {}, board->MyState(), Platform::AudioBackend::History().size(), events.size(),
-                   board->circle->ActiveSelf()};
+        Snapshot s{board->Grid(),    {},
+                   board->MyState(), Platform::AudioBackend::History().size(),
+                   events.size(),    board->circle->ActiveSelf()};
         for (const PipeCol& c : board->listCols) s.columns.push_back(c.numMove);
         return s;
     }
@@ -151,7 +152,7 @@ TEST_F(BoardTest, DropFallsBehindTheFrameForHalfASecondThenPassesTheTurn) {
 
 TEST_F(BoardTest, RunsLongerThanFourAreReportedWholeAndTheLineJoinsTheirEnds) {
     struct Case {
-        std::vector<int> before;  // User1 discs in row 0, dropped in this order
+        std::vector<int> before; // User1 discs in row 0, dropped in this order
         int last;
         int firstCol, lastCol;
     };
@@ -249,7 +250,7 @@ TEST_F(BoardTest, SymbolsSitOnEveryShownDiscAndOnlyThere) {
     Drop(*board, 2, CellState::User1);
     EXPECT_FALSE(board->myCells[0][2]->IsSymbolShown()) << "off by default";
 
-    board->SetShowSymbols(true);  // switched on: discs already down take theirs at once
+    board->SetShowSymbols(true); // switched on: discs already down take theirs at once
     Cell* first = board->myCells[0][2];
     ASSERT_NE(first->imgSymbol, nullptr);
     EXPECT_TRUE(first->IsSymbolShown());

@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         MatchFixture::SetUp();
         board = &MakeBoard();
-        logId = Platform::Debug::AddListener([this](Platform::LogType, const std::string& line) { logged.push_back(line); });
+        logId = Platform::Debug::AddListener(
+            [this](Platform::LogType, const std::string& line) { logged.push_back(line); });
     }
     void TearDown() override {
         Platform::Debug::RemoveListener(logId);
@@ -34,18 +35,26 @@ struct WinCase {
     // Discs dropped in order, alternating User1 / User2 from User1; the last one is tested.
     std::vector<int> moves;
     const char* line;
-    std::vector<std::pair<int, int>> run;  // (row, col) in the order of the list
+    std::vector<std::pair<int, int>> run; // (row, col) in the order of the list
 };
 
 TEST_F(CheckerTest, TheListFormReturnsTheRunInOrderLogsItAndAgreesWithTheListFreeForm) {
     const WinCase cases[] = {
-        {"vertical, bottom to top", {0, 1, 0, 1, 0, 1, 0}, " ================== WIN GetVerticalCell 4",
+        {"vertical, bottom to top",
+         {0, 1, 0, 1, 0, 1, 0},
+         " ================== WIN GetVerticalCell 4",
          {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
-        {"horizontal, left to right", {3, 3, 4, 4, 6, 6, 5}, " ================== WIN GetHorizontalCell 4",
+        {"horizontal, left to right",
+         {3, 3, 4, 4, 6, 6, 5},
+         " ================== WIN GetHorizontalCell 4",
          {{0, 3}, {0, 4}, {0, 5}, {0, 6}}},
-        {"rising diagonal, from the lower left", {0, 1, 1, 2, 2, 3, 2, 3, 3, 6, 3}, " ================== WIN GetTopRightCell 4",
+        {"rising diagonal, from the lower left",
+         {0, 1, 1, 2, 2, 3, 2, 3, 3, 6, 3},
+         " ================== WIN GetTopRightCell 4",
          {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
-        {"falling diagonal, from the upper left", {6, 5, 5, 4, 4, 3, 4, 3, 3, 0, 3}, " ================== WIN GetTopLeftCell 4",
+        {"falling diagonal, from the upper left",
+         {6, 5, 5, 4, 4, 3, 4, 3, 3, 0, 3},
+         " ================== WIN GetTopLeftCell 4",
          {{3, 3}, {2, 4}, {1, 5}, {0, 6}}},
     };
     for (const WinCase& c : cases) {
@@ -73,7 +82,7 @@ TEST_F(CheckerTest, TheListFormReturnsTheRunInOrderLogsItAndAgreesWithTheListFre
 
 TEST_F(CheckerTest, ShortRunsAndGapsWinNothingInEitherForm) {
     for (int col : {0, 1, 3}) Drop(*board, col, CellState::User1);
-    Drop(*board, 2, CellState::User2);  // three and a fourth of the other side
+    Drop(*board, 2, CellState::User2); // three and a fourth of the other side
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 7; ++c) {
             const Cell& cell = *board->myCells[r][c];

@@ -30,7 +30,7 @@
 
 namespace {
 
-using Rgb = std::array<double, 3>;  // 0..255 sRGB
+using Rgb = std::array<double, 3>; // 0..255 sRGB
 using Lab = std::array<double, 3>;
 using Matrix = std::array<std::array<double, 3>, 3>;
 
@@ -46,8 +46,7 @@ double ToEncoded(double v) {
 Rgb Simulate(const Rgb& colour, const Matrix& m) {
     const Rgb linear{ToLinear(colour[0]), ToLinear(colour[1]), ToLinear(colour[2])};
     Rgb out{};
-    for (int i = 0; i < 3; ++i)
-        out[i] = ToEncoded(m[i][0] * linear[0] + m[i][1] * linear[1] + m[i][2] * linear[2]);
+    for (int i = 0; i < 3; ++i) out[i] = ToEncoded(m[i][0] * linear[0] + m[i][1] * linear[1] + m[i][2] * linear[2]);
     return out;
 }
 
@@ -88,8 +87,10 @@ double Ciede2000(const Lab& one, const Lab& two) {
     const double lMean = (l1 + l2) / 2, cMean = (c1p + c2p) / 2;
     double hMean = h1 + h2;
     if (c1p * c2p != 0) {
-        if (std::abs(h1 - h2) <= 180) hMean = (h1 + h2) / 2;
-        else hMean = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
+        if (std::abs(h1 - h2) <= 180)
+            hMean = (h1 + h2) / 2;
+        else
+            hMean = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
     }
     const double t = 1 - 0.17 * std::cos(Radians(hMean - 30)) + 0.24 * std::cos(Radians(2 * hMean)) +
                      0.32 * std::cos(Radians(3 * hMean + 6)) - 0.20 * std::cos(Radians(4 * hMean - 63));
@@ -108,9 +109,12 @@ struct Deficiency {
     Matrix matrix;
 };
 constexpr Deficiency kDeficiencies[] = {
-    {"protanopia", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopia", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopia", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+    {"protanopia",
+     {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
+    {"deuteranopia",
+     {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
+    {"tritanopia",
+     {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
 };
 constexpr double kThreshold = 20;
 
@@ -223,7 +227,8 @@ TEST_F(DiscPaletteTest, DiscsStayApartUnderEachColourVisionDeficiency) {
                                                     static_cast<std::uint8_t>(std::lround(s[1])),
                                                     static_cast<std::uint8_t>(std::lround(s[2])));
             }
-        EXPECT_TRUE(Platform::PngFile::Write(simulated.get(), std::string(FIAR_TEST_BINARY_DIR) + "/DiscPalette_" + d.name + ".png"));
+        EXPECT_TRUE(Platform::PngFile::Write(simulated.get(),
+                                             std::string(FIAR_TEST_BINARY_DIR) + "/DiscPalette_" + d.name + ".png"));
     }
 }
 

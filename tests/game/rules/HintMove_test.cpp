@@ -23,11 +23,15 @@ TEST(HintMove, TakesTheBestScoreForTheSideAndBreaksTiesTowardsTheCentreThenTheLe
         {"the centre itself wins a tie", {7, 0, 0, 7, 0, 0, 7}, CellState::User2, 3},
         {"full columns are never hinted", {kFull, 1, 1, kFull, 1, 1, kFull}, CellState::User1, 2},
         {"the start value of a lost position still names a column",
-         {kFull, kFull, kFull, kFull, kFull, MoveSearch::MIN_SCORE, kFull}, CellState::User2, 5},
-        {"a full board has none", {kFull, kFull, kFull, kFull, kFull, kFull, kFull}, CellState::User1,
+         {kFull, kFull, kFull, kFull, kFull, MoveSearch::MIN_SCORE, kFull},
+         CellState::User2,
+         5},
+        {"a full board has none",
+         {kFull, kFull, kFull, kFull, kFull, kFull, kFull},
+         CellState::User1,
          MoveSearch::NO_MOVE},
     };
     for (const Case& c : cases) EXPECT_EQ(HintMove::Choose(c.scores, c.side), c.column) << c.what;
 }
 
-}  // namespace
+} // namespace

@@ -126,7 +126,7 @@ Position MatchReachable(std::mt19937& rng, IRandomSource& random) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(MoveSearchExamples, EmptyBoardOpensInColumnTwoOrFour) {
     const BoardGrid empty;
@@ -175,9 +175,9 @@ TEST(MoveSearchEndgame, AllCandidatesAtTheStartValueStillGiveAColumn) {
     // Two cells left, in columns 2 and 4, and no line for anyone: both score -2147483648 and the
     // tosses alone decide; when neither toss takes a candidate the first column with room is played.
     const Position split = Play("7461673374563656674221772241234425115135", U2);
-    EXPECT_EQ(MoveSearch::ScoreColumns(split.grid, U2), (MoveSearch::ColumnScores{std::nullopt, std::nullopt, MIN,
-                                                                                  std::nullopt, MIN, std::nullopt,
-                                                                                  std::nullopt}));
+    EXPECT_EQ(
+        MoveSearch::ScoreColumns(split.grid, U2),
+        (MoveSearch::ColumnScores{std::nullopt, std::nullopt, MIN, std::nullopt, MIN, std::nullopt, std::nullopt}));
     const std::map<int, int> count = Choices(split.grid, U2, 2000);
     EXPECT_EQ(count.size(), 2u);
     EXPECT_NEAR(count.at(2), 1000, 120);
@@ -243,7 +243,8 @@ TEST(MoveSearchLevels, NoneDrawsLikeHard) {
     CountingRandom hard(5);
     CountingRandom none(5);
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(MoveSearch::FindMove(p.grid, U2, LevelAI::Hard, hard), MoveSearch::FindMove(p.grid, U2, LevelAI::None, none));
+        EXPECT_EQ(MoveSearch::FindMove(p.grid, U2, LevelAI::Hard, hard),
+                  MoveSearch::FindMove(p.grid, U2, LevelAI::None, none));
     }
     EXPECT_EQ(hard.draws, none.draws);
 }

@@ -146,9 +146,8 @@ public:
     }
 
     std::int32_t computeValueForLocation(int row, int col) const {
-        return lookInDirection(row, col, -1, -1) + lookInDirection(row, col, -1, 0) +
-               lookInDirection(row, col, -1, 1) + lookInDirection(row, col, 1, -1) +
-               lookInDirection(row, col, 1, 0) + lookInDirection(row, col, 1, 1) +
+        return lookInDirection(row, col, -1, -1) + lookInDirection(row, col, -1, 0) + lookInDirection(row, col, -1, 1) +
+               lookInDirection(row, col, 1, -1) + lookInDirection(row, col, 1, 0) + lookInDirection(row, col, 1, 1) +
                lookInDirection(row, col, 0, 1) + lookInDirection(row, col, 0, -1);
     }
 

@@ -17,7 +17,7 @@ BoardGrid RandomGrid(std::mt19937& rng) {
     return grid;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SearchBoard, EvaluationFollowsPlayUndoAndEvalAfter) {
     std::mt19937 rng(11);
@@ -54,7 +54,8 @@ TEST(SearchBoard, WinningCellsAreThePlayableCellsThatCompleteALine) {
         BoardGrid grid = RandomGrid(rng);
         const SearchBoard board(grid);
         for (const CellState side : {CellState::User1, CellState::User2}) {
-            const std::uint64_t wins = SearchBoard::WinningCells(board.Discs(side), board.Occupied()) & board.Playable();
+            const std::uint64_t wins =
+                SearchBoard::WinningCells(board.Discs(side), board.Occupied()) & board.Playable();
             for (int col = 0; col < 7; ++col) {
                 if (grid.IsColumnFull(col)) continue;
                 const std::optional<GridPos> cell = grid.Drop(col, side);

@@ -53,7 +53,7 @@ TEST_F(DataManagerTest, FirstStartMarksTheUserAndSwitchesAudioOnOnlyOnce) {
     PlayerPrefs::SetFloat("PLAY_PREF_SOUND", 0.0f);
     Platform::Engine::Instance().Reset();
     InHouseSDK::SingletonRegistry::ResetAll();
-    Data();  // a second start writes neither switch
+    Data(); // a second start writes neither switch
     EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_SOUND"), 0.0f);
 }
 
@@ -74,7 +74,7 @@ TEST_F(DataManagerTest, EmptyStoreGivesTheDefaultsAndWritesAreReadBack) {
     data.IncreaseNumMatch();
     EXPECT_EQ(data.GetNumWinAI(), 1);
     EXPECT_EQ(data.GetNumMatch(), 2);
-    data.SetDifficulty(7);  // out of range values are kept; readers decide
+    data.SetDifficulty(7); // out of range values are kept; readers decide
     EXPECT_EQ(data.GetDifficulty(), 7);
 }
 
@@ -109,8 +109,9 @@ TEST_F(DataManagerTest, StoreLockedAtStartIsNotTakenForAFirstStart) {
     PlayerPrefs::Close();
     sqlite3* holder = nullptr;
     sqlite3_open_v2((folder.Path() + "/prefs.sqlite").c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
 
     PlayerPrefs::Open(folder.Path());
     Data();
@@ -118,7 +119,7 @@ TEST_F(DataManagerTest, StoreLockedAtStartIsNotTakenForAFirstStart) {
     EXPECT_FALSE(PlayerPrefs::HasKey("NEW_USER"));
 
     sqlite3_close_v2(holder);
-    Data().SetDifficulty(3);  // a write that now reaches the store
+    Data().SetDifficulty(3); // a write that now reaches the store
     PlayerPrefs::Reopen();
     EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_SOUND", -1.0f), 0.0f);
     EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_MUSIC", -1.0f), 0.0f);
@@ -149,14 +150,14 @@ TEST_F(DataManagerTest, EveryKindOfStoredWriteSurvivesSigkill) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder data;
-        PlayerPrefs::Close();  // a connection must never cross a fork
+        PlayerPrefs::Close(); // a connection must never cross a fork
         ChildProcess child([&](ChildProcess& self) {
             PlayerPrefs::Open(data.Path());
             Platform::Engine::Instance().Reset();
             InHouseSDK::SingletonRegistry::ResetAll();
             c.write(Data());
             self.TellParent();
-            self.WaitForParent();  // never answered: killed here
+            self.WaitForParent(); // never answered: killed here
             return 2;
         });
         ASSERT_TRUE(child.WaitForChild());

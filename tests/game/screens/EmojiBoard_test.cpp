@@ -20,7 +20,9 @@ constexpr const char* kClick = "Audios/sound_clickbutton";
 // Listens to REQ_EMOJI like the match screen does, before the picker opens.
 class EmojiRequests {
 public:
-    EmojiRequests() { ListenerManager::Instance().Register(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiRequests::On)); }
+    EmojiRequests() {
+        ListenerManager::Instance().Register(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiRequests::On));
+    }
     ~EmojiRequests() {
         ListenerManager::Instance().Unregister(ListenType::REQ_EMOJI, Listener::Bind(this, &EmojiRequests::On));
     }
@@ -86,7 +88,8 @@ TEST_F(EmojiBoardTest, InitMakesOneTappableItemPerEmojiInOrderAndStartsHidden) {
         EXPECT_LE(cell.yMax(), card.yMax());
         EXPECT_GE(cell.width, kTouch);
         EXPECT_GE(cell.height, kTouch);
-        const bool apart = close.xMax() <= cell.x || cell.xMax() <= close.x || close.yMax() <= cell.y || cell.yMax() <= close.y;
+        const bool apart =
+            close.xMax() <= cell.x || cell.xMax() <= close.x || close.yMax() <= cell.y || cell.yMax() <= close.y;
         EXPECT_TRUE(apart) << "the close button lies over a tile";
     }
     board.Show({});
@@ -103,7 +106,7 @@ TEST_F(EmojiBoardTest, APickAsksForTheEmojiAndClosesThePickerAfterTheEarlierList
     EXPECT_EQ(Bus().Count(ListenType::REQ_EMOJI), 2u);
     TakePlayed();
 
-    Items(board)[6]->myButton->Press();  // "wow"
+    Items(board)[6]->myButton->Press(); // "wow"
 
     EXPECT_EQ(TakePlayed(), std::vector<std::string>{kClick});
     ASSERT_EQ(screen.received.size(), 1u);

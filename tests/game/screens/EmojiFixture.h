@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
 #include "framework/AudioManager.h"
 #include "framework/ListenerManager.h"
 #include "framework/SSingleton.h"
@@ -20,7 +21,6 @@
 #include "game/screens/RegisterEmojiComponents.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
-#include <filesystem>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Display.h"

@@ -14,7 +14,7 @@ struct FitCase {
     int screenWidth, screenHeight;
     float matchWidthOrHeight;
     bool fits;
-    Vector2 size;  // when it fits
+    Vector2 size; // when it fits
 };
 
 class FullScreenImageTest : public MenuScreensFixture, public ::testing::WithParamInterface<FitCase> {};
@@ -61,15 +61,14 @@ TEST_P(FullScreenImageTest, CoversTheCanvasAtTheReferenceAspectUnlessTheScreenIs
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FullScreenImageTest,
-    ::testing::Values(
-        FitCase{1080, 1920, 0, false, {}},  // the reference screen
-        FitCase{720, 1280, 1, false, {}},   // any 16:9 screen
-        // 19.5:9 keeping the reference width: canvas 1080 x 2340, the height rules.
-        FitCase{1080, 2340, 0, true, {2340.0f * 1080 / 1920, 2340}},
-        // 19.5:9 keeping the reference height: canvas 886 x 1920.
-        FitCase{1080, 2340, 1, true, {1080, 1920}},
-        // 3:4 keeping the height: canvas 1440 x 1920, still too narrow at 9:16, so the width rules.
-        FitCase{1440, 1920, 1, true, {1440, 1440.0f / 1080 * 1920}}),
+    ::testing::Values(FitCase{1080, 1920, 0, false, {}}, // the reference screen
+                      FitCase{720, 1280, 1, false, {}},  // any 16:9 screen
+                      // 19.5:9 keeping the reference width: canvas 1080 x 2340, the height rules.
+                      FitCase{1080, 2340, 0, true, {2340.0f * 1080 / 1920, 2340}},
+                      // 19.5:9 keeping the reference height: canvas 886 x 1920.
+                      FitCase{1080, 2340, 1, true, {1080, 1920}},
+                      // 3:4 keeping the height: canvas 1440 x 1920, still too narrow at 9:16, so the width rules.
+                      FitCase{1440, 1920, 1, true, {1440, 1440.0f / 1080 * 1920}}),
     [](const auto& info) {
         const FitCase& c = info.param;
         return std::to_string(c.screenWidth) + "x" + std::to_string(c.screenHeight) + "_match" +
@@ -92,7 +91,7 @@ TEST_F(MenuScreensFixture, FullScreenImageRefitsWhenTheWindowChangesShape) {
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1080, 2340}, {800, 600}, {600, 1000}, {540, 960}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         Platform::UIRenderSystem::Uninstall();
-        display = Platform::Display::OpenHeadless(w, h);  // a resized window, as the render system sees it
+        display = Platform::Display::OpenHeadless(w, h); // a resized window, as the render system sees it
         ASSERT_TRUE(display);
         Platform::UIRenderSystem::Install(*display);
         Step(2);
@@ -137,9 +136,9 @@ TEST_P(FullScreenPictureTest, PictureKeepsItsAspectAndCoversTheScreen) {
     display = Platform::Display::OpenHeadless(c.screenWidth, c.screenHeight);
     ASSERT_TRUE(display);
     Platform::UIRenderSystem::Install(*display);
-    Platform::Canvas::FitAll();  // the game's canvas: matching width and height halfway
+    Platform::Canvas::FitAll(); // the game's canvas: matching width and height halfway
     Platform::GameObject* object = Platform::GameObject::Create("imgBackground", ui->cScreen);
-    object->Rect().sizeDelta = {1080, 1920};  // as the screens' templates have it
+    object->Rect().sizeDelta = {1080, 1920}; // as the screens' templates have it
     auto* image = object->AddComponent<Platform::Image>();
     image->sprite = Picture();
     object->AddComponent<FullScreenImage>();
@@ -166,7 +165,8 @@ TEST_P(FullScreenPictureTest, PictureKeepsItsAspectAndCoversTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, FullScreenPictureTest,
                          ::testing::Values(PictureCase{1080, 2340, true}, PictureCase{1080, 1920, false}),
                          [](const auto& info) {
-                             return std::to_string(info.param.screenWidth) + "x" + std::to_string(info.param.screenHeight);
+                             return std::to_string(info.param.screenWidth) + "x" +
+                                    std::to_string(info.param.screenHeight);
                          });
 
 } // namespace

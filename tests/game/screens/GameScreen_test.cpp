@@ -234,7 +234,7 @@ TEST_F(GameScreenTest, ResetAfterAFullBoardDrawEmptiesTheBoardBeforeTheComputerC
     EXPECT_NE(dynamic_cast<WinPopup*>(ui->CurPopup()), nullptr);
 
     game->MyMode = GameMode::One;
-    ListenerManager::Instance().Broadcast(ListenType::REST_GAME);  // the result popup's play-again
+    ListenerManager::Instance().Broadcast(ListenType::REST_GAME); // the result popup's play-again
     EXPECT_EQ(board.NumMove(), 0);
     EXPECT_EQ(screen.curTurn, CellState::User2) << "the side that did not make the last drop opens";
     EXPECT_TRUE(Shown(screen.btnUndo));
@@ -266,7 +266,7 @@ TEST_F(GameScreenTest, APendingComputerMoveIsCancelledWhenTheScreenHidesOrIsSetU
 
     ui->ShowScreen<GameScreen>();
     Step(2);
-    screen.Show({});  // set up again while the computer is still thinking
+    screen.Show({}); // set up again while the computer is still thinking
     Advance(3.0);
     EXPECT_EQ(board.NumMove(), 1) << "one opening disc, from the latest set-up only";
     EXPECT_EQ(History().HistoryCount(), 1u);
@@ -307,7 +307,7 @@ TEST_F(GameScreenTest, OnlyAPersonsWinAgainstTheComputerWithALeaderboardCountsAn
         GameScreen& screen = OpenMatch(c.mode, true);
         const bool win = c.winner != CellState::None;
         ListenerManager::Instance().Broadcast(ListenType::FINISHED_GAME,
-                                               Payload::Map{{"win", win}, {"state", c.winner}});
+                                              Payload::Map{{"win", win}, {"state", c.winner}});
         EXPECT_EQ(PlayerPrefs::GetInt("WIN_AI", 0), 4 + c.winAI);
         const bool reported = std::find(sdkCalls.begin(), sdkCalls.end(), "ReportScore:5") != sdkCalls.end();
         EXPECT_EQ(reported, c.winAI == 1);
@@ -322,9 +322,9 @@ TEST_F(GameScreenTest, OnlyAPersonsWinAgainstTheComputerWithALeaderboardCountsAn
 TEST_F(GameScreenTest, TheScoreCountsEachSidesWinsOfTheSittingAcrossPlayAgainAndRestartsFromTheMenu) {
     GameScreen& screen = OpenMatch(GameMode::Two);
     auto finish = [](CellState winner) {
-        ListenerManager::Instance().Broadcast(
-            ListenType::FINISHED_GAME, Payload::Map{{"win", winner != CellState::None}, {"state", winner}});
-        ListenerManager::Instance().Broadcast(ListenType::REST_GAME);  // play again
+        ListenerManager::Instance().Broadcast(ListenType::FINISHED_GAME,
+                                              Payload::Map{{"win", winner != CellState::None}, {"state", winner}});
+        ListenerManager::Instance().Broadcast(ListenType::REST_GAME); // play again
     };
     finish(CellState::User1);
     EXPECT_EQ(screen.lblScore->text, "1 : 0");
@@ -396,13 +396,13 @@ TEST_F(GameScreenTest, TheChosenEmojiPopsInThePersonsBubbleAndTheOpponentsChatOn
     EXPECT_TRUE(screen.EmojiBoard()->IsHide()) << "the picker closed after the pick";
     EXPECT_FALSE(screen.OppEmoji->ActiveSelf());
 
-    ListenerManager::Instance().Broadcast(ListenType::REQ_EMOJI);  // no payload: ignored
+    ListenerManager::Instance().Broadcast(ListenType::REQ_EMOJI); // no payload: ignored
     Platform::AudioBackend::ClearHistory();
     screen.OnOppChatButton();
     EXPECT_EQ(Played(), std::vector<std::string>{"Audios/sound_clickbutton"});
     EXPECT_FALSE(screen.OppEmoji->ActiveSelf());
 
-    Advance(0.5);  // past the closed picker's shield against a double tap: it lay over the buttons
+    Advance(0.5); // past the closed picker's shield against a double tap: it lay over the buttons
     Press(screen.btnReset);
     EXPECT_FALSE(screen.YouEmoji->ActiveSelf()) << "a reset hides the bubbles";
     EXPECT_TRUE(screen.btnYouChat->Interactable()) << "and the stopped cooldown gives the button back";
@@ -427,7 +427,7 @@ TEST_F(GameScreenTest, ThePickerLeavesTheBoardClearAndTheRisenBubbleStaysBelowTh
         }
 
     ListenerManager::Instance().Broadcast(ListenType::REQ_EMOJI, std::string("laugh"));
-    Advance(EmojiBubble::TIME_SCALE + 0.1);  // fully grown, not yet gone
+    Advance(EmojiBubble::TIME_SCALE + 0.1); // fully grown, not yet gone
     ASSERT_TRUE(screen.YouEmoji->ActiveInHierarchy());
     const Platform::Rect bubble = screen.YouEmoji->Rect().WorldRect();
     for (const char* name : {"lblScore", "lblScoreCaption"}) {
@@ -442,7 +442,9 @@ TEST_F(GameScreenTest, DiscsShowInTheirHolesAndTheWinLineJoinsTheEndsOfTheRun) {
     GameScreen& screen = OpenMatch(GameMode::Two);
     Board& board = BoardOf(screen);
     for (int col : {3, 4, 3, 4, 3, 4}) Move(screen, col);
-    const auto centre = [&board](int row, int col) { return Platform::Vector2(board.myCells[row][col]->Rect().Position()); };
+    const auto centre = [&board](int row, int col) {
+        return Platform::Vector2(board.myCells[row][col]->Rect().Position());
+    };
     const auto coral = [](Platform::Pixel p) { return p.r > 200 && p.g < 110 && p.b < 130; };
     const auto gold = [](Platform::Pixel p) { return p.r > 200 && p.g > 150 && p.b < 110; };
     const auto dark = [](Platform::Pixel p) { return p.r < 90 && p.g < 90 && p.b < 110; };
@@ -453,12 +455,13 @@ TEST_F(GameScreenTest, DiscsShowInTheirHolesAndTheWinLineJoinsTheEndsOfTheRun) {
                                                << int(At(centre(row, 3)).g) << "," << int(At(centre(row, 3)).b);
         EXPECT_TRUE(gold(At(centre(row, 4)))) << "row " << row;
     }
-    for (auto [row, col] : {std::pair{3, 3}, std::pair{0, 0}, std::pair{5, 6}}) EXPECT_TRUE(dark(At(centre(row, col)))) << row << "x" << col;
+    for (auto [row, col] : {std::pair{3, 3}, std::pair{0, 0}, std::pair{5, 6}})
+        EXPECT_TRUE(dark(At(centre(row, col)))) << row << "x" << col;
 
-    TapCell(screen, 3, 3);  // four in column 3
+    TapCell(screen, 3, 3); // four in column 3
     Advance(kMove);
     ASSERT_EQ(screen.MyState, GameState::Finished);
-    ui->ClearPopup();  // the result popup dims the board
+    ui->ClearPopup(); // the result popup dims the board
     Screenshot("GameScreen_win.png");
     const Platform::Vector2 from = centre(0, 3), to = centre(3, 3);
     for (float t : {0.0f, 0.2f, 0.5f, 0.8f, 1.0f}) EXPECT_TRUE(white(At(Platform::Vector2::Lerp(from, to, t)))) << t;
@@ -490,13 +493,15 @@ TEST_F(GameScreenTest, ColourBlindSwitchMarksEachSidesDiscsPanelAndFlownCopyWith
         EXPECT_EQ(panels[i]->imgBadge->color, panels[i]->imgCircle->color) << "the badge is a disc of the side";
     }
     Screenshot("GameScreen_symbols.png");
-    const auto centre = [&board](int row, int col) { return Platform::Vector2(board.myCells[row][col]->Rect().Position()); };
+    const auto centre = [&board](int row, int col) {
+        return Platform::Vector2(board.myCells[row][col]->Rect().Position());
+    };
     const Platform::Pixel crossed = At(centre(0, 3)), hollow = At(centre(0, 4));
     EXPECT_LT(crossed.r, 130) << "the cross darkens the coral disc's centre";
     EXPECT_GT(hollow.r, 200) << "the ring leaves the gold disc's centre";
     EXPECT_GT(hollow.g, 150);
 
-    TapCell(screen, 3, 3);  // four in column 3: User1 wins
+    TapCell(screen, 3, 3); // four in column 3: User1 wins
     Advance(kMove + 2.5);
     auto* result = ui->GetExistPopup<WinPopup>();
     ASSERT_TRUE(result && !result->IsHide());
@@ -508,7 +513,7 @@ TEST_F(GameScreenTest, ColourBlindSwitchMarksEachSidesDiscsPanelAndFlownCopyWith
     ui->ClearPopup();
     ui->ShowScreen<MenuScreen>();
     GameScreen& next = OpenMatch(GameMode::Two);
-    Advance(0.5);  // past the closed popup's shield against a double tap
+    Advance(0.5); // past the closed popup's shield against a double tap
     Move(next, 3);
     EXPECT_FALSE(BoardOf(next).myCells[0][3]->IsSymbolShown());
     EXPECT_FALSE(next.Player1Scr()->IsSymbolShown());
@@ -526,7 +531,7 @@ void Key(Platform::KeyEvent::Key key, char character = 0, bool ctrl = false) {
 }
 void Digit(char d) { Key(Platform::KeyEvent::Character, d); }
 
-}  // namespace
+} // namespace
 
 TEST_F(GameScreenTest, KeysDropThroughTheCellsAndTheHighlightShowsOnlyFromAKeyUntilATap) {
     using K = Platform::KeyEvent;
@@ -534,7 +539,7 @@ TEST_F(GameScreenTest, KeysDropThroughTheCellsAndTheHighlightShowsOnlyFromAKeyUn
     Board& board = BoardOf(screen);
     EXPECT_FALSE(screen.IsKeyColumnShown());
 
-    Key(K::Enter);  // only shows the highlight, at the centre
+    Key(K::Enter); // only shows the highlight, at the centre
     EXPECT_TRUE(screen.IsKeyColumnShown());
     EXPECT_EQ(screen.keyColumn, 3);
     EXPECT_EQ(board.NumMove(), 0);
@@ -542,12 +547,12 @@ TEST_F(GameScreenTest, KeysDropThroughTheCellsAndTheHighlightShowsOnlyFromAKeyUn
     EXPECT_EQ(screen.keyColumn, 6) << "clamped at the edge";
     Key(K::Space);
     EXPECT_EQ(screen.MyState, GameState::Freezing);
-    Key(K::Down);  // while the disc falls: refused, as a tap would be
+    Key(K::Down); // while the disc falls: refused, as a tap would be
     ASSERT_TRUE(WaitReady(screen));
     EXPECT_EQ(board.listCols[6].numMove, 1);
     EXPECT_EQ(CountPlayed(kFall), 1);
 
-    Digit('1');  // player 2, at once, into column 0
+    Digit('1'); // player 2, at once, into column 0
     ASSERT_TRUE(WaitReady(screen));
     EXPECT_EQ(board.myCells[0][0]->myState, CellState::User2);
     EXPECT_EQ(screen.keyColumn, 0);
@@ -559,7 +564,7 @@ TEST_F(GameScreenTest, KeysDropThroughTheCellsAndTheHighlightShowsOnlyFromAKeyUn
     Step();
     EXPECT_FALSE(screen.IsKeyColumnShown()) << "a tap hides the highlight";
     ASSERT_TRUE(WaitReady(screen));
-    Key(K::Left);  // shows it again where it was, without moving
+    Key(K::Left); // shows it again where it was, without moving
     EXPECT_EQ(screen.keyColumn, 0);
     EXPECT_EQ(board.NumMove(), 3);
 }
@@ -573,8 +578,8 @@ TEST_F(GameScreenTest, UndoPauseAndEscapeKeysAndThePausePopupTakesTheKeysWhileOp
     Advance(kMove);
     EXPECT_EQ(BoardOf(screen).NumMove(), 0);
     EXPECT_EQ(screen.curTurn, CellState::User1);
-    Key(K::Character, 'z');  // without Control: nothing
-    Key(K::Character, 'z', true);  // an empty history: the click only
+    Key(K::Character, 'z');       // without Control: nothing
+    Key(K::Character, 'z', true); // an empty history: the click only
     Key(K::Escape);
     EXPECT_EQ(CountPlayed("Audios/sound_clickbutton"), 2);
     EXPECT_EQ(ui->CurPopup(), nullptr);
@@ -586,7 +591,7 @@ TEST_F(GameScreenTest, UndoPauseAndEscapeKeysAndThePausePopupTakesTheKeysWhileOp
     EXPECT_FALSE(screen.WantsKeys());
     Digit('4');
     EXPECT_EQ(BoardOf(screen).NumMove(), 0) << "the board takes no keys under a popup";
-    Key(K::Enter);  // the popup's default button: CONTINUE
+    Key(K::Enter); // the popup's default button: CONTINUE
     EXPECT_TRUE(pause->IsHide());
     EXPECT_TRUE(screen.WantsKeys());
 }
@@ -607,7 +612,7 @@ TEST_F(GameScreenTest, TheHintGlowsOverTheHardComputersColumnOnlyOnAPersonsTurnA
     Advance(kMove);
     ASSERT_TRUE(screen.IsComputerMovePending());
     const int clicks = CountPlayed("Audios/sound_clickbutton");
-    Press(screen.btnHint);  // the computer's turn: refused
+    Press(screen.btnHint); // the computer's turn: refused
     EXPECT_EQ(CountPlayed("Audios/sound_clickbutton"), clicks + 1);
     EXPECT_EQ(screen.HintGlowColumn(), -1);
     EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "Record:hint"), 1);

@@ -57,14 +57,14 @@ TEST_F(MenuScreenTest, SmallButtonsOpenTheirPopupsOrTheStoreWithAClickEach) {
     Tap(*menu, "btnHow");
     EXPECT_NE(dynamic_cast<HowPopup*>(ui->CurPopup()), nullptr);
     Tap(*ui->CurPopup(), "btnPlay");
-    Advance(0.5);  // past the closed popup's shield against a double tap
+    Advance(0.5); // past the closed popup's shield against a double tap
     Tap(*menu, "btnSetting");
     auto* settings = dynamic_cast<SettingPopup*>(ui->CurPopup());
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(settings->IsHide());
 
     sdkCalls.clear();
-    menu->OnAboutButton();  // the popup's backdrop keeps taps off the menu
+    menu->OnAboutButton(); // the popup's backdrop keeps taps off the menu
     EXPECT_TRUE(settings->IsHide()) << "the store page opens over no popup";
     Advance(0.5);
     Tap(*menu, "btnRate");
@@ -78,9 +78,8 @@ TEST_F(MenuScreenTest, OneTwoAndHowAskForAnInterstitialOnceInFivePresses) {
     // Pressing again while the popup or screen is open only repeats the draw and the click.
     const int presses = 1000;
     MenuScreen* screen = menu;
-    const std::vector<std::function<void()>> buttons = {[screen] { screen->OnOneButton(); },
-                                                        [screen] { screen->OnTwoButton(); },
-                                                        [screen] { screen->OnHowButton(); }};
+    const std::vector<std::function<void()>> buttons = {
+        [screen] { screen->OnOneButton(); }, [screen] { screen->OnTwoButton(); }, [screen] { screen->OnHowButton(); }};
     for (const auto& press : buttons) {
         sdkCalls.clear();
         Platform::AudioBackend::ClearHistory();

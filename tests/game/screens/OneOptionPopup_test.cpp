@@ -20,8 +20,10 @@ protected:
         int found = 0;
         for (int i = 0; i < 3; ++i) {
             const Platform::Color tint = row[i]->gameObject().GetComponent<Platform::Image>()->color;
-            if (tint == popup.clSelect) found = found ? -1 : i + 1;
-            else EXPECT_EQ(tint, Platform::Color::White()) << "button " << i + 1;
+            if (tint == popup.clSelect)
+                found = found ? -1 : i + 1;
+            else
+                EXPECT_EQ(tint, Platform::Color::White()) << "button " << i + 1;
         }
         return found;
     }
@@ -59,9 +61,9 @@ struct StoredCase {
 };
 
 TEST_F(OneOptionPopupTest, StoredChoicesAreHighlightedAndCopiedUnknownOnesMeanHardAndTheComputerFirst) {
-    for (const StoredCase& c : {StoredCase{1, 1, 1, 1, LevelAI::Easy, true}, StoredCase{3, 3, 3, 3, LevelAI::Hard, false},
-                                StoredCase{2, 3, 2, 3, LevelAI::Medium, false},
-                                StoredCase{7, 0, 0, 0, LevelAI::Hard, false}}) {
+    for (const StoredCase& c :
+         {StoredCase{1, 1, 1, 1, LevelAI::Easy, true}, StoredCase{3, 3, 3, 3, LevelAI::Hard, false},
+          StoredCase{2, 3, 2, 3, LevelAI::Medium, false}, StoredCase{7, 0, 0, 0, LevelAI::Hard, false}}) {
         SCOPED_TRACE(std::to_string(c.difficulty) + "/" + std::to_string(c.playFirst));
         PlayerPrefs::SetInt("DIFFICULTY", c.difficulty);
         PlayerPrefs::SetInt("PLAY_FIRST", c.playFirst);
@@ -115,7 +117,7 @@ TEST_F(OneOptionPopupTest, ChoicesClosedWithoutPlayAreNotStoredAndTheNextOpening
     EXPECT_EQ(game->OnePlayer.lvAI, LevelAI::Medium);
     EXPECT_EQ(Played(), std::vector<std::string>(2, kClick));
 
-    popup.OnMyButton();  // the backdrop closes without a sound
+    popup.OnMyButton(); // the backdrop closes without a sound
     EXPECT_TRUE(popup.IsHide());
     EXPECT_EQ(Played().size(), 2u);
 }

@@ -21,12 +21,13 @@ protected:
 struct OpeningCase {
     bool soundMuted, musicMuted;
     const char* label;
-    float stored;  // both switches after the opening
+    float stored; // both switches after the opening
 };
 
 TEST_F(PausePopupTest, OpeningShowsOnOnlyWhenNothingIsMutedAndAlignsBothSwitches) {
-    for (const OpeningCase& c : {OpeningCase{false, false, "SOUND: ON", 1.0f}, OpeningCase{false, true, "SOUND: OFF", 0.0f},
-                                 OpeningCase{true, false, "SOUND: OFF", 0.0f}, OpeningCase{true, true, "SOUND: OFF", 0.0f}}) {
+    for (const OpeningCase& c :
+         {OpeningCase{false, false, "SOUND: ON", 1.0f}, OpeningCase{false, true, "SOUND: OFF", 0.0f},
+          OpeningCase{true, false, "SOUND: OFF", 0.0f}, OpeningCase{true, true, "SOUND: OFF", 0.0f}}) {
         SCOPED_TRACE(std::string("sound muted ") + (c.soundMuted ? "yes" : "no") + ", music muted " +
                      (c.musicMuted ? "yes" : "no"));
         AudioManager* audio = &AudioManager::Instance();
@@ -62,7 +63,7 @@ TEST_F(PausePopupTest, ContinueClosesThePopupAndHomeGoesBackToTheMenu) {
     EXPECT_TRUE(pause.IsHide());
     EXPECT_EQ(ui->CurScreen(), nullptr) << "nothing else opens";
 
-    Advance(0.5);  // past the closed popup's shield against a double tap
+    Advance(0.5); // past the closed popup's shield against a double tap
     Open();
     Tap(pause, "btnHome");
     EXPECT_TRUE(pause.IsHide());

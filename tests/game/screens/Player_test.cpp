@@ -89,7 +89,7 @@ TEST_F(PlayerTest, TheTurnMarkerStartsHiddenAndClearShowsAHiddenPanel) {
     EXPECT_FALSE(panel.IsOnTurn());
     panel.SetOnTurn(true);
     EXPECT_TRUE(panel.IsOnTurn());
-    panel.gameObject().SetActive(false);  // as the result popup does with the winner's panel
+    panel.gameObject().SetActive(false); // as the result popup does with the winner's panel
     panel.Clear();
     EXPECT_TRUE(panel.gameObject().ActiveSelf());
     EXPECT_FALSE(panel.IsOnTurn());

@@ -47,13 +47,30 @@ TEST_F(MenuTemplatesTest, EveryScreenAndPopupBuildsFromItsTemplateWithoutReports
     UseScreen(1080, 1920);
     DataManager::Instance().DoneTutorial();
     const std::vector<std::pair<std::string, std::function<void()>>> shows = {
-        {"ScreenLoading", [&] { ui->ShowScreen<ScreenLoading>(); Advance(2.5); }},
-        {"MenuScreen", [&] { ui->ShowScreen<MenuScreen>(); Step(2); }},
+        {"ScreenLoading",
+         [&] {
+             ui->ShowScreen<ScreenLoading>();
+             Advance(2.5);
+         }},
+        {"MenuScreen",
+         [&] {
+             ui->ShowScreen<MenuScreen>();
+             Step(2);
+         }},
         {"OneOptionPopup", [&] { ui->ShowPopup<OneOptionPopup>(); }},
         {"HowPopup", [&] { ui->ShowPopup<HowPopup>(); }},
         {"SettingPopup", [&] { ui->ShowPopup<SettingPopup>(); }},
-        {"PausePopup", [&] { game->MyMode = GameMode::Two; ui->ShowScreen<GameScreen>(); ui->ShowPopup<PausePopup>(); }},
-        {"WinPopup", [&] { ui->ShowPopup<WinPopup>(Payload::Map{{"win", true}, {"state", CellState::User1}}); Advance(2.5); }},
+        {"PausePopup",
+         [&] {
+             game->MyMode = GameMode::Two;
+             ui->ShowScreen<GameScreen>();
+             ui->ShowPopup<PausePopup>();
+         }},
+        {"WinPopup",
+         [&] {
+             ui->ShowPopup<WinPopup>(Payload::Map{{"win", true}, {"state", CellState::User1}});
+             Advance(2.5);
+         }},
     };
     for (const auto& [name, show] : shows) {
         SCOPED_TRACE(name);
@@ -71,7 +88,8 @@ TEST_F(MenuTemplatesTest, OnATallPhoneTheBackgroundsCoverTheWholeScreen) {
     Step(2);
     for (BaseElement* screen : {static_cast<BaseElement*>(ui->GetExistScreen<ScreenLoading>()),
                                 static_cast<BaseElement*>(ui->GetExistScreen<MenuScreen>())}) {
-        const Platform::Rect drawn = Platform::TemplateScope::Find(screen->gameObject(), "imgBackground")->Rect().WorldRect();
+        const Platform::Rect drawn =
+            Platform::TemplateScope::Find(screen->gameObject(), "imgBackground")->Rect().WorldRect();
         EXPECT_LE(drawn.x, 0.5f);
         EXPECT_LE(drawn.y, 0.5f);
         EXPECT_GE(drawn.xMax(), 1080 - 0.5f);

@@ -37,8 +37,9 @@ protected:
         Platform::LinkOpener::SetLaunchPrograms(false);
         observer = Platform::LinkOpener::AddObserver(
             [this](const std::string& url, Platform::LinkOpener::Outcome) { links.push_back(url); });
-        Platform::FileSystem::WriteAllTextAtomic(InHouseSDK::SDataManager::GetRemoteConfigPath(),
-                                                 R"({"Developer": {"AppID": "com.example.four", "DeveloperID": "Dev"}})");
+        Platform::FileSystem::WriteAllTextAtomic(
+            InHouseSDK::SDataManager::GetRemoteConfigPath(),
+            R"({"Developer": {"AppID": "com.example.four", "DeveloperID": "Dev"}})");
     }
     void TearDown() override {
         Platform::LinkOpener::RemoveObserver(observer);
@@ -50,7 +51,7 @@ protected:
 } // namespace
 
 TEST_F(SdkLiveHooksTest, CallsReachTheSdkOnlyWhileItRuns) {
-    hooks.GoToMyStore();  // before start-up: nothing, and no SDK made by the call
+    hooks.GoToMyStore(); // before start-up: nothing, and no SDK made by the call
     hooks.RateUs(true);
     EXPECT_TRUE(links.empty());
     EXPECT_EQ(Find("InHouseSDK.SManager"), nullptr);
@@ -63,8 +64,8 @@ TEST_F(SdkLiveHooksTest, CallsReachTheSdkOnlyWhileItRuns) {
     EXPECT_EQ(links, (std::vector<std::string>{"https://play.google.com/store/apps/dev?id=Dev",
                                                "https://play.google.com/store/apps/details?id=com.example.four"}));
     EXPECT_TRUE(InHouseSDK::SDataManager::IsDoneRatedApp());
-    EXPECT_FALSE(hooks.HasLeaderboard());  // no leaderboard service in this run
-    hooks.Record("two");                   // no analytics manager: nothing, no crash
+    EXPECT_FALSE(hooks.HasLeaderboard()); // no leaderboard service in this run
+    hooks.Record("two");                  // no analytics manager: nothing, no crash
 
     Platform::GameObject::DestroyImmediate(&sdk->gameObject());
     hooks.GoToMyStore();
@@ -88,8 +89,8 @@ TEST_F(SdkLiveHooksTest, AdRequestsReachTheAdsManagerAndTheRewardReachesTheGameR
             "InterstitialOrder": ["admob"], "RewardVideoOrder": ["admob"]}})");
     RegisterGameComponents();
     GameManager* game = &GameManager::Instance();
-    game->SetEnabled(false);  // its first frame would open the loading screen
-    game->Init(false);        // brings the SDK up and listens for rewards
+    game->SetEnabled(false); // its first frame would open the loading screen
+    game->Init(false);       // brings the SDK up and listens for rewards
     auto* bus = &InHouseSDK::SListenerManager::Instance();
     EXPECT_EQ(bus->Count(InHouseSDK::SListenType::ADS_VIDEO_REWARDED), 1u);
     int rewards = 0;
@@ -98,7 +99,7 @@ TEST_F(SdkLiveHooksTest, AdRequestsReachTheAdsManagerAndTheRewardReachesTheGameR
                       const bool* granted = value.As<bool>();
                       rewards += granted && *granted;
                   }));
-    Step(20);  // consent, start, loads
+    Step(20); // consent, start, loads
 
     hooks.ShowInterstitial(false);
     EXPECT_TRUE(Platform::FullScreenAd::IsAnyShowing());

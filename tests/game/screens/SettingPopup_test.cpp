@@ -52,7 +52,7 @@ TEST_F(SettingPopupTest, ColourBlindSwitchIsStoredAndReadBackAtTheNextStart) {
     EXPECT_TRUE(DataManager::Instance().IsColorBlind());
     ui->ShowPopup<SettingPopup>();
     EXPECT_EQ(settings->lblColorBlind->text, "COLORBLIND: ON");
-    Advance(0.5);  // past the closed popup's shield against a double tap
+    Advance(0.5); // past the closed popup's shield against a double tap
     Tap(*settings, "btnColorBlind");
     EXPECT_EQ(settings->lblColorBlind->text, "COLORBLIND: OFF");
     EXPECT_EQ(Platform::PlayerPrefs::GetInt("PLAY_PREF_COLOR_BLIND", -1), 0);

@@ -60,17 +60,13 @@ TEST_F(TimeButtonTest, TheStateOnEnablingFollowsTheStoredMoment) {
     const struct {
         std::chrono::seconds ago;
         int backTime;
-        const char* label;  // nullptr: available
+        const char* label; // nullptr: available
     } cases[] = {
-        {0s, 10, "00:10:00"},
-        {1s, 10, "00:09:59"},
-        {9min + 30s, 10, "00:00:30"},
-        {10min, 10, nullptr},
-        {15min, 10, nullptr},       // the app restarted long after the wait
-        {-5min, 10, "00:15:00"},    // stamped in the future: the clock was set back
-        {0s, 0, nullptr},           // no wait at all
-        {0s, 150, "02:30:00"},
-        {0s, 25 * 60 + 1, "01:01:00"},  // whole days are not shown
+        {0s, 10, "00:10:00"},    {1s, 10, "00:09:59"},          {9min + 30s, 10, "00:00:30"},
+        {10min, 10, nullptr},    {15min, 10, nullptr},          // the app restarted long after the wait
+        {-5min, 10, "00:15:00"},                                // stamped in the future: the clock was set back
+        {0s, 0, nullptr},                                       // no wait at all
+        {0s, 150, "02:30:00"},   {0s, 25 * 60 + 1, "01:01:00"}, // whole days are not shown
     };
     for (const auto& c : cases) {
         Platform::PlayerPrefs::DeleteAll();

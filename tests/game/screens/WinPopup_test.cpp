@@ -67,7 +67,7 @@ TEST_F(WinPopupTest, ComputerWinFliesTheCpuPanelToTheMiddleThenLandsWithButtonsA
     ExpectNear(result.pPlayer2Ani->Rect().Position(), panelAt);
     EXPECT_EQ(Platform::PlayerPrefs::GetInt("NUM_MATCH"), 1);
 
-    Advance(1.0);  // grown, not moved yet
+    Advance(1.0); // grown, not moved yet
     EXPECT_NEAR(result.pPlayer2Ani->Rect().localScale.x, WinPopup::WIN_SCALE, 0.02f);
     ExpectNear(result.pPlayer2Ani->Rect().Position(), panelAt);
     Advance(0.9);
@@ -134,7 +134,7 @@ struct ModeCase {
 TEST_F(WinPopupTest, EveryShowingCountsAMatchAndOnlyModeOneOffersTheLeaderboard) {
     const ModeCase cases[] = {
         {GameMode::Two, LevelAI::Medium, {"Record:medium"}, false},
-        {GameMode::Two, LevelAI::None, {}, false},  // no one-player choice since the start
+        {GameMode::Two, LevelAI::None, {}, false}, // no one-player choice since the start
         {GameMode::One, LevelAI::Hard, {"Record:hard"}, true},
         {GameMode::One, LevelAI::Easy, {"Record:easy"}, true},
     };

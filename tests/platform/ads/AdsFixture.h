@@ -6,19 +6,19 @@
 #include <string>
 
 #include "platform/ads/ConsentInformation.h"
-#include "platform/core/MainThread.h"
-#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Display.h"
 #include "platform/render/InputQueue.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/Paths.h"
+#include "platform/storage/TempFolder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutSystem.h"
 #include "platform/ui/UIRenderSystem.h"
-#include "platform/storage/TempFolder.h"
 #include "support/EngineFixture.h"
 
 class AdsFixture : public EngineFixture {
@@ -34,10 +34,10 @@ protected:
         Platform::EventSystem::Current().Install();
         Platform::LayoutSystem::Install();
         ResetSdks();
-        Platform::AdsSettings quick;  // answers within a few frames
+        Platform::AdsSettings quick; // answers within a few frames
         quick.startLatency = 0.1;
-        for (auto format : {Platform::AdFormat::Banner, Platform::AdFormat::Interstitial,
-                            Platform::AdFormat::Rewarded, Platform::AdFormat::AppOpen})
+        for (auto format : {Platform::AdFormat::Banner, Platform::AdFormat::Interstitial, Platform::AdFormat::Rewarded,
+                            Platform::AdFormat::AppOpen})
             quick.For(format).latency = 0.1;
         quick.consentLatency = 0.1;
         quick.rewardedLength = 1;

@@ -24,7 +24,7 @@ TEST_F(BannerViewTest, AppearsByItselfOnceLoadedAtItsPosition) {
     EXPECT_EQ(size.height, 56);
     struct Case {
         int code;
-        float x, y;  // the strip's lower-left corner on the 540 x 960 screen
+        float x, y; // the strip's lower-left corner on the 540 x 960 screen
     };
     for (const Case& c : {Case{0, 0, 876}, Case{1, 0, 0}, Case{6, 0, 438}, Case{9, 0, 876}}) {
         SCOPED_TRACE("position code " + std::to_string(c.code));

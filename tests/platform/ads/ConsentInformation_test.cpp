@@ -56,7 +56,8 @@ TEST_F(ConsentInformationTest, AnswerIsAskedOnceAndKeptAcrossRuns) {
         const char* button;
         bool canRequestAds;
     };
-    for (const Case& c : {Case{ConsentDialogView::ACCEPT_BUTTON, true}, Case{ConsentDialogView::DECLINE_BUTTON, false}}) {
+    for (const Case& c :
+         {Case{ConsentDialogView::ACCEPT_BUTTON, true}, Case{ConsentDialogView::DECLINE_BUTTON, false}}) {
         SCOPED_TRACE(c.button);
         ConsentInformation::Reset();
         EXPECT_EQ(Gather(c.button), "");

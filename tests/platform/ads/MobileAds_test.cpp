@@ -6,12 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ads/AdsFixture.h"
 #include "platform/ads/AppOpenAd.h"
 #include "platform/ads/FullScreenAdView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/ads/SdkWorker.h"
-#include "platform/ads/AdsFixture.h"
 #include "platform/ads/StandInUi.h"
 
 using namespace Platform;
@@ -92,8 +92,8 @@ TEST_F(MobileAdsTest, EventsArriveOnTheSdkThreadUnlessAskedForTheMainThread) {
             seen.push_back(what);
             EXPECT_EQ(thread, expected) << what;
         }
-        EXPECT_EQ(seen, (std::vector<std::string>{"started", "loaded", "opened", "impression", "paid", "clicked",
-                                                  "closed"}));
+        EXPECT_EQ(seen,
+                  (std::vector<std::string>{"started", "loaded", "opened", "impression", "paid", "clicked", "closed"}));
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(MobileAdsTest, FullScreenAdShowsOnceOverEverythingAndBlocksTouches) {
     first->Show();
     EXPECT_FALSE(first->CanShowAd());
     EXPECT_TRUE(FullScreenAd::IsAnyShowing());
-    second->Show();  // another is up
+    second->Show(); // another is up
     EventSystem::Current().Tap({10, 10});
     Step();
     EXPECT_EQ(gameTaps, 0);
@@ -177,7 +177,7 @@ TEST_F(MobileAdsTest, FullScreenAdShowsOnceOverEverythingAndBlocksTouches) {
 
     Tap(FullScreenAdView::CLOSE_BUTTON);
     EXPECT_FALSE(FullScreenAd::IsAnyShowing());
-    first->Show();  // once only
+    first->Show(); // once only
     Step(2);
     EXPECT_EQ(failures, (std::vector<int>{AdError::AnotherAdShowing, AdError::AlreadyShown}));
     EventSystem::Current().Tap({10, 10});
@@ -208,7 +208,7 @@ TEST_F(MobileAdsTest, RewardedAdRewardsOnlyWhenWatchedToTheEnd) {
         if (skip) {
             Tap(FullScreenAdView::SKIP_BUTTON);
         } else {
-            Engine::Instance().Advance(1.2);  // the ad's length
+            Engine::Instance().Advance(1.2); // the ad's length
             EXPECT_EQ(Find(FullScreenAdView::SKIP_BUTTON), nullptr);
             Tap(FullScreenAdView::CLOSE_BUTTON);
         }
@@ -231,7 +231,7 @@ TEST_F(MobileAdsTest, DestroyedAdRaisesNothingUnlessItIsOnScreen) {
     unseen->Destroy();
     unseen->Show();
     shown->Show();
-    shown->Destroy();  // as an app that reloads while the ad is up
+    shown->Destroy(); // as an app that reloads while the ad is up
     Tap(FullScreenAdView::CLOSE_BUTTON);
     Step(2);
     EXPECT_EQ(unseenEvents, 0);
@@ -243,7 +243,7 @@ TEST_F(MobileAdsTest, WorkerMovesItsQueueWhenTheClockGoesBack) {
     SdkWorker::AdvanceAll(100);
     std::atomic<bool> ran{false};
     worker.Post(1, [&] { ran = true; });
-    SdkWorker::AdvanceAll(0.5);  // the engine was reset: the task still has 1 s to wait
+    SdkWorker::AdvanceAll(0.5); // the engine was reset: the task still has 1 s to wait
     SdkWorker::AdvanceAll(1.4);
     EXPECT_FALSE(ran);
     SdkWorker::AdvanceAll(1.5);

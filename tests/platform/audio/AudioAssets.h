@@ -39,8 +39,8 @@ public:
         u32(36 + samples * 2);
         data += "WAVEfmt ";
         u32(16);
-        u16(1);  // PCM
-        u16(1);  // mono
+        u16(1); // PCM
+        u16(1); // mono
         u32(rate);
         u32(rate * 2);
         u16(2);

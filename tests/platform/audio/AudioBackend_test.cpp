@@ -63,7 +63,7 @@ TEST_F(AudioBackendTest, MixerPlaysOneShotsOnChannelsOfTheirOwnAndAddsChannelsWh
     AudioBackend& mixer = AudioBackend::Current();
 
     std::vector<VoiceId> voices;
-    for (int i = 0; i < 40; ++i) voices.push_back(mixer.Play(*clip, 0.5f, false, true, 1));  // more than 32 at once
+    for (int i = 0; i < 40; ++i) voices.push_back(mixer.Play(*clip, 0.5f, false, true, 1)); // more than 32 at once
     for (VoiceId v : voices) EXPECT_TRUE(mixer.IsPlaying(v));
     EXPECT_NEAR(*mixer.VoiceVolume(voices[0]), 0.5f, 0.01f);
     mixer.Stop(voices[0]);

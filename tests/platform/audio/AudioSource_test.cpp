@@ -58,7 +58,7 @@ TEST_F(AudioSourceTest, OneShotsInOneFrameOverlapAndAreRecordedWithTheirVolume) 
     }
     EXPECT_NE(history[0].voice, history[1].voice);
 
-    Step(9);  // 0.3 s: the click is over, the win still sounds
+    Step(9); // 0.3 s: the click is over, the win still sounds
     EXPECT_FALSE(AudioBackend::Current().IsPlaying(history[0].voice));
     EXPECT_TRUE(source->IsPlaying());
     Step(25);
@@ -111,7 +111,7 @@ TEST_F(AudioSourceTest, VolumeIsClampedAndReachesSoundsInProgress) {
 
 TEST_F(AudioSourceTest, MissingClipPlaysNothing) {
     source->PlayOneShot(AudioClip::Load("Audios/sound_missing"));
-    source->Play();  // no clip set
+    source->Play(); // no clip set
     EXPECT_TRUE(AudioBackend::History().empty());
     EXPECT_FALSE(source->IsPlaying());
 }

@@ -17,7 +17,7 @@ TEST_F(AppFocusTest, ListenersHearOnlyRealChangesInSubscriptionOrder) {
     AppFocus::Subscribe([&](bool background) { heard.push_back(background ? 1 : 10); });
     AppFocus::Subscribe([&](bool background) { heard.push_back(background ? 2 : 20); });
     EXPECT_FALSE(AppFocus::IsInBackground());
-    AppFocus::CameBack();  // already in the foreground
+    AppFocus::CameBack(); // already in the foreground
     AppFocus::WentToBackground();
     AppFocus::WentToBackground();
     EXPECT_TRUE(AppFocus::IsInBackground());

@@ -29,7 +29,7 @@ TEST_F(EngineTest, DelayedTaskWaitsGameTime) {
     owner->Invoke(0.5f, [&] { ++ran; });
     Step(14);
     EXPECT_EQ(ran, 0);
-    Step(1);  // 15 frames of 1/30 s
+    Step(1); // 15 frames of 1/30 s
     EXPECT_EQ(ran, 1);
     Step(30);
     EXPECT_EQ(ran, 1) << "runs once";

@@ -15,7 +15,7 @@ TEST(EscapeControl, ControlBytesAreShownEscapedAndTheRestKept) {
         {"\x1b[31mred", "\\x1b[31mred"},
         {"del\x7f", "del\\x7f"},
         {"c1 \xc2\x9b csi", "c1 \\xc2\\x9b csi"},
-        {"Vi\xe1\xbb\x87t \xc2\xa0nbsp", "Vi\xe1\xbb\x87t \xc2\xa0nbsp"},  // UTF-8 letters and U+00A0 stay
+        {"Vi\xe1\xbb\x87t \xc2\xa0nbsp", "Vi\xe1\xbb\x87t \xc2\xa0nbsp"}, // UTF-8 letters and U+00A0 stay
         {"back\\slash", "back\\slash"},
     };
     for (const auto& [input, shown] : cases) EXPECT_EQ(Platform::EscapeControl(input), shown) << shown;

@@ -74,7 +74,7 @@ TEST_F(GameObjectTest, ThrowingCreationHookInASceneIsReportedAndLeavesNoHalfBuil
     SceneManager::RegisterScene("broken", [](Scene&) {
         GameObject* a = GameObject::Create("a");
         a->AddComponent<Recorder>("a");
-        SceneManager::DontDestroyOnLoad(a);  // as a singleton's creation hook does
+        SceneManager::DontDestroyOnLoad(a); // as a singleton's creation hook does
         GameObject::Create("b")->AddComponent<ThrowsOnAwake>();
         GameObject::Create("c")->AddComponent<Recorder>("c");
     });
@@ -116,7 +116,7 @@ TEST_F(GameObjectTest, InactiveObjectWaitsForActivationAndNeverActiveGetsNoDestr
     parent->SetActive(false);
     EXPECT_EQ(journal, (Journal{"c.OnDisable"}));
     journal.clear();
-    child->SetActive(false);  // no change of effective activity: no hook
+    child->SetActive(false); // no change of effective activity: no hook
     parent->SetActive(true);
     EXPECT_TRUE(journal.empty());
 }

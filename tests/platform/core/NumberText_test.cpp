@@ -12,12 +12,28 @@ TEST(NumberText, ReadsOnlyAWholeDecimalNumber) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"1.5", 1.5},   {"-2", -2.0},   {".5", 0.5},     {"7.", 7.0},      {"3e2", 300.0},
-        {"1E-3", 1e-3}, {"-0.25e+1", -2.5},
-        {"", std::nullopt},    {"-", std::nullopt},   {".", std::nullopt},    {" 1", std::nullopt},
-        {"1 ", std::nullopt},  {"+1", std::nullopt},  {"1,5", std::nullopt},  {"0x10", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e", std::nullopt},   {"1e+", std::nullopt},
-        {"--1", std::nullopt}, {"1.2.3", std::nullopt}, {"1e400", std::nullopt},
+        {"1.5", 1.5},
+        {"-2", -2.0},
+        {".5", 0.5},
+        {"7.", 7.0},
+        {"3e2", 300.0},
+        {"1E-3", 1e-3},
+        {"-0.25e+1", -2.5},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"+1", std::nullopt},
+        {"1,5", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"--1", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1e400", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(NumberText::ParseDouble(c.text), c.value) << '"' << c.text << '"';
 }

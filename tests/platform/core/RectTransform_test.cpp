@@ -21,7 +21,7 @@ TEST_F(RectTransformTest, ChildRectFollowsAnchorsPivotAndSizeDelta) {
     EXPECT_EQ(Vector2(fill->Rect().Position()), (Vector2{540, 960}));
 
     GameObject* box = GameObject::Create("box", fill);
-    box->Rect().anchorMin = box->Rect().anchorMax = {1, 0};  // bottom-right corner
+    box->Rect().anchorMin = box->Rect().anchorMax = {1, 0}; // bottom-right corner
     box->Rect().pivot = {1, 0};
     box->Rect().sizeDelta = {200, 100};
     box->Rect().anchoredPosition = {-10, 20};

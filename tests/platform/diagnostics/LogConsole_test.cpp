@@ -2,9 +2,9 @@
 
 #include "platform/diagnostics/LogHistory.h"
 #include "platform/diagnostics/RegisterDiagnosticsComponents.h"
+#include "platform/services/StandInFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Template.h"
-#include "platform/services/StandInFixture.h"
 
 using namespace Platform;
 
@@ -50,7 +50,7 @@ TEST_F(LogConsoleTest, ScrollsBackAndFollowsNewLinesAtTheBottom) {
     EXPECT_EQ(shown.back(), "[I] line 39");
     console->Scroll(10);
     EXPECT_EQ(console->ShownLines().back(), "[I] line 29");
-    console->Scroll(1000);  // no further back than the oldest line
+    console->Scroll(1000); // no further back than the oldest line
     EXPECT_EQ(console->ShownLines().front(), "[I] line 0");
     console->Scroll(-1000);
     EXPECT_EQ(console->ShownLines().back(), "[I] line 39");
@@ -61,7 +61,7 @@ TEST(LogHistory, KeepsTheNewestLinesOnly) {
     LogHistory::Start();
     LogHistory::Clear();
     for (std::size_t i = 0; i < LogHistory::CAPACITY + 5; ++i) {
-        std::string line = "n";  // appended, not "n" + temporary: GCC 12 flags that falsely at -O3
+        std::string line = "n"; // appended, not "n" + temporary: GCC 12 flags that falsely at -O3
         line += std::to_string(i);
         Debug::Log(line);
     }

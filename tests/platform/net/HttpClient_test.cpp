@@ -2,17 +2,17 @@
 
 #include "support/LocalHttpServer.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
-#include <sys/socket.h>
-#include <netinet/in.h>
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
-#include <atomic>
 #include <thread>
 
 using Platform::HttpClient;
@@ -29,16 +29,28 @@ protected:
     static void SetUpTestSuite() {
         server = new LocalHttpServer();
         auto& s = server->Server();
-        s.Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("{\"a\":1}", "application/json"); });
+        s.Get("/ok",
+              [](const httplib::Request&, httplib::Response& r) { r.set_content("{\"a\":1}", "application/json"); });
         s.Get("/empty", [](const httplib::Request&, httplib::Response& r) { r.set_content("", "text/plain"); });
-        s.Get("/404", [](const httplib::Request&, httplib::Response& r) { r.status = 404; r.set_content("missing", "text/plain"); });
-        s.Get("/500", [](const httplib::Request&, httplib::Response& r) { r.status = 500; r.set_content("{}", "application/json"); });
+        s.Get("/404", [](const httplib::Request&, httplib::Response& r) {
+            r.status = 404;
+            r.set_content("missing", "text/plain");
+        });
+        s.Get("/500", [](const httplib::Request&, httplib::Response& r) {
+            r.status = 500;
+            r.set_content("{}", "application/json");
+        });
         s.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/ok"); });
         s.Get("/loop", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/loop"); });
-        s.Get("/to-file", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/hostname"); });
+        s.Get("/to-file",
+              [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/hostname"); });
         s.Get("/silent", [](const httplib::Request&, httplib::Response&) { server->Hang(); });
-        s.Get("/big", [](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(kCap + 1, 'x'), "text/plain"); });
-        s.Get("/at-cap", [](const httplib::Request&, httplib::Response& r) { r.set_content(std::string(kCap, 'x'), "text/plain"); });
+        s.Get("/big", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(std::string(kCap + 1, 'x'), "text/plain");
+        });
+        s.Get("/at-cap", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(std::string(kCap, 'x'), "text/plain");
+        });
         // No announced size: only the running count can stop it.
         s.Get("/big-chunked", [](const httplib::Request&, httplib::Response& r) {
             r.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
@@ -79,7 +91,7 @@ protected:
         client.Get(std::move(request), [&](HttpResponse response) { done.set_value(std::move(response)); });
         if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
             ADD_FAILURE() << "the completion never came";
-            std::abort();  // the callback still refers to this frame: stop here rather than hang
+            std::abort(); // the callback still refers to this frame: stop here rather than hang
         }
         return result.get();
     }
@@ -97,18 +109,12 @@ TEST_F(HttpClientTest, EveryOutcomeIsAResponse) {
         std::string body;
     };
     const Case cases[] = {
-        {"/ok", true, 200, "{\"a\":1}"},
-        {"/empty", true, 200, ""},
-        {"/moved", true, 200, "{\"a\":1}"},
-        {"/at-cap", true, 200, std::string(kCap, 'x')},
-        {"/404", false, 404, ""},
-        {"/500", false, 500, ""},
-        {"/loop", false, 302, ""},
-        {"/to-file", false, 302, ""},
-        {"/silent", false, 0, ""},
-        {"/big", false, 200, ""},
-        {"/big-chunked", false, 200, ""},
-        {"/truncated", false, 200, ""},
+        {"/ok", true, 200, "{\"a\":1}"},    {"/empty", true, 200, ""},
+        {"/moved", true, 200, "{\"a\":1}"}, {"/at-cap", true, 200, std::string(kCap, 'x')},
+        {"/404", false, 404, ""},           {"/500", false, 500, ""},
+        {"/loop", false, 302, ""},          {"/to-file", false, 302, ""},
+        {"/silent", false, 0, ""},          {"/big", false, 200, ""},
+        {"/big-chunked", false, 200, ""},   {"/truncated", false, 200, ""},
     };
     HttpClient client;
     for (const Case& c : cases) {
@@ -136,7 +142,8 @@ TEST_F(HttpClientTest, AddressesThatCannotWorkFailWithoutANetwork) {
     const std::string closedPort = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x";
 
     HttpClient client;
-    for (const std::string& url : {closedPort, std::string("file:///etc/hostname"), std::string("not a url"), std::string()}) {
+    for (const std::string& url :
+         {closedPort, std::string("file:///etc/hostname"), std::string("not a url"), std::string()}) {
         SCOPED_TRACE(url);
         HttpRequest request = Request("/");
         request.url = url;
@@ -162,7 +169,7 @@ TEST_F(HttpClientTest, StoppingAbortsAHangingTransferWithoutWaitingForItsTimeout
     request.totalTimeoutMs = 60'000;
     std::promise<HttpResponse> done;
     client.Get(request, [&](HttpResponse response) { done.set_value(std::move(response)); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let it connect and wait
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // let it connect and wait
     EXPECT_EQ(client.Pending(), 1u);
 
     const auto start = std::chrono::steady_clock::now();
@@ -170,7 +177,8 @@ TEST_F(HttpClientTest, StoppingAbortsAHangingTransferWithoutWaitingForItsTimeout
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took, std::chrono::seconds(5)) << "Stop waited for the transfer's timeout";
     auto result = done.get_future();
-    ASSERT_EQ(result.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "Stop returned before the completion";
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(0)), std::future_status::ready)
+        << "Stop returned before the completion";
     EXPECT_EQ(result.get().error, "cancelled");
 
     bool inline_failure = false;

@@ -56,7 +56,7 @@ TEST(DisplayTest, WindowDoesNotFallBackToAnInvisibleDriverByItself) {
     ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
     ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
     auto opened = Display::Open({});
-    if (opened) {  // a console display may still be reachable; then it must be a real one
+    if (opened) { // a console display may still be reachable; then it must be a real one
         const std::string used = SDL_GetCurrentVideoDriver();
         EXPECT_NE(used, "offscreen");
         EXPECT_NE(used, "dummy");
@@ -90,10 +90,10 @@ TEST(DisplayTest, KeysOfTheWindowReachTheInputQueueAsTheGameNamesThem) {
         bool ctrl;
     };
     const Case cases[] = {
-        {SDLK_LEFT, KMOD_NONE, KeyEvent::Left, 0, false},    {SDLK_DOWN, KMOD_NONE, KeyEvent::Down, 0, false},
-        {SDLK_SPACE, KMOD_NONE, KeyEvent::Space, 0, false},  {SDLK_KP_ENTER, KMOD_NONE, KeyEvent::Enter, 0, false},
+        {SDLK_LEFT, KMOD_NONE, KeyEvent::Left, 0, false},       {SDLK_DOWN, KMOD_NONE, KeyEvent::Down, 0, false},
+        {SDLK_SPACE, KMOD_NONE, KeyEvent::Space, 0, false},     {SDLK_KP_ENTER, KMOD_NONE, KeyEvent::Enter, 0, false},
         {SDLK_u, KMOD_LSHIFT, KeyEvent::Character, 'u', false}, {SDLK_z, KMOD_RCTRL, KeyEvent::Character, 'z', true},
-        {SDLK_7, KMOD_NONE, KeyEvent::Character, '7', false},  {SDLK_KP_3, KMOD_NONE, KeyEvent::Character, '3', false},
+        {SDLK_7, KMOD_NONE, KeyEvent::Character, '7', false},   {SDLK_KP_3, KMOD_NONE, KeyEvent::Character, '3', false},
         {SDLK_ESCAPE, KMOD_NONE, KeyEvent::Escape, 0, false},
     };
     for (const Case& c : cases) {

@@ -59,7 +59,7 @@ TEST_F(FontCacheTest, DisplayFaceHasEveryGlyphOfTheVietnameseTexts) {
 TEST_F(FontCacheTest, TextTheDisplayFaceCannotDrawFallsBackWholeToDejaVuBold) {
     TTF_Font* display = FontCache::Get(32, FontFace::Display);
     ASSERT_NE(display, nullptr);
-    ASSERT_FALSE(TTF_GlyphIsProvided32(display, 0x25B2));  // the fixture's premise: no "▲"
+    ASSERT_FALSE(TTF_GlyphIsProvided32(display, 0x25B2)); // the fixture's premise: no "▲"
     struct Case {
         const char* name;
         std::string text;
@@ -68,7 +68,10 @@ TEST_F(FontCacheTest, TextTheDisplayFaceCannotDrawFallsBackWholeToDejaVuBold) {
     const Case cases[] = {
         {"a triangle", "▲ PLAY", FontFace::Bold},
         {"Japanese", "日本 PLAY", FontFace::Bold},
-        {"broken UTF-8", "PL\xC3" "AY", FontFace::Bold},
+        {"broken UTF-8",
+         "PL\xC3"
+         "AY",
+         FontFace::Bold},
         {"a cut sequence at the end", "PLAY\xE1\xBB", FontFace::Bold},
         {"line breaks are layout, not glyphs", "CHƠI\nNGAY", FontFace::Display},
         {"Vietnamese", "CẬP NHẬT NGAY", FontFace::Display},
@@ -79,8 +82,10 @@ TEST_F(FontCacheTest, TextTheDisplayFaceCannotDrawFallsBackWholeToDejaVuBold) {
         const Platform::Vector2 measured = FontCache::Measure(c.text, 40, FontFace::Display, 0);
         const Platform::Vector2 asBold = FontCache::Measure(c.text, 40, FontFace::Bold, 0);
         EXPECT_GT(measured.x, 0);
-        if (c.drawnIn == FontFace::Bold) EXPECT_EQ(measured.x, asBold.x);
-        else EXPECT_NE(measured.x, asBold.x);
+        if (c.drawnIn == FontFace::Bold)
+            EXPECT_EQ(measured.x, asBold.x);
+        else
+            EXPECT_NE(measured.x, asBold.x);
     }
     // Body text is never switched: a regular text keeps its face whatever it holds.
     EXPECT_EQ(FontCache::FaceFor(FontFace::Regular, "▲"), FontFace::Regular);

@@ -12,7 +12,7 @@ TEST(InputQueueTest, EachKindIsTakenOnItsOwnSoConsumersDoNotStealEachOthersEvent
     InputQueue::Push(PointerEvent{PointerEvent::Down, {1, 2}});
     InputQueue::Push(KeyEvent{KeyEvent::Backspace});
     InputQueue::Push(TextEvent{"ệt"});
-    InputQueue::Push(TextEvent{""});  // nothing typed: dropped
+    InputQueue::Push(TextEvent{""}); // nothing typed: dropped
     InputQueue::Push(KeyEvent{KeyEvent::Enter});
 
     EXPECT_EQ(InputQueue::TakePointerEvents().size(), 1u);

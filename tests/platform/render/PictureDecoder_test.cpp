@@ -29,7 +29,7 @@ TEST(PictureDecoder, PngAndJpegDecodeAtTheirRealSize) {
 TEST(PictureDecoder, RefusesWhatIsNotAWholePictureWithinTheLimits) {
     const auto png = EncodePicture(PictureKind::Png, 64, 64);
     std::vector<std::uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
-    std::vector<std::uint8_t> garbage(png.begin(), png.begin() + 24);  // a valid header, then noise
+    std::vector<std::uint8_t> garbage(png.begin(), png.begin() + 24); // a valid header, then noise
     garbage.resize(400, 0x5a);
     // A header that claims a picture of 60000 x 60000 pixels: refused before any pixel is made.
     std::vector<std::uint8_t> bomb(png.begin(), png.end());

@@ -4,9 +4,9 @@
 
 #include <SDL.h>
 
+#include <sys/resource.h>
 #include <cmath>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "platform/render/Display.h"
@@ -56,9 +56,9 @@ TEST_F(RendererTest, RectanglesUseBottomLeftCoordinates) {
 }
 
 struct FillCase {
-    const char* name;  // also the test's name
+    const char* name; // also the test's name
     FillParams fill;
-    std::vector<std::pair<Vector2, bool>> probes;  // point, covered
+    std::vector<std::pair<Vector2, bool>> probes; // point, covered
 };
 void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
@@ -75,25 +75,32 @@ TEST_P(RendererFillTest, FillsTheExpectedPart) {
 using M = FillMethod;
 INSTANTIATE_TEST_SUITE_P(
     Methods, RendererFillTest,
-    ::testing::Values(
-        FillCase{"RadialQuarterFromBottomClockwise", {M::Radial360, 0, true, 0.25f},
-                 {{{25, 25}, true}, {{75, 25}, false}, {{25, 75}, false}, {{75, 75}, false}}},
-        FillCase{"RadialQuarterFromBottomCounterClockwise", {M::Radial360, 0, false, 0.25f},
-                 {{{25, 25}, false}, {{75, 25}, true}, {{25, 75}, false}}},
-        FillCase{"RadialQuarterFromTopClockwise", {M::Radial360, 2, true, 0.25f},
-                 {{{75, 75}, true}, {{25, 75}, false}, {{75, 25}, false}}},
-        FillCase{"RadialEighthReachesTheCorner", {M::Radial360, 0, true, 0.125f},
-                 {{{40, 10}, true}, {{10, 40}, false}, {{60, 10}, false}}},
-        FillCase{"RadialThreeQuarters", {M::Radial360, 0, true, 0.75f},
-                 {{{25, 25}, true}, {{25, 75}, true}, {{75, 75}, true}, {{75, 25}, false}}},
-        FillCase{"RadialFull", {M::Radial360, 0, true, 1},
-                 {{{2, 2}, true}, {{97, 2}, true}, {{50, 97}, true}, {{55, 20}, true}}},
-        FillCase{"HorizontalFromTheRight", {M::Horizontal, 1, true, 0.3f},
-                 {{{75, 50}, true}, {{65, 50}, false}, {{25, 50}, false}}},
-        FillCase{"VerticalFromTheBottom", {M::Vertical, 0, true, 0.4f},
-                 {{{50, 35}, true}, {{50, 45}, false}}},
-        FillCase{"VerticalFromTheTop", {M::Vertical, 1, true, 0.4f},
-                 {{{50, 65}, true}, {{50, 55}, false}, {{50, 20}, false}}}),
+    ::testing::Values(FillCase{"RadialQuarterFromBottomClockwise",
+                               {M::Radial360, 0, true, 0.25f},
+                               {{{25, 25}, true}, {{75, 25}, false}, {{25, 75}, false}, {{75, 75}, false}}},
+                      FillCase{"RadialQuarterFromBottomCounterClockwise",
+                               {M::Radial360, 0, false, 0.25f},
+                               {{{25, 25}, false}, {{75, 25}, true}, {{25, 75}, false}}},
+                      FillCase{"RadialQuarterFromTopClockwise",
+                               {M::Radial360, 2, true, 0.25f},
+                               {{{75, 75}, true}, {{25, 75}, false}, {{75, 25}, false}}},
+                      FillCase{"RadialEighthReachesTheCorner",
+                               {M::Radial360, 0, true, 0.125f},
+                               {{{40, 10}, true}, {{10, 40}, false}, {{60, 10}, false}}},
+                      FillCase{"RadialThreeQuarters",
+                               {M::Radial360, 0, true, 0.75f},
+                               {{{25, 25}, true}, {{25, 75}, true}, {{75, 75}, true}, {{75, 25}, false}}},
+                      FillCase{"RadialFull",
+                               {M::Radial360, 0, true, 1},
+                               {{{2, 2}, true}, {{97, 2}, true}, {{50, 97}, true}, {{55, 20}, true}}},
+                      FillCase{"HorizontalFromTheRight",
+                               {M::Horizontal, 1, true, 0.3f},
+                               {{{75, 50}, true}, {{65, 50}, false}, {{25, 50}, false}}},
+                      FillCase{
+                          "VerticalFromTheBottom", {M::Vertical, 0, true, 0.4f}, {{{50, 35}, true}, {{50, 45}, false}}},
+                      FillCase{"VerticalFromTheTop",
+                               {M::Vertical, 1, true, 0.4f},
+                               {{{50, 65}, true}, {{50, 55}, false}, {{50, 20}, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Peak resident memory of this process, in kilobytes.
@@ -112,7 +119,7 @@ TEST_F(RendererTest, HugeDestinationsAreCutToTheScreenWithTheRightPartOfThePictu
     const long before = PeakKilobytes();
     struct Case {
         const char* name;
-        Rect rect;  // bottom-left origin; the screen's 100 x 100 sits inside
+        Rect rect; // bottom-left origin; the screen's 100 x 100 sits inside
     };
     // 20000 px squares whose middle band covers the whole screen, and one far off it.
     const Case cases[] = {{"centred", {-9950, -9950, 20000, 20000}}, {"off", {1e9f, 1e9f, 1e9f, 1e9f}}};
@@ -239,10 +246,10 @@ TEST_F(RendererTest, PolylineHasThicknessAndRoundCaps) {
     EXPECT_EQ(r().ReadPixel(50, 50), kRed);
     EXPECT_EQ(r().ReadPixel(50, 52), kRed);
     EXPECT_EQ(r().ReadPixel(50, 55), kBlack);
-    EXPECT_EQ(r().ReadPixel(18, 50), kRed);  // cap beyond the first point
+    EXPECT_EQ(r().ReadPixel(18, 50), kRed); // cap beyond the first point
     EXPECT_EQ(r().ReadPixel(15, 50), kBlack);
-    EXPECT_EQ(r().ReadPixel(80, 70), kRed);  // second segment
-    EXPECT_EQ(r().ReadPixel(81, 49), kRed);  // join around the corner
+    EXPECT_EQ(r().ReadPixel(80, 70), kRed); // second segment
+    EXPECT_EQ(r().ReadPixel(81, 49), kRed); // join around the corner
     EXPECT_EQ(r().ReadPixel(60, 70), kBlack);
 }
 
@@ -261,7 +268,7 @@ TEST_F(RendererTest, RecordedFramesRedrawOnlyWhatChangedAndMatchAWholeDrawing) {
             to.BeginFrame();
             to.Clear({0.1f, 0.1f, 0.2f, 1});
             to.FillRect({10, 10, 80, 80}, {0.2f, 0.6f, 0.3f, 0.5f});
-            to.DrawSprite(*picture, {30.5f, discY, 23.3f, 23.3f}, {1, 0.8f, 0.8f, alpha});  // scaled, tinted
+            to.DrawSprite(*picture, {30.5f, discY, 23.3f, 23.3f}, {1, 0.8f, 0.8f, alpha}); // scaled, tinted
             to.DrawPolyline({{5, 5}, {95, 60}}, 3, {1, 1, 1, 0.7f});
             return to.EndFrame();
         };

@@ -89,7 +89,7 @@ TEST_F(SpriteTest, PngResourcesAreDecodedOnFirstUseAndBrokenDataHasNoPixels) {
         std::ifstream in(assets / "Sprites/later.png", std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    bytes.resize(40);  // the header, then the data cut short
+    bytes.resize(40); // the header, then the data cut short
     std::ofstream(assets / "Sprites/cut.png", std::ios::binary) << bytes;
     auto cut = Sprite::Load("Sprites/cut");
     ASSERT_NE(cut, nullptr);

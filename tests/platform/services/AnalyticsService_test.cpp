@@ -41,7 +41,7 @@ protected:
             answer = s;
             answeredOn = std::this_thread::get_id();
         });
-        EXPECT_FALSE(answer.has_value());  // never answered inside the call
+        EXPECT_FALSE(answer.has_value()); // never answered inside the call
         for (int i = 0; i < 1000 && !answer; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             Platform::MainThreadDispatcher::RunPending();

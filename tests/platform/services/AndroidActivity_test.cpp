@@ -34,8 +34,9 @@ protected:
 };
 
 TEST_F(AndroidActivityTest, MailtoAddressIsPercentEncoded) {
-    EXPECT_EQ(AndroidActivity::MailtoFor(MailIntent("Hi & bye?", "dev+fiar@example.com", "Line 1\nLine 2 ; $(rm -rf ~)")),
-              "mailto:dev%2Bfiar@example.com?subject=Hi%20%26%20bye%3F&body=Line%201%0ALine%202%20%3B%20%24%28rm%20-rf%20~%29");
+    EXPECT_EQ(
+        AndroidActivity::MailtoFor(MailIntent("Hi & bye?", "dev+fiar@example.com", "Line 1\nLine 2 ; $(rm -rf ~)")),
+        "mailto:dev%2Bfiar@example.com?subject=Hi%20%26%20bye%3F&body=Line%201%0ALine%202%20%3B%20%24%28rm%20-rf%20~%29");
     // The empty body stays empty: the mail app opens without text.
     EXPECT_EQ(AndroidActivity::MailtoFor(MailIntent("Feedback", "a@b.c", "")), "mailto:a@b.c?subject=Feedback&body=");
 }
@@ -62,11 +63,11 @@ TEST_F(AndroidActivityTest, OnlyReverseDnsIdsCountAsApps) {
         const char* id;
         bool valid;
     };
-    for (const Case& c : {Case{"org.gnome.Calculator", true}, Case{"com.example.game_2", true},
-                          Case{"calculator", false}, Case{"", false}, Case{"../../bin/sh", false},
-                          Case{"/usr/bin/xterm", false}, Case{"org.example;rm -rf ~", false},
-                          Case{"-e.x", false}, Case{"org..example", false}, Case{"org.example.", false},
-                          Case{"org.1example", false}, Case{"org example.app", false}}) {
+    for (const Case& c :
+         {Case{"org.gnome.Calculator", true}, Case{"com.example.game_2", true}, Case{"calculator", false},
+          Case{"", false}, Case{"../../bin/sh", false}, Case{"/usr/bin/xterm", false},
+          Case{"org.example;rm -rf ~", false}, Case{"-e.x", false}, Case{"org..example", false},
+          Case{"org.example.", false}, Case{"org.1example", false}, Case{"org example.app", false}}) {
         EXPECT_EQ(DesktopEntries::IsReverseDnsId(c.id), c.valid) << c.id;
     }
 }
@@ -74,8 +75,10 @@ TEST_F(AndroidActivityTest, OnlyReverseDnsIdsCountAsApps) {
 TEST_F(AndroidActivityTest, LaunchIntentExistsOnlyForInstalledEntriesAndStartsThroughTheLauncher) {
     TempFolder dataHome;
     std::filesystem::create_directories(dataHome / "applications");
-    std::ofstream(dataHome / "applications/org.example.Game.desktop") << "[Desktop Entry]\nType=Application\nName=Game\nExec=game\n";
-    std::ofstream(dataHome / "applications/org.example.Hidden.desktop") << "[Desktop Entry]\nType=Application\nHidden=true\n";
+    std::ofstream(dataHome / "applications/org.example.Game.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Game\nExec=game\n";
+    std::ofstream(dataHome / "applications/org.example.Hidden.desktop")
+        << "[Desktop Entry]\nType=Application\nHidden=true\n";
     ScopedEnv home("XDG_DATA_HOME", dataHome.Path());
     ScopedEnv dirs("XDG_DATA_DIRS", dataHome.Path() + "/nothing");
     RecordingProgram launcher;

@@ -25,8 +25,8 @@ TEST(ConnectivityProbe, AStatusLineIsReachableEvenWithAnEndlessBodyAndNoAnswerOu
     BadAnswers bad;
     LocalServer answering(LocalServer::Mode::Answer);
     LocalServer silent(LocalServer::Mode::Hang);
-    std::map<std::string, bool> expected = {{"reset", false},     {"reset-mid-body", true}, {"slow", true},
-                                            {"slow-start", false}, {"endless", true},       {"wrong-type", true}};
+    std::map<std::string, bool> expected = {{"reset", false},      {"reset-mid-body", true}, {"slow", true},
+                                            {"slow-start", false}, {"endless", true},        {"wrong-type", true}};
     std::vector<BadAnswers::Answer> answers = bad.All("generate_204");
     answers.push_back({"answers 204", answering.Url() + "generate_204"});
     answers.push_back({"silent", silent.Url()});
@@ -36,7 +36,8 @@ TEST(ConnectivityProbe, AStatusLineIsReachableEvenWithAnEndlessBodyAndNoAnswerOu
     std::vector<std::shared_ptr<std::promise<bool>>> replies;
     for (const auto& answer : answers) {
         replies.push_back(std::make_shared<std::promise<bool>>());
-        ConnectivityProbe::Check(answer.url, kLimitMs, [reply = replies.back()](bool reachable) { reply->set_value(reachable); });
+        ConnectivityProbe::Check(answer.url, kLimitMs,
+                                 [reply = replies.back()](bool reachable) { reply->set_value(reachable); });
     }
     for (std::size_t i = 0; i < answers.size(); ++i) {
         SCOPED_TRACE(answers[i].name);

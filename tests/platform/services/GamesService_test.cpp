@@ -2,11 +2,11 @@
 
 #include <future>
 
+#include "StandInFixture.h"
 #include "platform/services/GamesLeaderboard.h"
 #include "platform/services/GamesStore.h"
 #include "platform/services/LeaderboardScreen.h"
 #include "platform/ui/Text.h"
-#include "StandInFixture.h"
 
 using namespace Platform;
 
@@ -50,9 +50,9 @@ TEST_F(GamesServiceTest, SignInAnswersAsTheSettingSays) {
         const char* signin;
         SignInStatus expected;
     };
-    for (const Case& c : {Case{"1", "success", SignInStatus::Success}, Case{"1", "cancel", SignInStatus::Canceled},
-                          Case{"1", "error", SignInStatus::InternalError},
-                          Case{"0", "success", SignInStatus::InternalError}}) {
+    for (const Case& c :
+         {Case{"1", "success", SignInStatus::Success}, Case{"1", "cancel", SignInStatus::Canceled},
+          Case{"1", "error", SignInStatus::InternalError}, Case{"0", "success", SignInStatus::InternalError}}) {
         GamesService::Reset();
         StandInSettings::Set("games.supported", c.supported);
         StandInSettings::Set("games.signin", c.signin);
@@ -71,7 +71,7 @@ TEST_F(GamesServiceTest, SignInAnswersFromTheServiceThread) {
 TEST_F(GamesServiceTest, LeaderboardKeepsThePlayersBestScoreAcrossRuns) {
     ASSERT_EQ(SignIn(), SignInStatus::Success);
     EXPECT_TRUE(Report(3, "wins"));
-    EXPECT_TRUE(Report(2, "wins"));  // lower: kept at 3
+    EXPECT_TRUE(Report(2, "wins")); // lower: kept at 3
     EXPECT_TRUE(Report(7, "other"));
     EXPECT_EQ(Load("wins"), std::make_pair(true, std::optional<long long>(3)));
     EXPECT_EQ(GamesStore::BestScore("other"), 7);
@@ -117,7 +117,7 @@ TEST_F(GamesServiceTest, LeaderboardScreenListsScoresOrSaysSignedOut) {
 
     ASSERT_EQ(SignIn(), SignInStatus::Success);
     ASSERT_TRUE(Report(3, "leaderboard_win_ai"));
-    GamesService::ShowLeaderboardUI();  // replaces the open screen
+    GamesService::ShowLeaderboardUI(); // replaces the open screen
     Step();
     screen = LeaderboardScreen::Current();
     ASSERT_NE(screen, nullptr);

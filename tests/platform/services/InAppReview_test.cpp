@@ -2,9 +2,9 @@
 
 #include <future>
 
+#include "StandInFixture.h"
 #include "platform/services/ReviewDialog.h"
 #include "platform/ui/Button.h"
-#include "StandInFixture.h"
 
 using namespace Platform;
 
@@ -19,8 +19,9 @@ protected:
 
     static std::pair<std::optional<ReviewInfo>, ReviewErrorCode> Request() {
         std::promise<std::pair<std::optional<ReviewInfo>, ReviewErrorCode>> answer;
-        InAppReview::RequestReviewFlow(
-            [&answer](std::optional<ReviewInfo> info, ReviewErrorCode code) { answer.set_value({info, code}); });
+        InAppReview::RequestReviewFlow([&answer](std::optional<ReviewInfo> info, ReviewErrorCode code) {
+            answer.set_value({info, code});
+        });
         return answer.get_future().get();
     }
 
@@ -49,7 +50,7 @@ TEST_F(InAppReviewTest, LaunchShowsTheDialogAndSucceedsWhetherOrNotThePersonRate
         GameObject* submit = Find("btnSubmit");
         ASSERT_NE(submit, nullptr);
         if (rates) {
-            Tap(*submit);  // locked before a star is chosen
+            Tap(*submit); // locked before a star is chosen
             Step();
             EXPECT_TRUE(InAppReview::IsDialogShown());
             Tap(*Find("star4"));

@@ -2,8 +2,8 @@
 
 #include <future>
 
-#include "platform/services/ShareConfirmation.h"
 #include "StandInFixture.h"
+#include "platform/services/ShareConfirmation.h"
 
 using namespace Platform;
 

@@ -14,11 +14,11 @@
 #include "platform/services/StandInSettings.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Resources.h"
+#include "platform/storage/TempFolder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RegisterRenderComponents.h"
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
-#include "platform/storage/TempFolder.h"
 #include "support/EngineFixture.h"
 
 class StandInFixture : public EngineFixture {

@@ -15,7 +15,7 @@ TEST(DataFolderLock, ASecondProcessIsRefusedUntilTheHolderEnds) {
         DataFolderLock::Result held = DataFolderLock::Acquire(folder.Path());
         if (held.outcome != DataFolderLock::Outcome::Taken) return 1;
         self.TellParent();
-        self.WaitForParent();  // never answered: killed while holding the lock
+        self.WaitForParent(); // never answered: killed while holding the lock
         return 2;
     });
     ASSERT_TRUE(child.WaitForChild());

@@ -20,7 +20,8 @@ namespace {
 
 std::set<std::string> Entries(const std::string& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -83,8 +84,8 @@ TEST(FileSystem, TemporariesOfKilledWritersAreRemovedByTheNextWrite) {
     if (gone == 0) ::_exit(0);
     ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
     const std::string left = ".config.json.tmp-" + std::to_string(gone) + "-0";
-    const std::string alive = ".config.json.tmp-" + std::to_string(::getppid()) + "-3";  // a live writer's
-    const std::string other = ".other.json.tmp-" + std::to_string(gone) + "-0";          // another target's
+    const std::string alive = ".config.json.tmp-" + std::to_string(::getppid()) + "-3"; // a live writer's
+    const std::string other = ".other.json.tmp-" + std::to_string(gone) + "-0";         // another target's
     for (const std::string& name : {left, alive, other, std::string(".config.json.tmp-x-1")})
         ASSERT_TRUE(FileSystem::WriteAllTextAtomic(temp / name, "part"));
 

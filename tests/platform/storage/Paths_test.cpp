@@ -35,7 +35,7 @@ struct Case {
     std::optional<std::string> setter;
     std::optional<std::string> env;
     std::optional<std::string> xdg;
-    std::string expectedLeaf;  // "HOME" stands for the home-based default
+    std::string expectedLeaf; // "HOME" stands for the home-based default
 };
 
 const Case kCases[] = {
@@ -63,15 +63,15 @@ TEST_P(PathsTest, ChoosesByPriorityAndCreatesTheFolder) {
     ScopedEnv xdg(folder.xdgName, c.xdg ? std::optional(root + "/" + *c.xdg) : std::nullopt);
     folder.set(c.setter ? root + "/" + *c.setter : "");
 
-    const std::string expected = c.expectedLeaf == "HOME"
-                                     ? root + "/home/" + folder.homeRelative + "/fourinrow"
-                                     : root + "/" + c.expectedLeaf;
+    const std::string expected =
+        c.expectedLeaf == "HOME" ? root + "/home/" + folder.homeRelative + "/fourinrow" : root + "/" + c.expectedLeaf;
     const std::string got = folder.get();
     EXPECT_EQ(got, expected);
     EXPECT_TRUE(std::filesystem::is_directory(got));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, PathsTest, ::testing::Combine(::testing::ValuesIn(kFolders), ::testing::ValuesIn(kCases)),
+INSTANTIATE_TEST_SUITE_P(Sources, PathsTest,
+                         ::testing::Combine(::testing::ValuesIn(kFolders), ::testing::ValuesIn(kCases)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
@@ -83,7 +83,7 @@ TEST(Paths, SettingsAndStateFollowAChosenDataFolderElseTheirXdgFolders) {
         const char* name;
         std::optional<std::string> setter;
         std::optional<std::string> env;
-        bool xdg;  // XDG_CONFIG_HOME, XDG_STATE_HOME and XDG_DATA_HOME set
+        bool xdg; // XDG_CONFIG_HOME, XDG_STATE_HOME and XDG_DATA_HOME set
         std::string settings;
         std::string state;
     };

@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <functional>
-#include <memory>
 #include <cmath>
-#include <limits>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,8 +99,8 @@ TEST_F(PlayerPrefsTest, ValuesComeBackExactlyAfterReopen) {
                                        -std::numeric_limits<float>::infinity(),
                                        std::numeric_limits<float>::denorm_min(),
                                        std::numeric_limits<float>::max()};
-    const std::vector<std::string> strings = {"", "plain", std::string("nul\0inside", 10), "Việt Nam ✓",
-                                              std::string(100000, 'z'), "\xff\xfe not utf-8"};
+    const std::vector<std::string> strings = {
+        "", "plain", std::string("nul\0inside", 10), "Việt Nam ✓", std::string(100000, 'z'), "\xff\xfe not utf-8"};
     auto writeAll = [&] {
         for (std::size_t i = 0; i < ints.size(); ++i) PlayerPrefs::SetInt(KeyOf('I', i), ints[i]);
         for (std::size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat(KeyOf('F', i), floats[i]);
@@ -136,7 +136,7 @@ TEST_F(PlayerPrefsTest, AnotherTypeReplacesTheValueAndWrongTypeReadsGiveTheDefau
     EXPECT_EQ(PlayerPrefs::GetString("K"), "five");
 
     PlayerPrefs::SetFloat("K", 1.5f);
-    PlayerPrefs::Reopen();  // Close saves
+    PlayerPrefs::Reopen(); // Close saves
     EXPECT_EQ(PlayerPrefs::GetString("K", "gone"), "gone");
     EXPECT_EQ(PlayerPrefs::GetFloat("K"), 1.5f);
     // An int is not silently read as a float, nor the reverse.
@@ -167,13 +167,14 @@ TEST_F(PlayerPrefsTest, DeletionsReachTheDisk) {
 
 // Keys come from outside (configuration, the cheat console): they are data, never SQL.
 TEST_F(PlayerPrefsTest, KeysAreStoredAsDataWhateverTheyContain) {
-    const std::vector<std::string> keys = {"x'); DROP TABLE prefs; --", "\"quoted\"", "", std::string("a\0b", 3),
-                                           std::string("a\0c", 3), "%_*?"};
+    const std::vector<std::string> keys = {"x'); DROP TABLE prefs; --", "\"quoted\"",           "",
+                                           std::string("a\0b", 3),      std::string("a\0c", 3), "%_*?"};
     for (std::size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetInt(keys[i], static_cast<int>(i) + 10);
     PlayerPrefs::SetInt("plain", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Reopen();
-    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(PlayerPrefs::GetInt(keys[i]), static_cast<int>(i) + 10) << i;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt(keys[i]), static_cast<int>(i) + 10) << i;
     EXPECT_EQ(PlayerPrefs::GetInt("plain"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("a")) << "keys are not cut at a NUL";
 }
@@ -182,7 +183,7 @@ TEST_F(PlayerPrefsTest, KeysAreStoredAsDataWhateverTheyContain) {
 // values, both while the writer still runs and after it was killed.
 TEST_F(PlayerPrefsTest, SavedValuesSurviveSigkillAndAreSeenByAnotherProcess) {
     constexpr int kRounds = 200;
-    PlayerPrefs::Close();  // a connection must never cross a fork
+    PlayerPrefs::Close(); // a connection must never cross a fork
     ChildProcess child([&](ChildProcess& self) {
         PlayerPrefs::Open(temp.Path());
         for (int i = 0; i < kRounds; ++i) {
@@ -192,7 +193,7 @@ TEST_F(PlayerPrefsTest, SavedValuesSurviveSigkillAndAreSeenByAnotherProcess) {
             if (!PlayerPrefs::Save()) return 1;
         }
         self.TellParent();
-        self.WaitForParent();  // never answered: the parent kills us here
+        self.WaitForParent(); // never answered: the parent kills us here
         return 2;
     });
     ASSERT_TRUE(child.WaitForChild()) << "the child failed before saving everything";
@@ -203,7 +204,8 @@ TEST_F(PlayerPrefsTest, SavedValuesSurviveSigkillAndAreSeenByAnotherProcess) {
         for (int i = 0; i < kRounds; ++i) {
             wrong += PlayerPrefs::GetInt("int" + std::to_string(i), -1) != i * 7;
             wrong += PlayerPrefs::GetFloat("float" + std::to_string(i), -1.0f) != static_cast<float>(i) / 3.0f;
-            wrong += PlayerPrefs::GetString("text" + std::to_string(i), "-") != std::string(static_cast<std::size_t>(i), 'q');
+            wrong += PlayerPrefs::GetString("text" + std::to_string(i), "-") !=
+                     std::string(static_cast<std::size_t>(i), 'q');
         }
         EXPECT_EQ(wrong, 0);
     };
@@ -345,13 +347,15 @@ TEST_F(PlayerPrefsTest, AWriteThatMeetsDamageMovesTheStoreAsideAndRewritesEveryt
 TEST_F(PlayerPrefsTest, StoreThatCannotBeWrittenIsReadAndSavesFailWithTheCause) {
     struct Case {
         const char* name;
-        std::function<bool(const TempFolder&)> block;  // false when the case cannot be set up here
+        std::function<bool(const TempFolder&)> block; // false when the case cannot be set up here
         std::function<void(const TempFolder&)> unblock;
         const char* cause;
     };
     const std::vector<Case> cases = {
         {"read-only folder",
-         [](const TempFolder& t) { return ::chmod(t.Path().c_str(), 0555) == 0 && ::access(t.Path().c_str(), W_OK) != 0; },
+         [](const TempFolder& t) {
+             return ::chmod(t.Path().c_str(), 0555) == 0 && ::access(t.Path().c_str(), W_OK) != 0;
+         },
          [](const TempFolder& t) { ::chmod(t.Path().c_str(), 0755); }, "is read-only"},
         // The same refusal as the folder's, in a form that binds the superuser too.
         {"journal files cannot be made",
@@ -374,7 +378,7 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeWrittenIsReadAndSavesFailWithTheCause) 
         PlayerPrefs::Close();
         if (!c.block(folder)) {
             c.unblock(folder);
-            continue;  // the superuser writes into any folder
+            continue; // the superuser writes into any folder
         }
         errors.clear();
         PlayerPrefs::Open(folder.Path());

@@ -13,8 +13,8 @@ struct Case {
     float expected;
 };
 
-constexpr Ease kAll[] = {Ease::Linear,     Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
-                         Ease::OutCubic,   Ease::InOutCubic, Ease::InBack, Ease::OutBack, Ease::OutBounce};
+constexpr Ease kAll[] = {Ease::Linear,   Ease::InQuad,     Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
+                         Ease::OutCubic, Ease::InOutCubic, Ease::InBack,  Ease::OutBack,   Ease::OutBounce};
 
 } // namespace
 
@@ -22,21 +22,21 @@ TEST(Easing, KnownValues) {
     const Case cases[] = {
         {Ease::Linear, 0.3f, 0.3f},
         {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.25f, 0.4375f},  // -u(u-2)
+        {Ease::OutQuad, 0.25f, 0.4375f}, // -u(u-2)
         {Ease::OutQuad, 0.5f, 0.75f},
         {Ease::InOutQuad, 0.25f, 0.125f},
         {Ease::InOutQuad, 0.75f, 0.875f},
         {Ease::InCubic, 0.5f, 0.125f},
         {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.25f, 0.0625f},  // 0.5 v^3 with v = 0.5
+        {Ease::InOutCubic, 0.25f, 0.0625f}, // 0.5 v^3 with v = 0.5
         {Ease::InOutCubic, 0.5f, 0.5f},
-        {Ease::InOutCubic, 0.75f, 0.9375f},  // 0.5((v-2)^3 + 2) with v = 1.5
+        {Ease::InOutCubic, 0.75f, 0.9375f}, // 0.5((v-2)^3 + 2) with v = 1.5
         {Ease::InBack, 0.5f, -0.0876975f},
         {Ease::OutBack, 0.5f, 1.0876975f},
-        {Ease::OutBounce, 0.2f, 0.3025f},       // first arc
-        {Ease::OutBounce, 0.5f, 0.765625f},     // second
-        {Ease::OutBounce, 0.8f, 0.94f},         // third
-        {Ease::OutBounce, 0.95f, 0.98453125f},  // last
+        {Ease::OutBounce, 0.2f, 0.3025f},      // first arc
+        {Ease::OutBounce, 0.5f, 0.765625f},    // second
+        {Ease::OutBounce, 0.8f, 0.94f},        // third
+        {Ease::OutBounce, 0.95f, 0.98453125f}, // last
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Easing::Evaluate(c.ease, c.u), c.expected, 1e-5f)

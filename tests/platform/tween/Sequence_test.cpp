@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/TweenFixture.h"
+#include "platform/tween/TweenShortcuts.h"
 
 using namespace Platform;
 
@@ -44,15 +44,14 @@ TEST_F(SequenceTest, AppendJoinAndIntervalPlaceStepsOnTheTimeline) {
         float a, b, c;
     };
     const Expect timeline[] = {
-        {1, 2, 0},  // 0.25
-        {2, 4, 0},  // 0.5: b is done
-        {3, 4, 0},  // 0.75
-        {4, 4, 0},  // 1.0: a is done
-        {4, 4, 0},  // 1.25: the interval
-        {4, 4, 0},  // 1.5: c starts
-        {4, 4, 1},  // 1.75
-        {4, 4, 2},
-        {4, 4, 3},
+        {1, 2, 0}, // 0.25
+        {2, 4, 0}, // 0.5: b is done
+        {3, 4, 0}, // 0.75
+        {4, 4, 0}, // 1.0: a is done
+        {4, 4, 0}, // 1.25: the interval
+        {4, 4, 0}, // 1.5: c starts
+        {4, 4, 1}, // 1.75
+        {4, 4, 2}, {4, 4, 3},
     };
     for (const Expect& e : timeline) {
         Frame(0.25);
@@ -92,15 +91,15 @@ TEST_F(SequenceTest, CallbacksFireAtTheirTimeBetweenStepsInTimeOrder) {
     seq.InsertCallback(1, Note("at 1"));
     Frame(0.25);
     EXPECT_EQ(log, (std::vector<std::string>{"at 0"}));
-    Frame(3);  // one frame across everything
+    Frame(3); // one frame across everything
     EXPECT_EQ(log, (std::vector<std::string>{"at 0", "at 1", "at 1.5", "a done"}));
 }
 
 TEST_F(SequenceTest, EachStepKeepsItsOwnEasingWhileTheSequenceRunsLinear) {
     Sequence seq = Sequence::Create();
-    seq.Append(To<float>([&] { return a; }, [&](float v) { a = v; }, 1, 1));  // default out-quad
+    seq.Append(To<float>([&] { return a; }, [&](float v) { a = v; }, 1, 1)); // default out-quad
     seq.Join(Linear(b, 1, 1));
-    seq.SetEase(Ease::InQuad);  // no effect on a sequence
+    seq.SetEase(Ease::InQuad); // no effect on a sequence
     Frame(0.5);
     EXPECT_FLOAT_EQ(a, 0.75f);
     EXPECT_FLOAT_EQ(b, 0.5f);
@@ -114,7 +113,7 @@ TEST_F(SequenceTest, StoppingASequenceStopsItsStepsWithoutCompletingThem) {
     seq.OnComplete(Note("sequence done")).OnKill(Note("sequence killed"));
     Frame(1.5);
     EXPECT_EQ(log, (std::vector<std::string>{"first done"}));
-    first.Kill();  // a step is driven by its sequence
+    first.Kill(); // a step is driven by its sequence
     EXPECT_TRUE(first.IsActive());
     EXPECT_EQ(TweenManager::Kill(42), 1);
     EXPECT_FALSE(second.IsActive());
@@ -153,12 +152,12 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBeAddedAndOnlyBeforeTheStart) {
     Tween running = Linear(a, 1, 10);
     Frame(0.25);
     Sequence seq = Sequence::Create();
-    seq.Append(running);  // already started: stays on its own
-    seq.Append(seq);      // not into itself
+    seq.Append(running); // already started: stays on its own
+    seq.Append(seq);     // not into itself
     Sequence outer = Sequence::Create();
     outer.Append(seq);
-    seq.Append(outer);  // not into a sequence it belongs to
-    seq.Append(Linear(b, 1, 1));  // a step's own timeline is fixed
+    seq.Append(outer);           // not into a sequence it belongs to
+    seq.Append(Linear(b, 1, 1)); // a step's own timeline is fixed
     EXPECT_FLOAT_EQ(outer.Duration(), 0);
     EXPECT_FLOAT_EQ(seq.Duration(), 0);
 
@@ -166,7 +165,7 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBeAddedAndOnlyBeforeTheStart) {
     late.Append(Linear(c, 1, 1));
     Frame(0.25);
     float refused = 0;
-    late.Append(Linear(refused, 5, 1));  // runs on its own instead
+    late.Append(Linear(refused, 5, 1)); // runs on its own instead
     EXPECT_FLOAT_EQ(late.Duration(), 1);
     Frame(2);
     EXPECT_EQ(c, 1);

@@ -7,8 +7,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/tween/Sequence.h"
-#include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/TweenFixture.h"
+#include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -79,9 +79,7 @@ TEST_F(TweenManagerTest, TweenOfAnObjectOrOfItsComponentStopsByThatObject) {
 TEST_F(TweenManagerTest, KillCompletingRunsCompletionThenKillAndSetsTheEnd) {
     std::vector<std::string> log;
     GameObject* disc = GameObject::Create("disc");
-    DOMoveY(disc, 120, 0.5f)
-        .OnComplete([&] { log.push_back("complete"); })
-        .OnKill([&] { log.push_back("kill"); });
+    DOMoveY(disc, 120, 0.5f).OnComplete([&] { log.push_back("complete"); }).OnKill([&] { log.push_back("kill"); });
     Step(2);
     EXPECT_EQ(TweenManager::Kill(disc, true), 1);
     EXPECT_EQ(disc->Rect().Position().y, 120);
@@ -108,7 +106,7 @@ TEST_F(TweenManagerTest, KillAllStopsEveryTween) {
 TEST_F(TweenManagerTest, TweenWhoseTargetIsDestroyedEndsQuietly) {
     std::vector<std::string> log;
     GameObject* disc = GameObject::Create("disc");
-    const TweenId discId(disc);  // ids hold instance ids, safe to use once the object is gone
+    const TweenId discId(disc); // ids hold instance ids, safe to use once the object is gone
     Image* image = disc->AddComponent<Image>();
     Tween move = DOMoveY(disc, 100, 0.5f).OnComplete([&] { log.push_back("move complete"); }).OnKill([&] {
         log.push_back("move kill");
@@ -117,7 +115,7 @@ TEST_F(TweenManagerTest, TweenWhoseTargetIsDestroyedEndsQuietly) {
     float plain = 0;
     Tween tied = To<float>([&] { return plain; }, [&](float v) { plain = v; }, 1, 0.5f).SetTarget(disc);
     Step(3);
-    GameObject::Destroy(disc);  // takes effect at the end of the next frame
+    GameObject::Destroy(disc); // takes effect at the end of the next frame
     Step(1);
     EXPECT_TRUE(move.IsActive());
     const float reached = plain;

@@ -24,8 +24,8 @@ protected:
         TweenFixture::SetUp();
         canvas = GameObject::Create("canvas");
         canvas->Rect().sizeDelta = {400, 800};
-        canvas->Rect().anchoredPosition = {200, 400};  // pivot at the middle: lower-left at the origin
-        canvas->Rect().localScale = {2, 2, 1};         // one UI unit is two pixels
+        canvas->Rect().anchoredPosition = {200, 400}; // pivot at the middle: lower-left at the origin
+        canvas->Rect().localScale = {2, 2, 1};        // one UI unit is two pixels
         item = GameObject::Create("item", canvas);
         // Anchored at the canvas' lower-left corner, so the three kinds of position all differ.
         item->Rect().anchorMin = item->Rect().anchorMax = {0, 0};
@@ -59,34 +59,65 @@ TEST_F(TweenShortcutsTest, EachShortcutMovesItsPropertyFromWhereItIsToTheEnd) {
     };
     // item: anchored (10, 20); local (10 - 200, 20 - 400); world (200, 400) + 2 x local = (-180, -360).
     const Case cases[] = {
-        {"DOMove", [&] { return DOMove(item, {300, 500, 0}, 0.5f); }, [&] { return Of(item->Rect().Position()); },
+        {"DOMove",
+         [&] {
+             return DOMove(item, {300, 500, 0}, 0.5f);
+         },
+         [&] { return Of(item->Rect().Position()); },
          {300, 500, 0}},
-        {"DOMoveX", [&] { return DOMoveX(item, 300, 0.5f); }, [&] { return Of(item->Rect().Position()); },
+        {"DOMoveX",
+         [&] { return DOMoveX(item, 300, 0.5f); },
+         [&] { return Of(item->Rect().Position()); },
          {300, -360, 0}},
-        {"DOMoveY", [&] { return DOMoveY(item, 500, 0.5f); }, [&] { return Of(item->Rect().Position()); },
+        {"DOMoveY",
+         [&] { return DOMoveY(item, 500, 0.5f); },
+         [&] { return Of(item->Rect().Position()); },
          {-180, 500, 0}},
-        {"DOLocalMove", [&] { return DOLocalMove(item, {30, 40, 0}, 0.5f); },
-         [&] { return Of(item->Rect().LocalPosition()); }, {30, 40, 0}},
-        {"DOLocalMoveX", [&] { return DOLocalMoveX(item, 30, 0.5f); },
-         [&] { return Of(item->Rect().LocalPosition()); }, {30, -380, 0}},
-        {"DOLocalMoveY", [&] { return DOLocalMoveY(item, 40, 0.5f); },
-         [&] { return Of(item->Rect().LocalPosition()); }, {-190, 40, 0}},
-        {"DOAnchorPos", [&] { return DOAnchorPos(item, {30, 40}, 0.5f); },
-         [&] { return Of(item->Rect().anchoredPosition); }, {30, 40}},
-        {"DOAnchorPosX", [&] { return DOAnchorPosX(item, 30, 0.5f); },
-         [&] { return Of(item->Rect().anchoredPosition); }, {30, 20}},
-        {"DOAnchorPosY", [&] { return DOAnchorPosY(item, 40, 0.5f); },
-         [&] { return Of(item->Rect().anchoredPosition); }, {10, 40}},
-        {"DOScale uniform", [&] { return DOScale(item, 1.5f, 0.5f); }, [&] { return Of(item->Rect().localScale); },
+        {"DOLocalMove",
+         [&] {
+             return DOLocalMove(item, {30, 40, 0}, 0.5f);
+         },
+         [&] { return Of(item->Rect().LocalPosition()); },
+         {30, 40, 0}},
+        {"DOLocalMoveX",
+         [&] { return DOLocalMoveX(item, 30, 0.5f); },
+         [&] { return Of(item->Rect().LocalPosition()); },
+         {30, -380, 0}},
+        {"DOLocalMoveY",
+         [&] { return DOLocalMoveY(item, 40, 0.5f); },
+         [&] { return Of(item->Rect().LocalPosition()); },
+         {-190, 40, 0}},
+        {"DOAnchorPos",
+         [&] {
+             return DOAnchorPos(item, {30, 40}, 0.5f);
+         },
+         [&] { return Of(item->Rect().anchoredPosition); },
+         {30, 40}},
+        {"DOAnchorPosX",
+         [&] { return DOAnchorPosX(item, 30, 0.5f); },
+         [&] { return Of(item->Rect().anchoredPosition); },
+         {30, 20}},
+        {"DOAnchorPosY",
+         [&] { return DOAnchorPosY(item, 40, 0.5f); },
+         [&] { return Of(item->Rect().anchoredPosition); },
+         {10, 40}},
+        {"DOScale uniform",
+         [&] { return DOScale(item, 1.5f, 0.5f); },
+         [&] { return Of(item->Rect().localScale); },
          {1.5f, 1.5f, 1.5f}},
-        {"DOScale", [&] { return DOScale(item, {2, 3, 1}, 0.5f); }, [&] { return Of(item->Rect().localScale); },
+        {"DOScale",
+         [&] {
+             return DOScale(item, {2, 3, 1}, 0.5f);
+         },
+         [&] { return Of(item->Rect().localScale); },
          {2, 3, 1}},
-        {"DOFade image", [&] { return DOFade(image, 0.25f, 0.5f); }, [&] { return Values{image->color.a}; },
-         {0.25f}},
+        {"DOFade image", [&] { return DOFade(image, 0.25f, 0.5f); }, [&] { return Values{image->color.a}; }, {0.25f}},
         {"DOFade text", [&] { return DOFade(text, 0.25f, 0.5f); }, [&] { return Values{text->color.a}; }, {0.25f}},
         {"DOFade group", [&] { return DOFade(group, 0.25f, 0.5f); }, [&] { return Values{group->alpha}; }, {0.25f}},
-        {"DOFillAmount", [&] { return DOFillAmount(image, 0.25f, 0.5f); },
-         [&] { return Values{image->FillAmount()}; }, {0.25f}},
+        {"DOFillAmount",
+         [&] { return DOFillAmount(image, 0.25f, 0.5f); },
+         [&] { return Values{image->FillAmount()}; },
+         {0.25f}},
         {"DOValue", [&] { return DOValue(slider, 0.75f, 0.5f); }, [&] { return Values{slider->Value()}; }, {0.75f}},
     };
     for (const Case& c : cases) {
@@ -107,7 +138,8 @@ TEST_F(TweenShortcutsTest, EachShortcutMovesItsPropertyFromWhereItIsToTheEnd) {
         Step(14);
         EXPECT_FALSE(tween.IsActive()) << c.name;
         const Values after = c.read();
-        for (std::size_t i = 0; i < after.size(); ++i) EXPECT_NEAR(after[i], c.end[i], 1e-3f) << c.name << " [" << i << "]";
+        for (std::size_t i = 0; i < after.size(); ++i)
+            EXPECT_NEAR(after[i], c.end[i], 1e-3f) << c.name << " [" << i << "]";
         TearDown();
     }
 }
@@ -140,7 +172,7 @@ TEST_F(TweenShortcutsTest, SliderTweenGoesThroughTheSlidersSetter) {
         ++changes;
         last = v;
     });
-    DOValue(slider, 5, 0.5f);  // past the 0..1 range
+    DOValue(slider, 5, 0.5f); // past the 0..1 range
     Step(15);
     EXPECT_EQ(slider->Value(), 1);
     EXPECT_EQ(last, 1);

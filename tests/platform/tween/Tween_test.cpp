@@ -10,8 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Easing.h"
-#include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/TweenFixture.h"
+#include "platform/tween/TweenShortcuts.h"
 
 using namespace Platform;
 
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(TweenTest, HalfSecondTweenEndsOnTheFifteenthFrame) {
     TweenManager::Install();
-    TweenManager::Install();  // a second install must not double the speed
+    TweenManager::Install(); // a second install must not double the speed
     Tween tween = Logged(FloatTween(10, 0.5f));
     Step(1);
     EXPECT_NEAR(value, 10 * Easing::Evaluate(Ease::OutQuad, 1 / 15.0f), 1e-4f) << "out-quad is the default";
@@ -72,7 +72,7 @@ TEST_F(TweenTest, TweenStartedDuringAFrameMovesInThatFramesUpdate) {
 
 TEST_F(TweenTest, StartValueIsReadAtTheFirstUpdateNotAtCreation) {
     FloatTween(10, 1).SetEase(Ease::Linear);
-    value = 4;  // moved after creation, before the first frame
+    value = 4; // moved after creation, before the first frame
     Frame(0.5);
     EXPECT_FLOAT_EQ(value, 7);
 
@@ -82,7 +82,7 @@ TEST_F(TweenTest, StartValueIsReadAtTheFirstUpdateNotAtCreation) {
     Frame(0.25);
     EXPECT_EQ(delayed, 0) << "untouched during the delay";
     delayed = 2;
-    Frame(0.5);  // 0.25 s into the tween, from 2
+    Frame(0.5); // 0.25 s into the tween, from 2
     EXPECT_FLOAT_EQ(delayed, 2 + (-10 - 2) * 0.25f);
 }
 
@@ -90,12 +90,12 @@ TEST_F(TweenTest, StartValueIsReadAtTheFirstUpdateNotAtCreation) {
 TEST_F(TweenTest, SnappingRoundsEveryValueHalfToEvenTheLastOneIncluded) {
     struct Case {
         float end;
-        std::vector<float> expected;  // after each quarter of a second
+        std::vector<float> expected; // after each quarter of a second
     };
     const Case cases[] = {
-        {10, {2, 5, 8, 10}},       // 2.5 -> 2, 7.5 -> 8
-        {-10, {-2, -5, -8, -10}},  // -2.5 -> -2, -7.5 -> -8
-        {2.5f, {1, 1, 2, 2}},      // 0.625, 1.25, 1.875, and the end 2.5 -> 2
+        {10, {2, 5, 8, 10}},      // 2.5 -> 2, 7.5 -> 8
+        {-10, {-2, -5, -8, -10}}, // -2.5 -> -2, -7.5 -> -8
+        {2.5f, {1, 1, 2, 2}},     // 0.625, 1.25, 1.875, and the end 2.5 -> 2
     };
     for (const Case& c : cases) {
         value = 0;
@@ -146,7 +146,7 @@ TEST_F(TweenTest, CallbacksRunOnceInTheOrderOfHowTheTweenEnds) {
         c.end(tween);
         EXPECT_EQ(log, c.expected) << c.name;
         EXPECT_FALSE(tween.IsActive()) << c.name;
-        const float expected = c.value < 0 ? before : c.value;  // stopped where it was, or at the end
+        const float expected = c.value < 0 ? before : c.value; // stopped where it was, or at the end
         EXPECT_EQ(value, expected) << c.name;
         Step(40);
         EXPECT_EQ(log, c.expected) << c.name << ": nothing more after the end";
@@ -202,7 +202,7 @@ TEST_F(TweenTest, LoopsRestartOrComeBackAndEndlessLoopsEndOnComplete) {
     FloatTween(10, 1).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
     Frame(0.5);
     EXPECT_FLOAT_EQ(value, 5);
-    Frame(1.0);  // half way back
+    Frame(1.0); // half way back
     EXPECT_FLOAT_EQ(value, 5);
     Frame(0.5);
     EXPECT_EQ(value, 0) << "an even number of yoyo loops ends where it began";
@@ -225,7 +225,7 @@ TEST_F(TweenTest, CallbacksMayStartAndStopTweens) {
     Tween other = Logged(FloatTween(10, 5));
     FloatTween(1, 0.1f).OnComplete([&] {
         follow = To<float>([&] { return second; }, [&](float v) { second = v; }, 1, 1).SetEase(Ease::Linear);
-        TweenManager::KillAll();  // the finishing tween, the other one and the new one
+        TweenManager::KillAll(); // the finishing tween, the other one and the new one
     });
     Tween survivor;
     FloatTween(1, 0.1f).OnKill([&] {

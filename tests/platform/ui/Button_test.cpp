@@ -43,11 +43,11 @@ TEST_F(ButtonTest, NoClickUnlessActiveAndInteractable) {
         void (*apply)(Button& button, GameObject& canvas);
     };
     for (const Case& c : {
-             Case{"not interactable", [](Button& b, GameObject&) { b.SetInteractable(false); }},
+             Case{"not interactable", [](Button&b, GameObject&) { b.SetInteractable(false); }},
              Case{"group not interactable",
-                  [](Button&, GameObject& canvas) { canvas.AddComponent<CanvasGroup>()->interactable = false; }},
-             Case{"component disabled", [](Button& b, GameObject&) { b.SetEnabled(false); }},
-             Case{"object inactive", [](Button& b, GameObject&) { b.gameObject().SetActive(false); }},
+                  [](Button&, GameObject&canvas) { canvas.AddComponent<CanvasGroup>()->interactable = false; }},
+             Case{"component disabled", [](Button&b, GameObject&) { b.SetEnabled(false); }},
+             Case{"object inactive", [](Button&b, GameObject&) { b.gameObject().SetActive(false); }},
          }) {
         SCOPED_TRACE(c.name);
         clicks = 0;

@@ -18,13 +18,11 @@ struct ScaleCase {
     float match;
     float scale;
 };
-void PrintTo(const ScaleCase& c, std::ostream* os) {
-    *os << c.screen.x << "x" << c.screen.y << " match " << c.match;
-}
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.screen.x << "x" << c.screen.y << " match " << c.match; }
 std::string CaseName(const ::testing::TestParamInfo<ScaleCase>& info) {
     const ScaleCase& c = info.param;
-    return std::to_string(static_cast<int>(c.screen.x)) + "x" + std::to_string(static_cast<int>(c.screen.y)) +
-           "Match" + std::to_string(static_cast<int>(c.match * 100));
+    return std::to_string(static_cast<int>(c.screen.x)) + "x" + std::to_string(static_cast<int>(c.screen.y)) + "Match" +
+           std::to_string(static_cast<int>(c.match * 100));
 }
 
 using CanvasScalerModeTest = EngineFixture;
@@ -83,8 +81,8 @@ TEST_F(CanvasScalerModeTest, ExpandFitsTheReferenceBothWaysAndShrinkCoversTheScr
     using Match = CanvasScaler::ScreenMatchMode;
     const Case cases[] = {
         {{540, 960}, Match::Expand, {1080, 1920}},
-        {{1080, 2340}, Match::Expand, {1080, 2340}},   // a tall phone keeps its extra height
-        {{800, 600}, Match::Expand, {2560, 1920}},     // landscape: extra width, whole height
+        {{1080, 2340}, Match::Expand, {1080, 2340}}, // a tall phone keeps its extra height
+        {{800, 600}, Match::Expand, {2560, 1920}},   // landscape: extra width, whole height
         {{600, 1000}, Match::Expand, {1152, 1920}},
         {{800, 600}, Match::Shrink, {1080, 810}},
     };
@@ -92,7 +90,7 @@ TEST_F(CanvasScalerModeTest, ExpandFitsTheReferenceBothWaysAndShrinkCoversTheScr
     auto* canvas = root->AddComponent<Canvas>();
     auto* scaler = root->AddComponent<CanvasScaler>();
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->matchWidthOrHeight = 0.7f;  // only read when matching width or height
+    scaler->matchWidthOrHeight = 0.7f; // only read when matching width or height
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.screen.x)) + "x" + std::to_string(static_cast<int>(c.screen.y)));
         scaler->screenMatchMode = c.mode;
@@ -108,7 +106,7 @@ TEST_F(CanvasScalerModeTest, ConstantPixelSizeUsesItsScaleFactorAndFollowsResize
     Screen::SetSize(400, 800);
     GameObject* root = GameObject::Create("Canvas");
     auto* canvas = root->AddComponent<Canvas>();
-    EXPECT_EQ(canvas->Size(), (Vector2{400, 800}));  // no scaler: one unit per pixel
+    EXPECT_EQ(canvas->Size(), (Vector2{400, 800})); // no scaler: one unit per pixel
 
     auto* scaler = root->AddComponent<CanvasScaler>();
     scaler->scaleFactor = 2;

@@ -36,13 +36,13 @@ TEST_F(CanvasTest, VisitsGraphicsInHierarchyOrderOncePerTree) {
     a->AddComponent<Image>();
     GameObject::Create("a1", a)->AddComponent<Image>();
     GameObject* inner = GameObject::Create("inner", main);
-    inner->AddComponent<Canvas>();  // nested: drawn with its tree, not as a root of its own
+    inner->AddComponent<Canvas>(); // nested: drawn with its tree, not as a root of its own
     GameObject::Create("b", inner)->AddComponent<Image>();
     GameObject::Create("off", main)->AddComponent<Image>()->SetEnabled(false);
     GameObject* hidden = GameObject::Create("hidden", main);
     GameObject::Create("h1", hidden)->AddComponent<Image>();
     hidden->SetActive(false);
-    GameObject::Create("stray")->AddComponent<Image>();  // not under a canvas
+    GameObject::Create("stray")->AddComponent<Image>(); // not under a canvas
 
     // sortingOrder 1 draws after the default 0.
     EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"a", "a1", "b", "c"}));

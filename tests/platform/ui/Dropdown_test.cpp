@@ -63,7 +63,7 @@ TEST_F(DropdownTest, TapBesideTheListClosesWithoutAChange) {
     EXPECT_EQ(dropdown->Value(), 1);
     EXPECT_TRUE(picks.empty());
     EXPECT_EQ(cover->GetComponent<PointerRecorder>()->downs, 0) << "the blocker took the tap";
-    Step();  // the closed list is freed after the frame
+    Step(); // the closed list is freed after the frame
     EXPECT_EQ(canvas->FindChild("Dropdown List"), nullptr);
     Events().Tap({530, 20});
     EXPECT_EQ(cover->GetComponent<PointerRecorder>()->clicks, 1);

@@ -65,11 +65,11 @@ TEST_F(EventSystemTest, LaterSiblingIsOnTopUntilReordered) {
 
 TEST_F(EventSystemTest, ChildIsOnTopOfLaterSiblingOfItsParent) {
     // A child of `back` reaching under `front` still loses to `front`, which is drawn later.
-    GameObject* child = Box("Child", back, 0, 0, 100, 150);  // world (100..200, 100..250)
+    GameObject* child = Box("Child", back, 0, 0, 100, 150); // world (100..200, 100..250)
     auto* childRecorder = child->AddComponent<PointerRecorder>();
     Events().Tap(kOverlap);
     EXPECT_EQ(frontRecorder->clicks, 1);
-    Events().Tap({120, 200});  // inside back and its child, outside front
+    Events().Tap({120, 200}); // inside back and its child, outside front
     EXPECT_EQ(childRecorder->clicks, 1);
     EXPECT_EQ(backRecorder->clicks, 0);
 }
@@ -129,7 +129,7 @@ TEST_F(EventSystemTest, ElementsThatTakeNoTouchesLetThemThrough) {
 }
 
 TEST_F(EventSystemTest, PressGoesToNearestAncestorWithAHandler) {
-    GameObject* icon = Box("Icon", front, 10, 10, 50, 50);  // no handler of its own
+    GameObject* icon = Box("Icon", front, 10, 10, 50, 50); // no handler of its own
     Events().InjectPointerDown(CenterOf(*icon));
     EXPECT_EQ(Events().PressedObject(), front);
     Events().InjectPointerUp(CenterOf(*icon));
@@ -160,13 +160,13 @@ TEST_F(EventSystemTest, TapNeedsReleaseOverThePressedElement) {
 }
 
 TEST_F(EventSystemTest, AShieldedAreaDropsPressesUntilItsTimeIsUp) {
-    Events().ShieldArea({100, 100, 100, 100}, 0.3);  // over the part of back that front leaves free
+    Events().ShieldArea({100, 100, 100, 100}, 0.3); // over the part of back that front leaves free
     Events().Tap(kBackOnly);
     EXPECT_EQ(backRecorder->downs, 0);
     EXPECT_EQ(backRecorder->ups, 0);
     EXPECT_EQ(backRecorder->clicks, 0);
     EXPECT_FALSE(Events().IsPointerDown());
-    Events().Tap({320, 320});  // outside the shield
+    Events().Tap({320, 320}); // outside the shield
     EXPECT_EQ(frontRecorder->clicks, 1);
 
     Engine::Instance().Advance(0.2);

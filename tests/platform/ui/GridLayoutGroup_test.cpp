@@ -55,7 +55,7 @@ TEST_F(GridLayoutGroupTest, ConstraintCountsOfAnySizeDoNotOverflow) {
     const struct {
         GridLayoutGroup::Constraint constraint;
         int count;
-        int column4, row4;  // where the fifth cell goes
+        int column4, row4; // where the fifth cell goes
     } cases[] = {
         {GridLayoutGroup::Constraint::FixedColumnCount, std::numeric_limits<int>::max(), 4, 0},
         {GridLayoutGroup::Constraint::FixedRowCount, std::numeric_limits<int>::max(), 0, 4},

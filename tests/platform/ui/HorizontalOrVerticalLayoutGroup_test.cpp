@@ -30,7 +30,7 @@ TEST_F(RowColumnTest, ColumnStacksFromTheTopAndCanFillTheWidth) {
     column->spacing = 10;
     column->padding = {5, 5, 20, 0};
     column->childForceExpandHeight = false;
-    column->childControlWidth = true;  // with force-expand width: children fill the inner width
+    column->childControlWidth = true; // with force-expand width: children fill the inner width
     LayoutSystem::ForceRebuild(*panel);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -44,7 +44,7 @@ TEST_F(RowColumnTest, ColumnStacksFromTheTopAndCanFillTheWidth) {
 TEST_F(RowColumnTest, RowSharesTheWidthOrCentresItsBlock) {
     auto* row = panel->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 15;
-    row->childControlWidth = true;  // force-expand by default: (300 - 2 * 15) / 3 = 90 each
+    row->childControlWidth = true; // force-expand by default: (300 - 2 * 15) / 3 = 90 each
     LayoutSystem::ForceRebuild(*panel);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

@@ -22,13 +22,13 @@ std::shared_ptr<const Sprite> SolidSprite(int w, int h, Uint32 argb) {
 
 TEST_F(ImageTest, RadialQuarterFromTheBottomClockwiseCoversTheLowerLeftQuadrant) {
     Image* image = AddImage(root, {0, 0}, {200, 200}, {1, 0, 0, 1});
-    image->type = Image::Type::Filled;  // defaults: Radial360, bottom, clockwise
+    image->type = Image::Type::Filled; // defaults: Radial360, bottom, clockwise
     image->SetFillAmount(0.25f);
     UIRenderSystem::DrawFrame();
-    EXPECT_EQ(At(50, 50), kRed);     // lower-left
-    EXPECT_EQ(At(20, 90), kRed);     // just under the 9 o'clock edge
-    EXPECT_EQ(At(150, 50), kBlack);  // lower-right
-    EXPECT_EQ(At(50, 150), kBlack);  // upper-left
+    EXPECT_EQ(At(50, 50), kRed);    // lower-left
+    EXPECT_EQ(At(20, 90), kRed);    // just under the 9 o'clock edge
+    EXPECT_EQ(At(150, 50), kBlack); // lower-right
+    EXPECT_EQ(At(50, 150), kBlack); // upper-left
     EXPECT_EQ(At(150, 150), kBlack);
 
     image->fillClockwise = false;
@@ -50,10 +50,10 @@ TEST_F(ImageTest, FillAmountIsClampedAndZeroDrawsNothing) {
 
 TEST_F(ImageTest, SpriteIsTintedAndKeepsItsAspectWhenAsked) {
     Image* image = AddImage(root, {0, 0}, {100, 100}, {0, 0, 1, 1});
-    image->sprite = SolidSprite(40, 20, 0xFFFFFFFF);  // white, 2:1
-    EXPECT_EQ(Draw(50, 90), kBlue);                   // tint: white x blue
+    image->sprite = SolidSprite(40, 20, 0xFFFFFFFF); // white, 2:1
+    EXPECT_EQ(Draw(50, 90), kBlue);                  // tint: white x blue
 
-    image->preserveAspect = true;  // 100 x 50, centred: rows 25..75
+    image->preserveAspect = true; // 100 x 50, centred: rows 25..75
     EXPECT_EQ(Draw(50, 50), kBlue);
     EXPECT_EQ(At(50, 90), kBlack);
     EXPECT_EQ(At(50, 10), kBlack);

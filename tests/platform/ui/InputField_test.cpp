@@ -57,12 +57,12 @@ TEST_F(InputFieldTest, ContentTypeFiltersTypedCharacters) {
         field->SetText("");
         field->contentType = c.type;
         Focus();
-        for (const char ch : std::string(c.typed)) Type(std::string(1, ch));  // one key at a time
+        for (const char ch : std::string(c.typed)) Type(std::string(1, ch)); // one key at a time
         EXPECT_EQ(field->GetText(), c.expected);
         field->SetText("");
-        Type(c.typed);  // one text event carrying everything
+        Type(c.typed); // one text event carrying everything
         EXPECT_EQ(field->GetText(), c.expected);
-        field->SetText(c.typed);  // set by code: the same filter
+        field->SetText(c.typed); // set by code: the same filter
         EXPECT_EQ(field->GetText(), c.expected);
     }
 }
@@ -70,16 +70,24 @@ TEST_F(InputFieldTest, ContentTypeFiltersTypedCharacters) {
 TEST_F(InputFieldTest, CharacterLimitAndBackspaceCountCharactersNotBytes) {
     field->characterLimit = 3;
     Focus();
-    Type("\xC4\x83" "bcd");  // "ăbcd"
-    EXPECT_EQ(field->GetText(), "\xC4\x83" "bc");
+    Type(
+        "\xC4\x83"
+        "bcd"); // "ăbcd"
+    EXPECT_EQ(field->GetText(),
+              "\xC4\x83"
+              "bc");
     Events().InjectKey(KeyEvent::Backspace);
     Events().InjectKey(KeyEvent::Backspace);
     EXPECT_EQ(field->GetText(), "\xC4\x83");
     Events().InjectKey(KeyEvent::Backspace);
-    Events().InjectKey(KeyEvent::Backspace);  // on an empty text: nothing
+    Events().InjectKey(KeyEvent::Backspace); // on an empty text: nothing
     EXPECT_EQ(field->GetText(), "");
     // One notice per text event, and one per effective backspace.
-    EXPECT_EQ(changes, (std::vector<std::string>{"\xC4\x83" "bc", "\xC4\x83" "b", "\xC4\x83", ""}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"\xC4\x83"
+                                                 "bc",
+                                                 "\xC4\x83"
+                                                 "b",
+                                                 "\xC4\x83", ""}));
 }
 
 TEST_F(InputFieldTest, TypingNeedsFocusAndEndsWithEnterOrATapElsewhere) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "UIFixture.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
-#include "UIFixture.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(KeyNavigatorTest, TheRingShowsFromAKeyUntilATapAndCoveredOrHiddenControls
     MakeButton("under", 100, 100);
     MakeButton("left", 100, 700);
     Platform::Button* right = MakeButton("right", 300, 700);
-    Box("backdrop", 0, 0, 540, 400)->GetComponent<Platform::Image>()->raycastTarget = true;  // covers "under"
+    Box("backdrop", 0, 0, 540, 400)->GetComponent<Platform::Image>()->raycastTarget = true; // covers "under"
     KeyNavigator& nav = KeyNavigator::Current();
     Frame();
     EXPECT_FALSE(nav.IsFocusShown());
@@ -87,7 +87,7 @@ TEST_F(KeyNavigatorTest, TheRingShowsFromAKeyUntilATapAndCoveredOrHiddenControls
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->Parent()->Name(), "left");
     EXPECT_GT(ring->Rect().WorldRect().width, 100) << "the ring stands outside its control";
-    Key(KeyEvent::Down);  // only "under" lies below, and it is covered
+    Key(KeyEvent::Down); // only "under" lies below, and it is covered
     EXPECT_EQ(Focused(), "left");
 
     // The focused control goes: the focus moves to what is left.
@@ -129,10 +129,10 @@ TEST_F(KeyNavigatorTest, EnterBeforeAnyFocusPressesTheDefaultAndEscapeDoesNothin
     EXPECT_FALSE(KeyNavigator::Current().IsKeyboardMode()) << "the back key is not a key the game takes";
     Key(KeyEvent::Enter);
     EXPECT_EQ(pressed, std::vector<std::string>{"ok"});
-    Key(KeyEvent::Up);  // the focus shows where Enter left it
+    Key(KeyEvent::Up); // the focus shows where Enter left it
     EXPECT_EQ(Focused(), "ok");
     Key(KeyEvent::Up);
-    Key(KeyEvent::Right);  // "skipped" takes no focus
+    Key(KeyEvent::Right); // "skipped" takes no focus
     EXPECT_EQ(Focused(), "first");
 }
 
@@ -163,9 +163,9 @@ TEST_F(KeyNavigatorTest, AHandlerThatWantsKeysTakesThemAllAndATextFieldTakesThem
     taker->wants = true;
     Key(KeyEvent::Right);
     EXPECT_EQ(taker->keys.size(), 2u);
-    Key(KeyEvent::Enter);  // ends the typing
+    Key(KeyEvent::Enter); // ends the typing
     Key(KeyEvent::Right);
     EXPECT_EQ(taker->keys.size(), 3u);
 }
 
-}  // namespace
+} // namespace

@@ -78,8 +78,8 @@ TEST_F(RegisterRenderComponentsTest, LoadersApplyEveryDocumentedProperty) {
     EXPECT_EQ(text->shadowOffset, (Vector2{1, -1}));
     EXPECT_EQ(text->shadowColor, Color::FromHex("#00000080"));
 
-    auto* line = Load<UILineRenderer>("UILineRenderer",
-                                      json::parse(R"({"points": [[0, 0], [10.5, 20]], "lineThickness": 12})"));
+    auto* line =
+        Load<UILineRenderer>("UILineRenderer", json::parse(R"({"points": [[0, 0], [10.5, 20]], "lineThickness": 12})"));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->points, (std::vector<Vector2>{{0, 0}, {10.5f, 20}}));
     EXPECT_EQ(line->lineThickness, 12);

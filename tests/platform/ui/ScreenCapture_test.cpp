@@ -1,9 +1,9 @@
 #include "platform/ui/ScreenCapture.h"
 
+#include "HeadlessCanvasFixture.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/TempFolder.h"
-#include "HeadlessCanvasFixture.h"
 
 using namespace Platform;
 
@@ -17,7 +17,7 @@ TEST_F(ScreenCaptureTest, WritesTheFrameDrawnAtTheEndOfTheFrameAsked) {
     Image* image = AddImage(root, {0, 0}, {200, 200}, {1, 0, 0, 1});
     bool written = false;
     ScreenCapture::CaptureEndOfFrame(path, [&written](bool ok) { written = ok; });
-    image->color = {0, 0, 1, 1};  // changed after the request, before the frame is drawn
+    image->color = {0, 0, 1, 1}; // changed after the request, before the frame is drawn
     EXPECT_FALSE(written);
     Step();
     EXPECT_TRUE(written);
@@ -30,7 +30,10 @@ TEST_F(ScreenCaptureTest, WritesTheFrameDrawnAtTheEndOfTheFrameAsked) {
 TEST_F(ScreenCaptureTest, WithoutDrawingItAnswersFalseAtOnce) {
     UIRenderSystem::Uninstall();
     bool answered = false, written = true;
-    ScreenCapture::CaptureEndOfFrame("/tmp/never.png", [&](bool ok) { answered = true; written = ok; });
+    ScreenCapture::CaptureEndOfFrame("/tmp/never.png", [&](bool ok) {
+        answered = true;
+        written = ok;
+    });
     EXPECT_TRUE(answered);
     EXPECT_FALSE(written);
 }

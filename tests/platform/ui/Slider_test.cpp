@@ -62,7 +62,7 @@ TEST_F(SliderTest, ValueIsClampedToTheRange) {
 TEST_F(SliderTest, NarrowingTheRangeReclampsAndNotifies) {
     slider->SetMaxValue(100);
     slider->SetValue(80);
-    slider->SetValue(80);  // unchanged: no second notice
+    slider->SetValue(80); // unchanged: no second notice
     slider->SetMaxValue(50);
     EXPECT_EQ(slider->Value(), 50);
     EXPECT_EQ(changes, (std::vector<float>{80, 50}));
@@ -91,7 +91,7 @@ TEST_F(SliderTest, PressAndDragSetTheValueUnderThePointer) {
     EXPECT_EQ(slider->Value(), 3);
     Events().InjectPointerMove(TrackPoint(0.81f));
     EXPECT_EQ(slider->Value(), 8);
-    Events().InjectPointerMove(TrackPoint(1.5f));  // past the end of the track
+    Events().InjectPointerMove(TrackPoint(1.5f)); // past the end of the track
     EXPECT_EQ(slider->Value(), 10);
     Events().InjectPointerUp(TrackPoint(1.5f));
     EXPECT_EQ(changes, (std::vector<float>{3, 8, 10}));

@@ -55,12 +55,10 @@ class WakeCounter : public Component {
 protected:
     void Awake() override { ++wokenCounters; }
 };
-const ComponentRegistrar brokenRegistrar{"BrokenBinding", [](GameObject& o, const nlohmann::json&) {
-                                             return o.AddComponent<BrokenBinding>();
-                                         }};
-const ComponentRegistrar counterRegistrar{"WakeCounter", [](GameObject& o, const nlohmann::json&) {
-                                              return o.AddComponent<WakeCounter>();
-                                          }};
+const ComponentRegistrar brokenRegistrar{
+    "BrokenBinding", [](GameObject& o, const nlohmann::json&) { return o.AddComponent<BrokenBinding>(); }};
+const ComponentRegistrar counterRegistrar{
+    "WakeCounter", [](GameObject& o, const nlohmann::json&) { return o.AddComponent<WakeCounter>(); }};
 
 constexpr const char* kCell = R"({
   "name": "Cell", "rect": {"sizeDelta": [60, 60]},
@@ -154,7 +152,7 @@ TEST_F(TemplateTest, MalformedTemplatesAreReportedWithTheirPath) {
     Write("Bad/Loop", R"({"children": [{"template": "Bad/Loop"}]})");
     struct Case {
         const char* path;
-        const char* json;  // nullptr: the file is written in SetUp
+        const char* json; // nullptr: the file is written in SetUp
         const char* detail;
     };
     for (const Case& c : {
@@ -189,7 +187,8 @@ TEST_F(TemplateTest, ComponentProblemsAreReportedAndTheRestIsBuilt) {
       "name": "Screen",
       "components": [{"type": "NoSuchThing"}, {"type": "Slider", "maxValue": "ten"}],
       "children": [{"name": "Play", "components": [{"type": "Button", "targetGraphic": "Missing"}]}]
-    })", "UI/Screen");
+    })",
+                             "UI/Screen");
     ASSERT_NE(t, nullptr);
     LogCapture log;
     GameObject* screen = t->Instantiate(canvas);
@@ -230,8 +229,8 @@ TEST_F(TemplateTest, BadValuesNameThePathTheObjectAndTheKeyInEveryLoader) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
         LogCapture log;
-        auto t = Template::Parse(std::string(R"({"children": [{"name": "Swatch", "components": [)") + c.component + "]}]}",
-                                 "UI/Palette");
+        auto t = Template::Parse(
+            std::string(R"({"children": [{"name": "Swatch", "components": [)") + c.component + "]}]}", "UI/Palette");
         ASSERT_NE(t, nullptr);
         t->Instantiate(canvas);
         ASSERT_EQ(log.errors.size(), 1u);
@@ -243,7 +242,8 @@ TEST_F(TemplateTest, BadValuesNameThePathTheObjectAndTheKeyInEveryLoader) {
     LogCapture log;
     GameObject* swatch = Template::Parse(R"({"name": "Swatch", "components": [{"component": "Image", "color": "#12",
         "type": "Filled", "fillMethod": "Horizontal", "fillOrigin": 4, "fillAmount": 0.5, "colour": "#FF0000"}]})",
-                                         "UI/Swatch")->Instantiate(canvas);
+                                         "UI/Swatch")
+                             ->Instantiate(canvas);
     auto* image = swatch->GetComponent<Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->color, Color::White());
@@ -306,7 +306,9 @@ TEST_F(TemplateTest, NumbersOutOfRangeAreTemplateErrorsNamingThePathAndTheObject
     // The edge of the range is fine.
     LogCapture log;
     Template::Parse(R"({"rect": {"sizeDelta": [10000, -10000]}, "components": [{"type": "GridLayoutGroup",
-                        "constraintCount": 10000}]})", "UI/Edge")->Instantiate(canvas);
+                        "constraintCount": 10000}]})",
+                    "UI/Edge")
+        ->Instantiate(canvas);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
@@ -338,8 +340,9 @@ TEST_F(TemplateTest, DemoScreenBuildsCleanlyFromTheShippedAssets) {
     EXPECT_TRUE(filled);
 
     // Every widget answers a tap where it is drawn.
-    for (Component* widget : std::initializer_list<Component*>{screen->GetComponentInChildren<Button>(), slider,
-                                                               screen->GetComponentInChildren<Toggle>(), dropdown, input}) {
+    for (Component* widget :
+         std::initializer_list<Component*>{screen->GetComponentInChildren<Button>(), slider,
+                                           screen->GetComponentInChildren<Toggle>(), dropdown, input}) {
         SCOPED_TRACE(widget->TypeName());
         Events().InjectPointerDown(CenterOf(widget->gameObject()));
         EXPECT_EQ(Events().PressedObject(), &widget->gameObject());

@@ -61,7 +61,7 @@ TEST_F(ToggleTest, GroupKeepsOneOn) {
     EXPECT_EQ(aLog, (std::vector<bool>{true, false}));
     EXPECT_EQ(bLog, (std::vector<bool>{true}));
 
-    Tap(*b);  // the one that is on cannot be tapped off
+    Tap(*b); // the one that is on cannot be tapped off
     EXPECT_TRUE(b->IsOn());
     EXPECT_EQ(bLog.size(), 1u);
 

@@ -58,9 +58,7 @@ protected:
     Platform::GameObject* Box(const std::string& name, float x, float y, float w, float h) const {
         return Box(name, canvas, x, y, w, h);
     }
-    static Platform::Vector2 CenterOf(const Platform::GameObject& object) {
-        return object.Rect().WorldRect().Center();
-    }
+    static Platform::Vector2 CenterOf(const Platform::GameObject& object) { return object.Rect().WorldRect().Center(); }
 
     static Platform::EventSystem& Events() { return Platform::EventSystem::Current(); }
 

@@ -12,7 +12,7 @@ using UILineRendererTest = HeadlessCanvasFixture;
 
 TEST_F(UILineRendererTest, DrawsBetweenTwoSiblingCellsOfAScaledBoard) {
     Open(400, 400);
-    root->AddComponent<CanvasScaler>()->scaleFactor = 2;  // 200 x 200 units
+    root->AddComponent<CanvasScaler>()->scaleFactor = 2; // 200 x 200 units
     Canvas::FitAll();
     // A board centred on the canvas, its cells and the line all under it.
     GameObject* board = GameObject::Create("Board", root);
@@ -24,7 +24,7 @@ TEST_F(UILineRendererTest, DrawsBetweenTwoSiblingCellsOfAScaledBoard) {
     GameObject* lineObject = GameObject::Create("Line", board);
     auto* line = lineObject->AddComponent<UILineRenderer>();
     line->color = {1, 0, 0, 1};
-    line->lineThickness = 4;  // 8 pixels
+    line->lineThickness = 4; // 8 pixels
     line->points = {from->Rect().LocalPosition(), to->Rect().LocalPosition()};
     EXPECT_FALSE(line->raycastTarget);
 
@@ -32,9 +32,9 @@ TEST_F(UILineRendererTest, DrawsBetweenTwoSiblingCellsOfAScaledBoard) {
     EXPECT_EQ(Draw(100, 120), kRed);
     EXPECT_EQ(At(220, 240), kRed);
     EXPECT_EQ(At(160, 180), kRed);
-    EXPECT_EQ(At(161, 179), kRed);  // either side of the middle, within half the width
+    EXPECT_EQ(At(161, 179), kRed); // either side of the middle, within half the width
     EXPECT_EQ(At(158, 181), kRed);
-    EXPECT_EQ(At(97, 120), kRed);   // round cap past the end point
+    EXPECT_EQ(At(97, 120), kRed); // round cap past the end point
     EXPECT_EQ(At(170, 160), kBlack);
     EXPECT_EQ(At(90, 110), kBlack);
     EXPECT_EQ(At(232, 252), kBlack);

@@ -54,7 +54,7 @@ TEST_F(UIRenderSystemTest, GroupAlphaHidesOrBlendsAndInactiveOrDisabledDrawsNoth
     group->alpha = 0;
     EXPECT_EQ(Draw(30, 30), kBlack);
     group->alpha = 0.5f;
-    image->color.a = 0.5f;  // colour alpha multiplies with the group's
+    image->color.a = 0.5f; // colour alpha multiplies with the group's
     const Pixel quarter = Draw(30, 30);
     EXPECT_NEAR(quarter.r, 64, 2);
     EXPECT_EQ(quarter.g, 0);
@@ -74,7 +74,8 @@ TEST_F(UIRenderSystemTest, FramesOfTheEngineDrawAndScreenshotsSaveTheLastOne) {
     EXPECT_EQ(At(10, 10), kBlue);
     EXPECT_EQ(At(150, 10), kBlack);
 
-    const std::string path = std::string(FIAR_TEST_BINARY_DIR) + "/ui-render-shot-" + std::to_string(::getpid()) + ".png";
+    const std::string path =
+        std::string(FIAR_TEST_BINARY_DIR) + "/ui-render-shot-" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(UIRenderSystem::Screenshot(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr);
@@ -85,7 +86,7 @@ TEST_F(UIRenderSystemTest, FramesOfTheEngineDrawAndScreenshotsSaveTheLastOne) {
         return static_cast<Uint32*>(argb->pixels)[row * argb->pitch / 4 + column];
     };
     EXPECT_EQ(argb->w, 200);
-    EXPECT_EQ(pixel(10, 199 - 10), 0xFF0000FFu);  // file rows run top-down
+    EXPECT_EQ(pixel(10, 199 - 10), 0xFF0000FFu); // file rows run top-down
     EXPECT_EQ(pixel(150, 10), 0xFF000000u);
     SDL_FreeSurface(argb);
     std::remove(path.c_str());
@@ -99,7 +100,7 @@ TEST_F(UIRenderSystemTest, ADisplayClosedWhileInstalledStopsTheDrawingSafely) {
     display.reset();
     EXPECT_FALSE(UIRenderSystem::IsInstalled());
     EXPECT_EQ(UIRenderSystem::ActiveRenderer(), nullptr);
-    Step();  // the hooks find no display and do nothing
+    Step(); // the hooks find no display and do nothing
     UIRenderSystem::DrawFrame();
 }
 

@@ -91,13 +91,13 @@ TEST_F(VideoPlayerTest, PlaysFramesAtTheClipsRateAndLoops) {
     EXPECT_TRUE(Near(Centre(*image->sprite), kRed));
     player.Play();
 
-    Step(16);  // just past half a second at 30 frames a second: frame 5, the first green one
+    Step(16); // just past half a second at 30 frames a second: frame 5, the first green one
     EXPECT_TRUE(Near(Centre(*image->sprite), kGreen));
     const long long shown = player.FramesShown();
     EXPECT_GE(shown, 5);
     EXPECT_LE(shown, 7);
 
-    Step(18);  // past the end of the one-second clip: round two, red again
+    Step(18); // past the end of the one-second clip: round two, red again
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_TRUE(Near(Centre(*image->sprite), kRed));
 

@@ -37,7 +37,7 @@ TEST_F(CheatActiveButtonTest, ReleasedAtFourPointNineTheCountStartsAgain) {
     Release();
     EXPECT_FALSE(ButtonShown());
     EXPECT_EQ(area->cacheTime, 0);
-    Hold(4.9);  // from zero again: 9.8 s in all, still not 5 in one hold
+    Hold(4.9); // from zero again: 9.8 s in all, still not 5 in one hold
     EXPECT_FALSE(ButtonShown());
     Advance(0.2);
     EXPECT_TRUE(ButtonShown());

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/core/MainThread.h"
 #include "platform/diagnostics/RegisterDiagnosticsComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "sdk/SdkServiceFixture.h"
 #include "sdk/cheat/CheatInputParaItem.h"
-#include "platform/core/MainThread.h"
 #include "sdk/cheat/CheatToolButton.h"
 #include "sdk/cheat/PopupCheatTool.h"
 #include "sdk/cheat/RegisterCheatComponents.h"
@@ -45,9 +45,9 @@ protected:
         return *Console().BtnCheat.Get()->GetComponentInChildren<InHouseSDK::CheatToolButton>(true);
     }
     InHouseSDK::PopupCheatTool& OpenPopup() {
-        Step();  // the button's first frame
+        Step(); // the button's first frame
         Tap(Floating().gameObject());
-        Step();  // the popup's first frame
+        Step(); // the popup's first frame
         return *Console().BtnCheat.Get()->GetComponentInChildren<InHouseSDK::PopupCheatTool>(true);
     }
     static bool IsOpen(const InHouseSDK::PopupCheatTool& popup) { return popup.gameObject().ActiveInHierarchy(); }
@@ -64,13 +64,13 @@ protected:
         popup.ifMethod->SetText(name);
         Platform::GameObject* entry = popup.pMethodContain->FindChild(name);
         ASSERT_NE(entry, nullptr) << name;
-        Step();  // layout places the entries
+        Step(); // layout places the entries
         Tap(*entry);
         const auto rows = Rows(popup);
         ASSERT_EQ(rows.size(), values.size()) << name;
         for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->ifPara->SetText(values[i]);
         Tap(popup.buttonRun->gameObject());
-        if (!IsOpen(popup)) Tap(Floating().gameObject());  // open again for the next command
+        if (!IsOpen(popup)) Tap(Floating().gameObject()); // open again for the next command
     }
 
     std::vector<std::string> logged;

@@ -17,13 +17,13 @@ TEST(CheatToolButtonSettle, GoesToTheNearestEdgeAndStaysOnScreen) {
         const char* what;
         Vector2 drop, target;
     };
-    for (const Case& c : {Case{"nearer the left", {60, 500}, {40, 500}},
-                          Case{"nearer the left, low enough to fall off", {10, 20}, {40, 40}},
-                          Case{"nearer the left than the top, partly above", {5, 940}, {40, 920}},
-                          Case{"nearer the right", {520, 300}, {500, 300}},
-                          Case{"nearer the top", {270, 930}, {270, 920}},
-                          Case{"nearer the bottom, past the right", {530, 3}, {500, 40}},
-                          Case{"off the screen to the left", {-50, 480}, {40, 480}}}) {
+    for (const Case& c :
+         {Case{"nearer the left", {60, 500}, {40, 500}},
+          Case{"nearer the left, low enough to fall off", {10, 20}, {40, 40}},
+          Case{"nearer the left than the top, partly above", {5, 940}, {40, 920}},
+          Case{"nearer the right", {520, 300}, {500, 300}}, Case{"nearer the top", {270, 930}, {270, 920}},
+          Case{"nearer the bottom, past the right", {530, 3}, {500, 40}},
+          Case{"off the screen to the left", {-50, 480}, {40, 480}}}) {
         const Vector2 target = CheatToolButton::SettleTarget(c.drop, kScreen, kHalf);
         EXPECT_FLOAT_EQ(target.x, c.target.x) << c.what;
         EXPECT_FLOAT_EQ(target.y, c.target.y) << c.what;
@@ -35,7 +35,7 @@ class CheatToolButtonTest : public CheatFixture {};
 TEST_F(CheatToolButtonTest, DragFollowsThePointerThenSettlesInAQuarterSecondOfRealTime) {
     CheatToolButton& button = Floating();
     Step();
-    Advance(0.5);  // the first settle is done
+    Advance(0.5); // the first settle is done
     auto& events = Platform::EventSystem::Current();
     const Vector2 from = button.Rect().WorldRect().Center();
     events.InjectPointerDown(from);
@@ -48,10 +48,10 @@ TEST_F(CheatToolButtonTest, DragFollowsThePointerThenSettlesInAQuarterSecondOfRe
     // The popup does not open at the end of a drag.
     EXPECT_FALSE(button.pCheatPopup.Get()->ActiveSelf());
 
-    Platform::Time::SetTimeScale(0.25f);  // real time counts, not game time
+    Platform::Time::SetTimeScale(0.25f); // real time counts, not game time
     Step(4);
     EXPECT_TRUE(button.IsSettling());
-    Step(4);  // 8 frames of 1/30 s > 0.25 s
+    Step(4); // 8 frames of 1/30 s > 0.25 s
     EXPECT_FALSE(button.IsSettling());
     EXPECT_FLOAT_EQ(button.Rect().Position().x, button.halfSize.x);
     EXPECT_FLOAT_EQ(button.Rect().Position().y, 600);

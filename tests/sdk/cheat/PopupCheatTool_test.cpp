@@ -72,14 +72,14 @@ TEST_F(PopupCheatToolTest, ExampleMethodDRowsStandInParameterOrderAndValuesReach
     rows[2]->ifPara->SetText("7");
     Tap(popup.buttonRun->gameObject());
     EXPECT_TRUE(Logged("ExampleMethodD abc + para2:  7 : 2.5"));
-    EXPECT_TRUE(IsOpen(popup));  // answered false
+    EXPECT_TRUE(IsOpen(popup)); // answered false
 }
 
 TEST_F(PopupCheatToolTest, RowsAreReusedByTypeName) {
     PopupCheatTool& popup = OpenPopup();
-    popup.SelectCommand("ExampleMethodA");  // string, int, float, string
-    popup.SelectCommand("SetNotify");       // string, string, int
-    popup.SelectCommand("ExampleMethodD");  // string, float, int
+    popup.SelectCommand("ExampleMethodA"); // string, int, float, string
+    popup.SelectCommand("SetNotify");      // string, string, int
+    popup.SelectCommand("ExampleMethodD"); // string, float, int
     EXPECT_EQ(popup.pInputContain->ChildCount(), 4u);
 }
 
@@ -104,9 +104,11 @@ TEST_F(PopupCheatToolTest, YesNoAnswersDecideWhetherThePopupCloses) {
 
 TEST_F(PopupCheatToolTest, RecentListKeepsTheLastFourAndRerunningDoesNotMoveOne) {
     PopupCheatTool& popup = OpenPopup();
-    for (const char* name : {"DoSomeThing", "ChangeFps30", "ShowCurrentFrameRate", "ShowLanguageSystem", "HideFPSDisplay"})
+    for (const char* name :
+         {"DoSomeThing", "ChangeFps30", "ShowCurrentFrameRate", "ShowLanguageSystem", "HideFPSDisplay"})
         Run(popup, name);
-    const std::vector<std::string> lastFour{"ChangeFps30", "ShowCurrentFrameRate", "ShowLanguageSystem", "HideFPSDisplay"};
+    const std::vector<std::string> lastFour{"ChangeFps30", "ShowCurrentFrameRate", "ShowLanguageSystem",
+                                            "HideFPSDisplay"};
     EXPECT_EQ(Recent(popup), lastFour);
     Run(popup, "ShowCurrentFrameRate");
     EXPECT_EQ(Recent(popup), lastFour);

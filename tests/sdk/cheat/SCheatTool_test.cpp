@@ -4,8 +4,8 @@
 
 #include "platform/core/Time.h"
 #include "platform/render/QualitySettings.h"
-#include "platform/services/GamesStore.h"
 #include "platform/services/GamesService.h"
+#include "platform/services/GamesStore.h"
 #include "sdk/cheat/CheatFixture.h"
 #include "sdk/services/SGameCenter.h"
 #include "sdk/services/SPushNotification.h"
@@ -27,10 +27,12 @@ TEST_F(SCheatToolTest, CommandsAreTheDeclaredOperationsInOrderLessTheExcluded) {
     std::vector<std::string> names;
     for (const CheatCommand& command : Console().GetMethods()) names.push_back(command.name);
     const std::vector<std::string> expected{
-        "HideCheatButton", "ShowDebugButton", "HideDebugButton", "ShowCurrentFrameRate", "ShowLanguageSystem",
-        "SettingFps", "ChangeFps30", "ChangeFps60", "ShowFPSDisplay", "HideFPSDisplay", "ShowMessage", "ShowSuggest",
-        "ShowForceUpdate", "RateInApp", "SetNotify", "ShowAdsInterstitial", "ShowAdsReward", "ShowAdsBanner",
-        "HideAdsBanner", "LoadScoreAtGameCenter", "DoSomeThing", "ExampleMethodA", "ExampleMethodB", "ExampleMethodC",
+        "HideCheatButton",    "ShowDebugButton", "HideDebugButton", "ShowCurrentFrameRate",
+        "ShowLanguageSystem", "SettingFps",      "ChangeFps30",     "ChangeFps60",
+        "ShowFPSDisplay",     "HideFPSDisplay",  "ShowMessage",     "ShowSuggest",
+        "ShowForceUpdate",    "RateInApp",       "SetNotify",       "ShowAdsInterstitial",
+        "ShowAdsReward",      "ShowAdsBanner",   "HideAdsBanner",   "LoadScoreAtGameCenter",
+        "DoSomeThing",        "ExampleMethodA",  "ExampleMethodB",  "ExampleMethodC",
         "ExampleMethodD"};
     EXPECT_EQ(names, expected);
 }
@@ -38,7 +40,8 @@ TEST_F(SCheatToolTest, CommandsAreTheDeclaredOperationsInOrderLessTheExcluded) {
 TEST_F(SCheatToolTest, SignaturesUseTheShortTypeNames) {
     auto commands = Console().GetMethods();
     auto signature = [&](const std::string& name) {
-        return std::find_if(commands.begin(), commands.end(), [&](const CheatCommand& c) { return c.name == name; })->Signature();
+        return std::find_if(commands.begin(), commands.end(), [&](const CheatCommand& c) { return c.name == name; })
+            ->Signature();
     };
     EXPECT_EQ(signature("SetNotify"), "void SetNotify (string title, string content, int min)");
     EXPECT_EQ(signature("ExampleMethodD"), "bool ExampleMethodD (string para1, float para3, int para2)");
@@ -62,8 +65,9 @@ TEST_F(SCheatToolTest, SettingFpsKeepsTheFrameRateSane) {
     struct Case {
         int fps, vSync, expectedFps, expectedVSync;
     };
-    for (const Case& c : {Case{45, 0, 45, 0}, Case{2000000000, 2, SCheatTool::MAX_FPS, 2}, Case{0, -3, SCheatTool::MIN_FPS, 0},
-                          Case{-1, 99, SCheatTool::MIN_FPS, Platform::QualitySettings::MAX_VSYNC_COUNT}}) {
+    for (const Case& c :
+         {Case{45, 0, 45, 0}, Case{2000000000, 2, SCheatTool::MAX_FPS, 2}, Case{0, -3, SCheatTool::MIN_FPS, 0},
+          Case{-1, 99, SCheatTool::MIN_FPS, Platform::QualitySettings::MAX_VSYNC_COUNT}}) {
         Console().SettingFps(c.fps, c.vSync);
         EXPECT_EQ(Platform::Time::TargetFrameRate(), c.expectedFps) << c.fps;
         EXPECT_EQ(Platform::QualitySettings::VSyncCount(), c.expectedVSync) << c.vSync;
@@ -75,7 +79,7 @@ TEST_F(SCheatToolTest, SettingFpsKeepsTheFrameRateSane) {
 }
 
 TEST_F(SCheatToolTest, OverlaysAreMadeOnceThenShownAndHidden) {
-    Console().HideFPSDisplay();  // nothing made yet: nothing happens
+    Console().HideFPSDisplay(); // nothing made yet: nothing happens
     EXPECT_EQ(Console().FpsDisplay.Get(), nullptr);
     Console().ShowFPSDisplay();
     Platform::GameObject* fps = Console().FpsDisplay.Get();
@@ -94,7 +98,7 @@ TEST_F(SCheatToolTest, OverlaysAreMadeOnceThenShownAndHidden) {
 }
 
 TEST_F(SCheatToolTest, ScoreIsReadFromTheLeaderboardAndLogged) {
-    Settle();  // signed in
+    Settle(); // signed in
     sdk->Center()->ReportScore(3);
     Settle();
     Console().LoadScoreAtGameCenter();

@@ -203,7 +203,7 @@ TEST_F(SDataManagerTest, WithBothRulesTheRatedFlagIsForgottenAtTheFirstTwoStarts
     PlayerPrefs::SetInt("PLAY_PREF_RATE_APP", 1);
     StartStore();
     EXPECT_FALSE(SDataManager::IsDoneRatedApp());
-    EXPECT_FALSE(SDataManager::IsDoneClearRate());  // deleted by the clear-data rule
+    EXPECT_FALSE(SDataManager::IsDoneClearRate()); // deleted by the clear-data rule
 
     SDataManager::DoneRatedApp();
     Restart();
@@ -230,8 +230,10 @@ TEST_F(SDataManagerTest, WithoutAnyConfigurationTheRulesAreSkippedAndTheStartIsC
 TEST_F(SDataManagerTest, EachStartRaisesTheCounterByOneAndSurvivesARestart) {
     WritePackaged("{}");
     for (int start = 1; start <= 4; ++start) {
-        if (start == 1) StartStore();
-        else Restart();
+        if (start == 1)
+            StartStore();
+        else
+            Restart();
         EXPECT_EQ(SDataManager::GetOpenAppCount(), start);
     }
 }

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         InHouseSDK::SingletonRegistry::ResetAll();
-        SManager::Instance();  // its per-frame step drains the queue
+        SManager::Instance(); // its per-frame step drains the queue
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -64,7 +64,7 @@ TEST_F(MainThreadQueueTest, CallablesFromEightThreadsRunOnTheMainThreadInPerThre
                 });
         });
     for (std::thread& thread : threads) thread.join();
-    EXPECT_EQ(ran, 0);  // nothing runs before a drain
+    EXPECT_EQ(ran, 0); // nothing runs before a drain
     Step();
     EXPECT_EQ(ran, kThreads * kEach);
     EXPECT_EQ(offMain.load(), 0);

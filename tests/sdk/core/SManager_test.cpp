@@ -43,7 +43,7 @@ TEST_F(SManagerTest, AForcedUpdateShowsTheDialogInTheAppLanguageAndHoldsTheRestB
     EXPECT_EQ(records, (std::vector<std::string>{"s_force_show"}));
 
     sdk.ShowMessage("hello");
-    EXPECT_EQ(ContainerChildren(), 1u);  // no toast
+    EXPECT_EQ(ContainerChildren(), 1u); // no toast
     sdk.RateUs(true);
     EXPECT_FALSE(sdk.IsRated);
 }
@@ -60,7 +60,7 @@ TEST_F(SManagerTest, TheDialogsDownloadButtonRecordsAndOpensTheTrimmedAddress) {
 }
 
 TEST_F(SManagerTest, WithoutAnyConfigurationTheSdkIsEnglishLandscapeAndAddsNoService) {
-    Platform::Resources::SetAssetsRoot(prefsFolder);  // no packaged configuration there
+    Platform::Resources::SetAssetsRoot(prefsFolder); // no packaged configuration there
     InHouseSDK::SManager* sdk = &SManager::Instance();
     sdk->Init(false);
     EXPECT_EQ(sdk->Data(), nullptr);
@@ -91,7 +91,7 @@ TEST_F(SManagerTest, RateUsFollowsTheRatedFlag) {
     Platform::PlayerPrefs::SetInt("PLAY_PREF_RATE_APP", 1);
     SManager& first = StartSdk();
     EXPECT_TRUE(first.IsRated);
-    first.IsRated = false;  // as if the flag had been stored during the run
+    first.IsRated = false; // as if the flag had been stored during the run
     first.RateUs(false);
     EXPECT_FALSE(first.IsRated);
     first.RateUs(true);
@@ -105,7 +105,7 @@ TEST_F(SManagerTest, RateUsNeedsTheNativeServicesAndMarksTheRunOnce) {
     EXPECT_FALSE(sdk.IsRated);
     sdk.RateUs(false);
     EXPECT_TRUE(sdk.IsRated);
-    EXPECT_FALSE(SDataManager::IsDoneRatedApp());  // RateUs stores nothing
+    EXPECT_FALSE(SDataManager::IsDoneRatedApp()); // RateUs stores nothing
 }
 
 TEST_F(SManagerTest, ThePromotionAtStartNeedsOpenAdsOffEnoughStartsAndALuckyDraw) {

@@ -20,9 +20,9 @@ protected:
         Step(25);
     }
     static std::string WithOpen(int openTime, const std::string& openId = "open") {
-        return AdsConfig(R"("BannerID": "banner", "InterstitialID": "inter", "RewardedID": "reward", "OpenID": ")" +
-                             openId + "\"",
-                         "\"OpenTime\": " + std::to_string(openTime));
+        return AdsConfig(
+            R"("BannerID": "banner", "InterstitialID": "inter", "RewardedID": "reward", "OpenID": ")" + openId + "\"",
+            "\"OpenTime\": " + std::to_string(openTime));
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(AdsAdMobTest, ConsentGivenInAnEarlierRunStartsTheSdkAtOnceAndOnlyOnce) {
     Platform::ConsentInformation::StoreAnswer("accepted");
     Change([](Platform::AdsSettings& s) { s.consentRequired = true; });
     Boot(AdsConfig());
-    Step();  // the ads manager's first frame: RequestAds
+    Step(); // the ads manager's first frame: RequestAds
     EXPECT_TRUE(AdsAdMob::InitializedState().has_value()) << "started before the consent update answered";
     Step(25);
     EXPECT_EQ(Platform::MobileAds::StartAttempts(), 1);
@@ -84,7 +84,8 @@ TEST_F(AdsAdMobTest, ConsentGivenInAnEarlierRunStartsTheSdkAtOnceAndOnlyOnce) {
 }
 
 TEST_F(AdsAdMobTest, ConsentFormDecidesWhetherTheSdkStarts) {
-    for (const char* button : {Platform::ConsentDialogView::DECLINE_BUTTON, Platform::ConsentDialogView::ACCEPT_BUTTON}) {
+    for (const char* button :
+         {Platform::ConsentDialogView::DECLINE_BUTTON, Platform::ConsentDialogView::ACCEPT_BUTTON}) {
         SCOPED_TRACE(button);
         Fresh();
         ResetStandIns();
@@ -184,7 +185,7 @@ TEST_F(AdsAdMobTest, AppOpenAllowanceOfTwoShowsTwoAdsAndThenNoMore) {
 TEST_F(AdsAdMobTest, AppOpenAdArrivingOverAnotherAdWaitsForTheReturnToTheApp) {
     BootAndLoad(WithOpen(3));
     CloseFullScreen();
-    Ads().ShowInterstitial(false);  // up before the next app-open ad arrives
+    Ads().ShowInterstitial(false); // up before the next app-open ad arrives
     Step(15);
     ASSERT_TRUE(AdMob().HasOpenAd());
     EXPECT_EQ(Ads().OpenAdsTime(), 1);
@@ -232,7 +233,7 @@ TEST_F(AdsAdMobTest, BannerLoadingUnderAnAppOpenAdStaysHiddenUntilItCloses) {
     Change([](Platform::AdsSettings& s) { s.banner.latency = 1.0; });
     BootAndLoad(WithOpen(1));
     ASSERT_TRUE(FullScreenUp());
-    Step(30);  // the banner arrives now
+    Step(30); // the banner arrives now
     EXPECT_TRUE(AdMob().IsLoadedBanner());
     EXPECT_FALSE(BannerShowing());
     AdMob().ShowBanner();

@@ -21,11 +21,11 @@
 #include "platform/ads/ConsentInformation.h"
 #include "platform/ads/FullScreenAd.h"
 #include "platform/ads/FullScreenAdView.h"
-#include "platform/core/MainThread.h"
-#include "platform/core/MainThreadDispatcher.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/AppFocus.h"
 #include "platform/core/Debug.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Display.h"
 #include "platform/render/InputQueue.h"
@@ -44,7 +44,7 @@ protected:
 
     struct BusEvent {
         SListenType type;
-        std::string text;  // the record name of ANALYTIS_RECORD
+        std::string text; // the record name of ANALYTIS_RECORD
         std::thread::id thread;
     };
 
@@ -60,8 +60,8 @@ protected:
         ResetStandIns();
         Platform::AdsSettings quick;
         quick.startLatency = quick.consentLatency = 0.1;
-        for (auto format : {Platform::AdFormat::Banner, Platform::AdFormat::Interstitial,
-                            Platform::AdFormat::Rewarded, Platform::AdFormat::AppOpen})
+        for (auto format : {Platform::AdFormat::Banner, Platform::AdFormat::Interstitial, Platform::AdFormat::Rewarded,
+                            Platform::AdFormat::AppOpen})
             quick.For(format).latency = 0.1;
         quick.rewardedLength = 1;
         Platform::MobileAds::SetSettings(quick);
@@ -113,7 +113,7 @@ protected:
             InHouseSDK::SAdsManager* ads = &InHouseSDK::SAdsManager::Instance();
             beforeInit(*ads);
         }
-        Step();  // the SDK manager's start step brings the ads manager up
+        Step(); // the SDK manager's start step brings the ads manager up
     }
     static InHouseSDK::SAdsManager& Ads() { return InHouseSDK::SAdsManager::Instance(); }
     static InHouseSDK::AdsAdMob& AdMob() { return *Ads().AdmobAds(); }
@@ -156,7 +156,8 @@ protected:
         return types;
     }
     int Count(SListenType type) const {
-        return static_cast<int>(std::count_if(bus.begin(), bus.end(), [type](const BusEvent& e) { return e.type == type; }));
+        return static_cast<int>(
+            std::count_if(bus.begin(), bus.end(), [type](const BusEvent& e) { return e.type == type; }));
     }
     std::vector<std::string> Records() const {
         std::vector<std::string> names;
@@ -180,10 +181,10 @@ private:
         for (int id = 2; id <= 22; ++id) {
             const auto type = static_cast<SListenType>(id);
             sdkBus->Register(type, Listener::FromFunction(this, id, [this, type](const Payload& value) {
-                std::string text;
-                if (const std::string* name = value.As<std::string>()) text = *name;
-                bus.push_back({type, text, std::this_thread::get_id()});
-            }));
+                                 std::string text;
+                                 if (const std::string* name = value.As<std::string>()) text = *name;
+                                 bus.push_back({type, text, std::this_thread::get_id()});
+                             }));
         }
     }
 

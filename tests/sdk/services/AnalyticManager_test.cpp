@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/MainThreadDispatcher.h"
-#include "platform/services/AnalyticsService.h"
 #include "platform/core/UnicodeText.h"
+#include "platform/services/AnalyticsService.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/core/SListenerManager.h"
 
@@ -67,7 +67,7 @@ protected:
 } // namespace
 
 TEST(AnalyticNames, AreLowerCasePrefixedAndKeepTheirLastFortyCharacters) {
-    const std::string fortyTwo(42, 'a');  // "m_" + 42 = 44 characters
+    const std::string fortyTwo(42, 'a'); // "m_" + 42 = 44 characters
     struct Case {
         std::string in;
         std::string out;
@@ -75,8 +75,8 @@ TEST(AnalyticNames, AreLowerCasePrefixedAndKeepTheirLastFortyCharacters) {
     const Case cases[] = {
         {"two", "m_two"},
         {"ads_in_AdMob", "m_ads_in_admob"},
-        {std::string(38, 'b'), "m_" + std::string(38, 'b')},               // exactly 40: whole
-        {std::string(43, 'c'), std::string(40, 'c')},                        // 45: the front goes
+        {std::string(38, 'b'), "m_" + std::string(38, 'b')}, // exactly 40: whole
+        {std::string(43, 'c'), std::string(40, 'c')},        // 45: the front goes
         {"x" + fortyTwo, std::string(40, 'a')},
     };
     for (const Case& c : cases) EXPECT_EQ(AnalyticManager::NormaliseName(c.in), c.out) << c.in;
@@ -93,7 +93,8 @@ TEST_F(AnalyticManagerTest, SetUpRunsInOrderAndAnEarlyEventIsLost) {
     analytics.Record("too_early");
     ASSERT_TRUE(WaitReady(analytics));
     analytics.Record("two");
-    InHouseSDK::SListenerManager::Instance().Broadcast(InHouseSDK::SListenType::ANALYTIS_RECORD, Payload("ads_in_AdMob"));
+    InHouseSDK::SListenerManager::Instance().Broadcast(InHouseSDK::SListenType::ANALYTIS_RECORD,
+                                                       Payload("ads_in_AdMob"));
     InHouseSDK::SListenerManager::Instance().Broadcast(InHouseSDK::SListenType::ANALYTIS_RECORD, Payload(""));
     EXPECT_EQ(Logged(), (std::vector<std::string>{"login", "m_open_1", "m_two", "m_ads_in_admob"}));
     const auto session = AnalyticsService::CurrentSession();
@@ -111,7 +112,9 @@ TEST_F(AnalyticManagerTest, OpenAndTimeEventsFollowTheStartCount) {
         const char* open;
         const char* time;
     };
-    const Start starts[] = {{"m_open_1", "m_1_time_ok"}, {"m_open_2", "m_2_time_ok"}, {"m_open_3", "m_2_time_ok"},
+    const Start starts[] = {{"m_open_1", "m_1_time_ok"},
+                            {"m_open_2", "m_2_time_ok"},
+                            {"m_open_3", "m_2_time_ok"},
                             {"m_open_33", "m_2_time_ok"}};
     for (const Start& s : starts) {
         SCOPED_TRACE(s.open);
@@ -155,7 +158,7 @@ TEST_F(AnalyticManagerTest, ItLeavesTheBusAndTheMessagingWhenDestroyed) {
     AnalyticManager& analytics = StartApp();
     ASSERT_TRUE(WaitReady(analytics));
     InHouseSDK::SListenerManager::Instance().Broadcast(InHouseSDK::SListenType::ADS_ATT_FINISH, Payload());
-    EXPECT_EQ(AnalyticsService::MessagingSubscriptions(), 2);  // replaced, not doubled
+    EXPECT_EQ(AnalyticsService::MessagingSubscriptions(), 2); // replaced, not doubled
     Platform::GameObject::DestroyImmediate(&analytics.gameObject());
     EXPECT_EQ(AnalyticsService::MessagingSubscriptions(), 0);
     InHouseSDK::SListenerManager::Instance().Broadcast(InHouseSDK::SListenType::ANALYTIS_RECORD, Payload("late"));

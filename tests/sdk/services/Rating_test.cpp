@@ -1,12 +1,12 @@
 // The rating notice and the in-app review behind it.
 #include "platform/services/InAppReview.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "sdk/services/SNativeMobile.h"
 #include "sdk/SdkServiceFixture.h"
 #include "sdk/services/AppRating.h"
 #include "sdk/services/NotifyRate.h"
+#include "sdk/services/SNativeMobile.h"
 
 using namespace InHouseSDK;
 
@@ -23,7 +23,7 @@ protected:
     }
     // Starts the SDK in its n-th app start and lets the review preparation answer.
     void StartInAppStart(int n) {
-        SDataManager::SetOpenAppCount(n - 1);  // the start counts itself
+        SDataManager::SetOpenAppCount(n - 1); // the start counts itself
         StartSdk();
         Settle();
         ASSERT_EQ(SDataManager::GetOpenAppCount(), n);
@@ -64,7 +64,7 @@ TEST_F(RatingTest, HighRatingEarlyGoesToTheReviewLaterToTheStorePage) {
 TEST_F(RatingTest, FiveStarsThroughTheNoticeOpenTheReviewDialog) {
     StartInAppStart(1);
     NotifyRate* notice = ShowNotice();
-    Advance(1.2);  // the bounce
+    Advance(1.2); // the bounce
     Tap(notice->startItems[4]->gameObject());
     EXPECT_FALSE(Screenshot("rating_notice.png").empty());
     Tap(notice->btnRate->gameObject());
@@ -105,7 +105,8 @@ TEST_F(RatingTest, ShowLocksTheButtonsUntilAStarIsChosen) {
     Tap(notice->startItems[3]->gameObject());
     EXPECT_EQ(notice->curStartItem, notice->startItems[3]);
     for (std::size_t i = 0; i < notice->startItems.size(); ++i)
-        EXPECT_EQ(notice->startItems[i]->imgIcon->color, i < 4 ? notice->startItems[i]->clRate : notice->startItems[i]->clNormal);
+        EXPECT_EQ(notice->startItems[i]->imgIcon->color,
+                  i < 4 ? notice->startItems[i]->clRate : notice->startItems[i]->clNormal);
     Tap(notice->btnNo->gameObject());
     EXPECT_TRUE(notice->IsHide());
     EXPECT_FALSE(SDataManager::IsDoneRatedApp());
@@ -141,8 +142,8 @@ TEST_F(RatingTest, ASecondReviewPreparesANewOneAndAFailedForcedPreparationOpensT
     ASSERT_TRUE(Platform::InAppReview::IsDialogShown());
     Tap(*Find("btnNotNow"));
     Settle();
-    EXPECT_TRUE(rating->IsReady());  // stays set after use
-    rating->RateAndReview();         // the info was used: a new one is prepared first
+    EXPECT_TRUE(rating->IsReady()); // stays set after use
+    rating->RateAndReview();        // the info was used: a new one is prepared first
     Settle();
     EXPECT_TRUE(Platform::InAppReview::IsDialogShown());
     Tap(*Find("btnNotNow"));

@@ -62,8 +62,8 @@ TEST_F(SAdsManagerTest, FrequencyGateShowsWhenTheDrawIsAtMostTheFrequency) {
         SCOPED_TRACE("frequency " + std::to_string(c.frequency) + (c.isFrequency ? "" : " without the gate"));
         Fresh();
         ResetStandIns();
-        RecordingAdMob& ads =
-            BootWith(AdsConfig(R"("InterstitialID": "inter")", "\"InterstitialFrequency\": " + std::to_string(c.frequency)));
+        RecordingAdMob& ads = BootWith(
+            AdsConfig(R"("InterstitialID": "inter")", "\"InterstitialFrequency\": " + std::to_string(c.frequency)));
         // Within one frame the pause has not begun: every call meets the gate alone.
         Platform::Random::InitState(11);
         int expected = 0;
@@ -109,18 +109,18 @@ TEST_F(SAdsManagerTest, PauseRefusesInterstitialsButNotRewardedVideos) {
 TEST_F(SAdsManagerTest, OlderPauseTaskDoesNotEndALaterPause) {
     RecordingAdMob& ads = BootWith(AdsConfig());
     Step();
-    Ads().ShowInterstitial(false);  // 0 s
+    Ads().ShowInterstitial(false); // 0 s
     Advance(20);
-    Ads().ShowRewardVideo("");  // 20 s, during the pause: does not lengthen it
+    Ads().ShowRewardVideo(""); // 20 s, during the pause: does not lengthen it
     Advance(10.5);
     EXPECT_FALSE(Ads().WaitInterstitialAds()) << "the first pause ends at 30 s";
-    Ads().ShowInterstitial(false);  // 31 s
+    Ads().ShowInterstitial(false); // 31 s
     EXPECT_EQ(ads.interstitialShows, 2);
-    Advance(24);  // 55 s
+    Advance(24); // 55 s
     EXPECT_TRUE(Ads().WaitInterstitialAds());
     Ads().ShowInterstitial(false);
     EXPECT_EQ(ads.interstitialShows, 2);
-    Advance(7);  // 62 s: the pause of 31 s is over
+    Advance(7); // 62 s: the pause of 31 s is over
     Ads().ShowInterstitial(false);
     EXPECT_EQ(ads.interstitialShows, 3);
 }
@@ -153,13 +153,15 @@ TEST_F(SAdsManagerTest, OrderListsDecideTheSwitchesAndTheAdapter) {
         bool banner, interstitial, rewarded;
     };
     for (const Case& c :
-         {Case{R"("BannerOrder": [], "InterstitialOrder": ["other", "admob"], "RewardVideoOrder": ["admob"])", false, true, true},
+         {Case{R"("BannerOrder": [], "InterstitialOrder": ["other", "admob"], "RewardVideoOrder": ["admob"])", false,
+               true, true},
           Case{R"("InterstitialOrder": ["other"], "RewardVideoOrder": [])", true, false, false}}) {
         SCOPED_TRACE(c.orders);
         Fresh();
         ResetStandIns();
         fake = nullptr;
-        Boot(std::string(R"({"AdsModel": {"IsOn": 1, "Admob": {"IsOn": 1}, "BannerOrder": ["admob"], )") + c.orders + "}}",
+        Boot(std::string(R"({"AdsModel": {"IsOn": 1, "Admob": {"IsOn": 1}, "BannerOrder": ["admob"], )") + c.orders +
+                 "}}",
              [this](InHouseSDK::SAdsManager& ads) { fake = ads.gameObject().AddComponent<RecordingAdMob>(); });
         Step();
         EXPECT_EQ(Ads().DisableBanner(), !c.banner);

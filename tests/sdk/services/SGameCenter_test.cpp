@@ -40,7 +40,7 @@ protected:
 TEST_F(SGameCenterTest, InitSignsInAndTrimsTheLeaderboardId) {
     center->Init(&block);
     EXPECT_EQ(block.LeaderboardID, "leaderboard_win_ai");
-    EXPECT_FALSE(center->IsSignedIn());  // the answer comes later, on the main thread
+    EXPECT_FALSE(center->IsSignedIn()); // the answer comes later, on the main thread
     Settle();
     EXPECT_TRUE(center->IsSignedIn());
     EXPECT_EQ(signIns, 1);
@@ -79,9 +79,7 @@ TEST_F(SGameCenterTest, ScoreIsPostedToTheConfiguredLeaderboardAndReadBack) {
     EXPECT_EQ(center->m_Leaderboard->id, "nobody_scored_here");
 }
 
-TEST_F(SGameCenterTest, SignedOutRetrieveAnswersMinusOne) {
-    EXPECT_EQ(Retrieve("leaderboard_win_ai"), -1);
-}
+TEST_F(SGameCenterTest, SignedOutRetrieveAnswersMinusOne) { EXPECT_EQ(Retrieve("leaderboard_win_ai"), -1); }
 
 TEST_F(SGameCenterTest, WithoutABlockNothingHappens) {
     center->Init(nullptr);
@@ -97,7 +95,7 @@ TEST_F(SGameCenterTest, AnswerForAGoneComponentIsDropped) {
     center->Init(&block);
     Platform::GameObject::DestroyImmediate(&sdk->gameObject());
     Platform::ServiceWorker::WaitIdle();
-    Step(2);  // nothing left to receive the answer; nothing crashes
+    Step(2); // nothing left to receive the answer; nothing crashes
     EXPECT_EQ(signIns, 0);
 }
 
@@ -119,7 +117,8 @@ TEST_F(SGameCenterTest, TheSdkSignsInAtItsStartStepWhenTheBlockIsOn) {
 
 TEST_F(SGameCenterTest, AchievementReportIsLogged) {
     std::vector<std::string> lines;
-    const int id = Platform::Debug::AddListener([&lines](Platform::LogType, const std::string& line) { lines.push_back(line); });
+    const int id =
+        Platform::Debug::AddListener([&lines](Platform::LogType, const std::string& line) { lines.push_back(line); });
     center->Init(&block);
     Settle();
     center->ReportAchievement("first_win", 100);

@@ -82,8 +82,6 @@ TEST_F(SNativeMobileTest, LanguageAndOrientationFollowTheConfigurationAndDefault
 
 // ---------------------------------------------------------------- sharing, e-mail, apps, connectivity
 
-
-
 namespace {
 
 using namespace InHouseSDK;
@@ -115,7 +113,8 @@ TEST_F(SNativeMobileServicesTest, ShareTextsFollowTheLanguage) {
                           Case{0, std::string("Share\nBon trong mot hang\nBon o thang hang!\n") + kStoreLink}}) {
         TearDown();
         SetUp();
-        StartSdk(Config().replace(Config().find("\"ApplyLang\": 1"), 14, "\"ApplyLang\": " + std::to_string(c.applyLang)));
+        StartSdk(
+            Config().replace(Config().find("\"ApplyLang\": 1"), 14, "\"ApplyLang\": " + std::to_string(c.applyLang)));
         Native().ShareWithContent();
         EXPECT_EQ(Platform::ShareSheet::LastSharedText(), c.expected) << c.applyLang;
     }
@@ -128,7 +127,7 @@ TEST_F(SNativeMobileServicesTest, SpriteOrTextureWithoutPictureSharesNothing) {
     Native().ShareWithContent();
     const std::string before = Platform::ShareSheet::LastSharedText();
     Settle();
-    Advance(3);  // the confirmation of that share is gone
+    Advance(3); // the confirmation of that share is gone
     Native().ShareWithSprite(nullptr);
     Native().ShareWithTexture(nullptr);
     EXPECT_EQ(Platform::ShareSheet::LastSharedText(), before);
@@ -144,13 +143,14 @@ TEST_F(SNativeMobileServicesTest, ScreenshotIsWrittenAndShared) {
     StartSdk();
     std::string path;
     Native().OnTakeScreenshot([&path](const std::string& written) { path = written; });
-    EXPECT_TRUE(path.empty());  // at the end of the frame
+    EXPECT_TRUE(path.empty()); // at the end of the frame
     Step();
     EXPECT_EQ(path, Platform::Paths::TemporaryCachePath() + "/screenshot.png");
     EXPECT_TRUE(Platform::Sprite::LoadFile(path));
     Native().ShareWithScreenshot();
     Step();
-    EXPECT_EQ(Platform::ShareSheet::LastSharedText(), std::string("Share\nFour in a Row\nFour in a line wins!\n") + kStoreLink);
+    EXPECT_EQ(Platform::ShareSheet::LastSharedText(),
+              std::string("Share\nFour in a Row\nFour in a line wins!\n") + kStoreLink);
 }
 
 TEST_F(SNativeMobileServicesTest, ScreenshotCancelsOnlyAnEarlierScreenshotNotAPendingConnectivityCheck) {
@@ -159,7 +159,12 @@ TEST_F(SNativeMobileServicesTest, ScreenshotCancelsOnlyAnEarlierScreenshotNotAPe
     Platform::StandInSettings::Set("connectivity.url", server.Url());
     int answers = 0;
     bool reachable = false;
-    Native().OnCheckInternetConnection([&](bool ok) { ++answers; reachable = ok; }, 3);
+    Native().OnCheckInternetConnection(
+        [&](bool ok) {
+            ++answers;
+            reachable = ok;
+        },
+        3);
     int first = 0, second = 0;
     Native().OnTakeScreenshot([&first](const std::string&) { ++first; });
     Native().OnTakeScreenshot([&second](const std::string&) { ++second; });
@@ -177,7 +182,12 @@ TEST_F(SNativeMobileServicesTest, ConnectivityCheckGivesUpAfterThreeSecondsWhate
     Platform::StandInSettings::Set("connectivity.url", server.Url());
     int answers = 0;
     bool reachable = true;
-    Native().OnCheckInternetConnection([&](bool ok) { ++answers; reachable = ok; }, 10);
+    Native().OnCheckInternetConnection(
+        [&](bool ok) {
+            ++answers;
+            reachable = ok;
+        },
+        10);
     // Well before the 10 s asked for, the 3 s limit has answered.
     EXPECT_TRUE(FramesUntil([&] { return answers > 0; }, 7));
     EXPECT_FALSE(reachable);
@@ -188,8 +198,7 @@ TEST_F(SNativeMobileServicesTest, EmptyEmailBodyOpensTheMailAppWithAnEmptyText) 
     RecordingProgram mailer;
     Platform::StandInSettings::Set("mailer", mailer.script());
     Native().SendEmail("Feedback", "", "support@example.com");
-    EXPECT_EQ(mailer.Arguments(),
-              (std::vector<std::string>{"1", "mailto:support@example.com?subject=Feedback&body="}));
+    EXPECT_EQ(mailer.Arguments(), (std::vector<std::string>{"1", "mailto:support@example.com?subject=Feedback&body="}));
 }
 
 TEST_F(SNativeMobileServicesTest, MailFailureIsOnlyLogged) {

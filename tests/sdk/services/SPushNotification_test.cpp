@@ -47,7 +47,7 @@ TEST_F(SPushNotificationTest, BlockOffMeansNoComponent) {
 
 TEST_F(SPushNotificationTest, EachPauseShufflesAllSixAndPlansTheFirstFourOverFourDays) {
     StartSdk(Config(Reminders(6)));
-    Step();  // the planner's first frame
+    Step(); // the planner's first frame
     ASSERT_NE(sdk->Noti(), nullptr);
     std::vector<std::string> original = Titles();
     std::vector<std::vector<std::string>> orders;
@@ -61,7 +61,8 @@ TEST_F(SPushNotificationTest, EachPauseShufflesAllSixAndPlansTheFirstFourOverFou
         for (std::size_t i = 0; i < plan.size(); ++i) {
             EXPECT_EQ(plan[i].title, now[i]);
             EXPECT_EQ(plan[i].delayHours, static_cast<int>(i + 2) * 24);
-            EXPECT_TRUE(plan[i].smallIcon == "icon_0" || plan[i].smallIcon == "icon_1" || plan[i].smallIcon == "icon_2");
+            EXPECT_TRUE(plan[i].smallIcon == "icon_0" || plan[i].smallIcon == "icon_1" ||
+                        plan[i].smallIcon == "icon_2");
         }
         orders.push_back(now);
     }

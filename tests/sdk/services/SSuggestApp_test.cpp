@@ -8,8 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
-#include <thread>
 #include <set>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 #include "support/DisplayTextFit.h"
@@ -25,9 +25,15 @@ class SuggestTest : public SuggestFixture {
 protected:
     // A promoted game whose media the local server serves at /media/<id>.
     Json Game(const std::string& id, const std::string& type, Json extra = Json::object()) {
-        Json game = {{"GameID", id},           {"GameName", " Game " + id + " "}, {"AppID", "com.maker." + id},
-                     {"Type", type},           {"ApplyLang", 1},                  {"ResUrl", server.Url("/media/" + id)},
-                     {"LocalPath", ""},        {"ResH", 540},                     {"ResW", 960}};
+        Json game = {{"GameID", id},
+                     {"GameName", " Game " + id + " "},
+                     {"AppID", "com.maker." + id},
+                     {"Type", type},
+                     {"ApplyLang", 1},
+                     {"ResUrl", server.Url("/media/" + id)},
+                     {"LocalPath", ""},
+                     {"ResH", 540},
+                     {"ResW", 960}};
         game.merge_patch(extra);
         return game;
     }
@@ -84,9 +90,10 @@ TEST_F(SuggestTest, InitMakesTheFoldersAndKeepsOnlyOtherGamesNotDoneAndForEnglis
         Restart();
         Platform::PlayerPrefs::DeleteAll();
         SDataManager::DoneSuggestApp("done");
-        Start(Config(Json::array({Game("fourinrow", "image"), Game("done", "image"), Game("vn", "image", {{"ApplyLang", 0}}),
-                                  Game("en", "image"), Game("any", "image", {{"ApplyLang", -1}})}),
-                     {{"App", {{"ApplyLang", c.applyLang}}}}));
+        Start(Config(
+            Json::array({Game("fourinrow", "image"), Game("done", "image"), Game("vn", "image", {{"ApplyLang", 0}}),
+                         Game("en", "image"), Game("any", "image", {{"ApplyLang", -1}})}),
+            {{"App", {{"ApplyLang", c.applyLang}}}}));
         ASSERT_NE(Suggest(), nullptr);
         EXPECT_EQ(Ids(), c.kept);
     }
@@ -119,7 +126,8 @@ TEST_F(SuggestTest, OnlyTwoMediaDownloadsStartPerRunAndTheVideoFollowsInALaterRu
 }
 
 TEST_F(SuggestTest, GifGamesAreReadyOnlyWithALocalPathOrAFileAlreadyThere) {
-    Start(Config(Json::array({Game("anim", "gif"), Game("packaged", "Gif", {{"LocalPath", "Textures/Suggest/reversi"}})})));
+    Start(Config(
+        Json::array({Game("anim", "gif"), Game("packaged", "Gif", {{"LocalPath", "Textures/Suggest/reversi"}})})));
     const auto& list = manager->Data()->Suggest.Packages;
     EXPECT_FALSE(Suggest()->IsReadyByRes(list[0]));
     EXPECT_TRUE(Suggest()->IsReadyByRes(list[1]));
@@ -140,12 +148,9 @@ TEST_F(SuggestTest, AForceIdThatIsDoneOrNotReadyGivesWayToTheFirstReadyGame) {
         const char* expected;
     };
     const Case cases[] = {
-        {"ready", "forced", false, true, "forced"},
-        {"ready, with spaces around", "  forced ", false, true, "forced"},
-        {"done", "forced", true, true, "first"},
-        {"not ready", "forced", false, false, "first"},
-        {"unknown", "nobody", false, true, "first"},
-        {"none", "", false, true, "first"},
+        {"ready", "forced", false, true, "forced"},  {"ready, with spaces around", "  forced ", false, true, "forced"},
+        {"done", "forced", true, true, "first"},     {"not ready", "forced", false, false, "first"},
+        {"unknown", "nobody", false, true, "first"}, {"none", "", false, true, "first"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,7 +186,8 @@ TEST_F(SuggestTest, PopupTextsAreEnglishExactlyWhenTheSdkIs) {
         EXPECT_TRUE(manager->IsShowedSuggest());
         EXPECT_EQ(popup->tmpTitle->text, c.title);
         EXPECT_EQ(popup->tmpPlay->text, c.play);
-        EXPECT_EQ(DisplayOverflows(popup->gameObject()), std::vector<std::string>{}) << "the texts fit in either language";
+        EXPECT_EQ(DisplayOverflows(popup->gameObject()), std::vector<std::string>{})
+            << "the texts fit in either language";
         EXPECT_EQ(popup->tmpNameGame->text, "Game pic");
         ASSERT_NE(popup->imgGame->sprite, nullptr);
         EXPECT_EQ(popup->imgGame->sprite->Name(), "Textures/Suggest/reversi");
@@ -197,7 +203,7 @@ TEST_F(SuggestTest, ShowCloseAndShowAgainMakesANewPopup) {
     auto* first = Popup();
     ASSERT_NE(first, nullptr);
     const auto firstId = first->gameObject().InstanceId();
-    manager->ShowSuggestPopup();  // shown again while up: the same popup stays
+    manager->ShowSuggestPopup(); // shown again while up: the same popup stays
     EXPECT_EQ(Popup(), first);
     EXPECT_TRUE(manager->IsShowedSuggest());
 
@@ -280,8 +286,14 @@ TEST_F(SuggestTest, DownloadsReplaceAFileOnlyWithUsableContent) {
     Serve("/clip", goodClip);
     Serve("/bad-clip", std::string(5000, 'z'));
     Serve("/big", "{\"pad\": \"" + std::string(1u << 20, 'a') + "\"}");
-    s.Get("/404", [](const httplib::Request&, httplib::Response& r) { r.status = 404; r.set_content("{}", "application/json"); });
-    s.Get("/500", [](const httplib::Request&, httplib::Response& r) { r.status = 500; r.set_content("{}", "application/json"); });
+    s.Get("/404", [](const httplib::Request&, httplib::Response& r) {
+        r.status = 404;
+        r.set_content("{}", "application/json");
+    });
+    s.Get("/500", [](const httplib::Request&, httplib::Response& r) {
+        r.status = 500;
+        r.set_content("{}", "application/json");
+    });
     s.Get("/loop", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/loop"); });
     s.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/config"); });
     s.Get("/silent", [this](const httplib::Request&, httplib::Response&) { server.Hang(); });
@@ -304,14 +316,18 @@ TEST_F(SuggestTest, DownloadsReplaceAFileOnlyWithUsableContent) {
         bool replaces;
     };
     const Case cases[] = {
-        {AppConfig, "/config", true},   {AppConfig, "/moved", true},     {AppConfig, "/404", false},
-        {AppConfig, "/500", false},     {AppConfig, "/empty", false},    {AppConfig, "/blank", false},
-        {AppConfig, "/text", false},    {AppConfig, "/array", false},    {AppConfig, "/number", false},
-        {AppConfig, "/broken-json", false}, {AppConfig, "/truncated", false}, {AppConfig, "/silent", false},
-        {AppConfig, "/big", false},     {AppConfig, "/loop", false},     {SuggestList, "/list", true},
-        {SuggestList, "/array", false}, {SuggestList, "/text", false},   {Picture, "/png", true},
-        {Picture, "/bad-png", false},   {Picture, "/empty", false},      {Picture, "/404", false},
-        {Picture, "/config", false},    {Video, "/clip", true},          {Video, "/bad-clip", false},
+        {AppConfig, "/config", true},     {AppConfig, "/moved", true},
+        {AppConfig, "/404", false},       {AppConfig, "/500", false},
+        {AppConfig, "/empty", false},     {AppConfig, "/blank", false},
+        {AppConfig, "/text", false},      {AppConfig, "/array", false},
+        {AppConfig, "/number", false},    {AppConfig, "/broken-json", false},
+        {AppConfig, "/truncated", false}, {AppConfig, "/silent", false},
+        {AppConfig, "/big", false},       {AppConfig, "/loop", false},
+        {SuggestList, "/list", true},     {SuggestList, "/array", false},
+        {SuggestList, "/text", false},    {Picture, "/png", true},
+        {Picture, "/bad-png", false},     {Picture, "/empty", false},
+        {Picture, "/404", false},         {Picture, "/config", false},
+        {Video, "/clip", true},           {Video, "/bad-clip", false},
         {Video, "/png", false},
     };
     const std::map<std::string, std::string> bodies = {{"/config", "{\"ID\": 7, \"IsDownload\": 1}"},
@@ -368,7 +384,7 @@ TEST_F(SuggestTest, BadNetworkAnswersLeaveEveryFileAsItWasAndNoFrameWaitsForThem
     int tried = 0;
     for (const BadAnswers::Answer& answer : bad.All("")) {
         SCOPED_TRACE(answer.name);
-        std::map<std::string, std::string> files;  // kind -> path
+        std::map<std::string, std::string> files; // kind -> path
         for (const auto& [kind, old] : oldContent) {
             const std::string id = "game-" + answer.name;
             files[kind] = kind == "config"    ? SSuggestApp::ConfigPath() + "/" + answer.name + "-config.json"
@@ -427,7 +443,8 @@ TEST_F(SuggestTest, GameIdsThatAreNotPlainFileNamesNeverReachTheFileSystem) {
         EXPECT_EQ(SSuggestApp::GetRemoteImagePath(id), "") << id;
         EXPECT_EQ(SSuggestApp::GetRemoteVideoPath(id), "") << id;
     }
-    for (const auto& item : manager->Data()->Suggest.Packages) EXPECT_FALSE(Suggest()->IsReadyByRes(item)) << item.GameID;
+    for (const auto& item : manager->Data()->Suggest.Packages)
+        EXPECT_FALSE(Suggest()->IsReadyByRes(item)) << item.GameID;
     EXPECT_FALSE(Suggest()->GetReadySuggest());
     EXPECT_FALSE(fs::exists(fs::path(data.Path()) / "x.png"));
     EXPECT_FALSE(fs::exists(fs::path(data.Path()).parent_path() / "x.png"));
@@ -460,7 +477,7 @@ TEST_F(SuggestTest, ADownloadedPictureThatDoesNotDecodeCountsAsMissing) {
         const char* name;
         const char* localPath;
         const char* accId;
-        const char* shownSprite;  // nullptr: nothing to show, the game is marked done
+        const char* shownSprite; // nullptr: nothing to show, the game is marked done
     };
     const Case cases[] = {
         {"packaged picture", "Textures/Suggest/dotsandboxes", "inhouse", "Textures/Suggest/dotsandboxes"},
@@ -545,8 +562,9 @@ TEST_F(SuggestTest, ThePopupAppearsAtStartOnlyWhenTheStartRuleAllows) {
         Restart();
         Platform::PlayerPrefs::DeleteAll();
         disableOpen = !c.appOpenAds;
-        Start(Config(Json::array({Game("pic", "image", {{"LocalPath", "Textures/Suggest/reversi"}})}),
-                     {{"IsDownload", 0}, {"Suggest", {{"ShowFrequency", c.frequency}, {"OpenAppCount", c.openAppCount}}}}));
+        Start(Config(
+            Json::array({Game("pic", "image", {{"LocalPath", "Textures/Suggest/reversi"}})}),
+            {{"IsDownload", 0}, {"Suggest", {{"ShowFrequency", c.frequency}, {"OpenAppCount", c.openAppCount}}}}));
         Step();
         EXPECT_EQ(manager->IsShowedSuggest(), c.expected);
     }

@@ -27,10 +27,10 @@
 #include "platform/ui/RegisterRenderComponents.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/WidgetComponents.h"
+#include "sdk/core/RegisterSdkComponents.h"
 #include "sdk/core/SDataManager.h"
 #include "sdk/core/SListenerManager.h"
 #include "sdk/core/SManager.h"
-#include "sdk/core/RegisterSdkComponents.h"
 #include "sdk/services/SSuggestApp.h"
 #include "sdk/services/SuggestPopup.h"
 #include "support/EngineFixture.h"
@@ -50,21 +50,19 @@ protected:
         Platform::RegisterWidgetComponents();
         InHouseSDK::RegisterSdkComponents();
         Platform::LinkOpener::SetLaunchPrograms(false);
-        linkObserver = Platform::LinkOpener::AddObserver([this](const std::string& url, Platform::LinkOpener::Outcome) {
-            opened.push_back(url);
-        });
+        linkObserver = Platform::LinkOpener::AddObserver(
+            [this](const std::string& url, Platform::LinkOpener::Outcome) { opened.push_back(url); });
         canvas = Platform::GameObject::Create("Canvas");
         canvas->AddComponent<Platform::Canvas>();
     }
     void TearDown() override {
         Platform::LinkOpener::RemoveObserver(linkObserver);
-        if (listening && InHouseSDK::SListenerManager::HasInstance())
-        {
+        if (listening && InHouseSDK::SListenerManager::HasInstance()) {
             InHouseSDK::SListenerManager::Instance().UnregisterAll(Listener::Bind(this, &SuggestFixture::OnRecord));
             InHouseSDK::SListenerManager::Instance().UnregisterAll(Listener::Bind(this, &SuggestFixture::OnShown));
         }
         Platform::TweenManager::Clear();
-        EngineFixture::TearDown();  // destroys the SDK's objects: downloads still running are aborted
+        EngineFixture::TearDown(); // destroys the SDK's objects: downloads still running are aborted
         InHouseSDK::SingletonRegistry::ResetAll();
         Platform::PlayerPrefs::Close();
         Platform::Template::ClearCache();
@@ -76,13 +74,14 @@ protected:
 
     // Routes answering `body` at `path`, counting the requests.
     void Serve(const std::string& path, std::string body, const char* type = "application/octet-stream") {
-        server.Server().Get(path, [this, path, body = std::move(body), type](const httplib::Request&, httplib::Response& r) {
-            {
-                std::lock_guard lock(hitsMutex);
-                ++hits[path];
-            }
-            r.set_content(body, type);
-        });
+        server.Server().Get(path,
+                            [this, path, body = std::move(body), type](const httplib::Request&, httplib::Response& r) {
+                                {
+                                    std::lock_guard lock(hitsMutex);
+                                    ++hits[path];
+                                }
+                                r.set_content(body, type);
+                            });
     }
     int Hits(const std::string& path) {
         std::lock_guard lock(hitsMutex);
@@ -91,7 +90,8 @@ protected:
 
     // Writes the configuration that the next start reads, and starts the SDK manager.
     InHouseSDK::SManager* Start(const std::string& configJson) {
-        EXPECT_TRUE(Platform::FileSystem::WriteAllTextAtomic(InHouseSDK::SDataManager::GetRemoteConfigPath(), configJson));
+        EXPECT_TRUE(
+            Platform::FileSystem::WriteAllTextAtomic(InHouseSDK::SDataManager::GetRemoteConfigPath(), configJson));
         manager = &InHouseSDK::SManager::Instance();
         manager->Init(false);
         ListenToSdkBus();
@@ -101,7 +101,8 @@ protected:
     InHouseSDK::SuggestPopup* Popup() const {
         if (!manager || !manager->ContainerUI()) return nullptr;
         for (const auto& child : manager->ContainerUI()->Children())
-            if (auto* popup = child->GetComponent<InHouseSDK::SuggestPopup>(); popup && !child->IsDestroying()) return popup;
+            if (auto* popup = child->GetComponent<InHouseSDK::SuggestPopup>(); popup && !child->IsDestroying())
+                return popup;
         return nullptr;
     }
 
@@ -120,7 +121,7 @@ protected:
     TempFolder data;
     Platform::GameObject* canvas = nullptr;
     InHouseSDK::SManager* manager = nullptr;
-    bool disableOpen = true;  // read by the configuration the next start writes
+    bool disableOpen = true; // read by the configuration the next start writes
     std::vector<std::string> opened;
     std::vector<std::string> records;
     std::vector<bool> shown;

@@ -43,7 +43,8 @@ protected:
         Platform::GamesService::Reset();
         // One request per connection: idle keep-alive connections would hold the server's threads.
         server.Server().set_keep_alive_max_count(1);
-        server.Server().Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("{}", "application/json"); });
+        server.Server().Get(
+            "/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("{}", "application/json"); });
     }
     void TearDown() override {
         Platform::ServiceWorker::WaitIdle();
@@ -67,9 +68,9 @@ TEST_F(ThreadedCallbacksTest, AnswersFromManyThreadsAtOnceEachReachTheMainThread
 
     constexpr int kThreads = 6;
     constexpr int kEach = 120;
-    constexpr int kLoadsEach = kEach / 5;       // every fifth step loads an ad
-    constexpr int kDownloadsEach = kEach / 10;  // every tenth step downloads
-    constexpr int kWaitedEach = kEach / 20;     // every twentieth async task is waited for
+    constexpr int kLoadsEach = kEach / 5;      // every fifth step loads an ad
+    constexpr int kDownloadsEach = kEach / 10; // every tenth step downloads
+    constexpr int kWaitedEach = kEach / 20;    // every twentieth async task is waited for
 
     // Written on the main thread only: a race shows in the thread sanitizer, a wrong thread here.
     std::vector<std::string> queued, tasks, dispatched, served, downloads, adsAnswered;
@@ -85,23 +86,40 @@ TEST_F(ThreadedCallbacksTest, AnswersFromManyThreadsAtOnceEachReachTheMainThread
         threads.emplace_back([&, t] {
             while (!go) std::this_thread::yield();
             for (int i = 0; i < kEach; ++i) {
-                const std::string note = std::to_string(t) + ":" + std::to_string(i);  // made here, read there
-                SManager::RunOnMainThread([&, note] { onMain(); queued.push_back(note); });
-                InHouseSDK::STask task = SManager::EnqueueAsync([&, note] { onMain(); tasks.push_back(note); });
+                const std::string note = std::to_string(t) + ":" + std::to_string(i); // made here, read there
+                SManager::RunOnMainThread([&, note] {
+                    onMain();
+                    queued.push_back(note);
+                });
+                InHouseSDK::STask task = SManager::EnqueueAsync([&, note] {
+                    onMain();
+                    tasks.push_back(note);
+                });
                 if (i % 20 == 0 && task.Wait()) ++waited;
-                Platform::MainThreadDispatcher::Post([&, note] { onMain(); dispatched.push_back(note); });
+                Platform::MainThreadDispatcher::Post([&, note] {
+                    onMain();
+                    dispatched.push_back(note);
+                });
                 Platform::ServiceWorker::Post([&, note] {
-                    SManager::RunOnMainThread([&, note] { onMain(); served.push_back(note); });
+                    SManager::RunOnMainThread([&, note] {
+                        onMain();
+                        served.push_back(note);
+                    });
                 });
                 if (i % 5 == 0) {
                     const auto answered = [&, note](bool) {
                         ++loadAnswers;
-                        SManager::RunOnMainThread([&, note] { onMain(); adsAnswered.push_back(note); });
+                        SManager::RunOnMainThread([&, note] {
+                            onMain();
+                            adsAnswered.push_back(note);
+                        });
                     };
                     if (i % 10 == 0)
-                        Platform::InterstitialAd::Load("inter", {}, [answered](auto ad, auto) { answered(ad != nullptr); });
+                        Platform::InterstitialAd::Load("inter", {},
+                                                       [answered](auto ad, auto) { answered(ad != nullptr); });
                     else
-                        Platform::RewardedAd::Load("reward", {}, [answered](auto ad, auto) { answered(ad != nullptr); });
+                        Platform::RewardedAd::Load("reward", {},
+                                                   [answered](auto ad, auto) { answered(ad != nullptr); });
                 }
                 if (i % 10 == 0) {
                     Platform::HttpRequest request;
@@ -135,9 +153,15 @@ TEST_F(ThreadedCallbacksTest, AnswersFromManyThreadsAtOnceEachReachTheMainThread
     };
     for (int frame = 0; frame < 6000 && !done(); ++frame) {
         if (frame < kAsked) {
-            Platform::AnalyticsService::CheckAndFixDependenciesAsync([&](auto) { onMain(); ++checks; });
+            Platform::AnalyticsService::CheckAndFixDependenciesAsync([&](auto) {
+                onMain();
+                ++checks;
+            });
             Platform::GamesService::ReportScore(frame, "leaderboard_win_ai", [&](bool) {
-                SManager::RunOnMainThread([&] { onMain(); ++scores; });
+                SManager::RunOnMainThread([&] {
+                    onMain();
+                    ++scores;
+                });
             });
             reviews.push_back(review.RequestReviewFlow());
         }
@@ -146,8 +170,8 @@ TEST_F(ThreadedCallbacksTest, AnswersFromManyThreadsAtOnceEachReachTheMainThread
     }
     for (std::thread& thread : threads) thread.join();
 
-    EXPECT_TRUE(done()) << queued.size() << " " << tasks.size() << " " << dispatched.size() << " " << served.size() << " "
-                        << adsAnswered.size() << " " << downloads.size() << " " << checks << " " << scores;
+    EXPECT_TRUE(done()) << queued.size() << " " << tasks.size() << " " << dispatched.size() << " " << served.size()
+                        << " " << adsAnswered.size() << " " << downloads.size() << " " << checks << " " << scores;
     EXPECT_EQ(offMain, 0) << "an answer touched the game off the main thread";
     EXPECT_EQ(loadAnswers, kThreads * kLoadsEach) << "an ad load answered twice";
     EXPECT_EQ(waited, kThreads * kWaitedEach);

@@ -87,7 +87,7 @@ TEST_F(SdkPopupsTest, AForceRecordWithoutAnAddressHidesTheDialogAndIsStillRecord
     popup->Show(Payload("not a record"));
     EXPECT_TRUE(popup->IsHide());
     EXPECT_FALSE(popup->Record().has_value());
-    popup->OnClickedDownloadButton();  // no record: nothing opens
+    popup->OnClickedDownloadButton(); // no record: nothing opens
     EXPECT_EQ(records, (std::vector<std::string>{"s_force_show", "s_force_show"}));
     EXPECT_TRUE(links.empty());
 }
@@ -145,8 +145,10 @@ TEST_F(SdkPopupsTest, TheContainerTakesTheReferenceSizeOnlyUnderAScalingCanvas) 
 }
 
 TEST_F(SdkPopupsTest, SwitchingAToggleTwiceBringsBackTheLookItStartedWith) {
-    auto prefab = Platform::Template::Parse(R"({"components": [{"type": "SToggleButton", "gEnable": "On", "gDisable": "Off"}],
-        "children": [{"name": "On"}, {"name": "Off"}]})", "test/toggle");
+    auto prefab =
+        Platform::Template::Parse(R"({"components": [{"type": "SToggleButton", "gEnable": "On", "gDisable": "Off"}],
+        "children": [{"name": "On"}, {"name": "Off"}]})",
+                                  "test/toggle");
     ASSERT_NE(prefab, nullptr);
     auto* toggle = prefab->Instantiate(canvas)->GetComponent<SToggleButton>();
     ASSERT_NE(toggle, nullptr);
@@ -161,6 +163,6 @@ TEST_F(SdkPopupsTest, SwitchingAToggleTwiceBringsBackTheLookItStartedWith) {
     EXPECT_TRUE(toggle->IsEnable());
     EXPECT_TRUE(toggle->gEnable.Get()->ActiveSelf());
     EXPECT_FALSE(toggle->gDisable.Get()->ActiveSelf());
-    toggle->SetIsEnable(false);  // the state only
+    toggle->SetIsEnable(false); // the state only
     EXPECT_TRUE(toggle->gEnable.Get()->ActiveSelf());
 }
