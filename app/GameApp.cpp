@@ -13,10 +13,8 @@
 #include "app/DemoController.h"
 #include "app/PrefsTrace.h"
 #include "app/ScriptRunner.h"
-#include "framework/ui/RegisterFrameworkComponents.h"
-#include "game/screens/RegisterGameComponents.h"
+#include "game/screens/GameRuntime.h"
 #include "game/screens/SdkHooks.h"
-#include "game/screens/SdkLiveHooks.h"
 #include "platform/ads/ConsentInformation.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/audio/AudioBackend.h"
@@ -27,28 +25,19 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/diagnostics/LogHistory.h"
-#include "platform/diagnostics/RegisterDiagnosticsComponents.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/LinkOpener.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/LayoutSystem.h"
-#include "platform/ui/RegisterRenderComponents.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/UIRenderSystem.h"
-#include "platform/ui/WidgetComponents.h"
 #include "sdk/cheat/RegisterCheatComponents.h"
 #include "sdk/cheat/SCheatTool.h"
-#include "sdk/core/RegisterSdkComponents.h"
-#include "sdk/services/RegisterServiceComponents.h"
 #include "sdk/services/SSuggestApp.h"
 
 namespace {
@@ -241,27 +230,7 @@ int RunGame(const Options& options) {
         return 1;
     }
 
-    // The window's sound device opens while the first frames are made: nothing plays before
-    // the first tap, and opening it (or finding there is none) would hold up the first frame.
-    if (options.headless)
-        Platform::AudioBackend::Init(false);
-    else
-        Platform::AudioBackend::InitInBackground();
-    // A headless run opens no browser: links are logged and told to observers only.
-    Platform::LinkOpener::SetLaunchPrograms(!options.headless);
-    Platform::RegisterRenderComponents();
-    Platform::RegisterWidgetComponents();
-    Platform::RegisterDiagnosticsComponents();
-    RegisterFrameworkComponents();
-    RegisterServiceComponents();
-    RegisterGameComponents();
-    InHouseSDK::RegisterSdkComponents();
-    // The screens reach the SDK through these from now on; they look the SDK up at every call.
-    SdkHooks::Install(std::make_unique<SdkLiveHooks>());
-    Platform::TweenManager::Install();
-    Platform::EventSystem::Current().Install();
-    Platform::LayoutSystem::Install();
-    Platform::UIRenderSystem::Install(*display);
+    InstallGameRuntime(*display, !options.headless);
 
     if (options.developer) {
         // The developer console: its hold area joins every loaded scene's canvas.

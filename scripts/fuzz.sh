@@ -12,7 +12,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-5}"
 shift || true
 jobs="${FIAR_JOBS:-$(nproc)}"
-build="${FIAR_FUZZ_BUILD_DIR:-$root/build-fuzz}"  # FIAR_FUZZ_BUILD_DIR: elsewhere, for a read-only checkout
+build="$(realpath -m "${FIAR_FUZZ_BUILD_DIR:-$root/build-fuzz}")"  # FIAR_FUZZ_BUILD_DIR: elsewhere, for a read-only checkout
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

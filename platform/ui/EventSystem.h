@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/ui/EventHandlers.h"

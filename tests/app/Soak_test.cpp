@@ -28,16 +28,14 @@
 #include "app/ScriptRunner.h"
 #include "framework/Listener.h"
 #include "framework/ListenerManager.h"
-#include "framework/ui/RegisterFrameworkComponents.h"
 #include "framework/ui/UIManager.h"
 #include "game/rules/Board.h"
 #include "game/rules/Cell.h"
 #include "game/rules/CommandManager.h"
 #include "game/screens/GameManager.h"
+#include "game/screens/GameRuntime.h"
 #include "game/screens/GameScreen.h"
-#include "game/screens/RegisterGameComponents.h"
 #include "game/screens/SdkHooks.h"
-#include "game/screens/SdkLiveHooks.h"
 #include "platform/ads/ConsentInformation.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/audio/AudioBackend.h"
@@ -45,22 +43,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/diagnostics/RegisterDiagnosticsComponents.h"
 #include "platform/render/Display.h"
-#include "platform/services/LinkOpener.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/LayoutSystem.h"
-#include "platform/ui/RegisterRenderComponents.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/UIRenderSystem.h"
-#include "platform/ui/WidgetComponents.h"
-#include "sdk/core/RegisterSdkComponents.h"
-#include "sdk/services/RegisterServiceComponents.h"
 
 namespace fs = std::filesystem;
 
@@ -144,20 +133,7 @@ protected:
         Platform::Random::InitState(static_cast<unsigned>(Setting("FIAR_SOAK_SEED", 16)));
         display = Platform::Display::OpenHeadless(270, 480);
         ASSERT_TRUE(display);
-        Platform::AudioBackend::Init(false);
-        Platform::LinkOpener::SetLaunchPrograms(false);
-        Platform::RegisterRenderComponents();
-        Platform::RegisterWidgetComponents();
-        Platform::RegisterDiagnosticsComponents();
-        RegisterFrameworkComponents();
-        RegisterServiceComponents();
-        RegisterGameComponents();
-        InHouseSDK::RegisterSdkComponents();
-        SdkHooks::Install(std::make_unique<SdkLiveHooks>());
-        Platform::TweenManager::Install();
-        Platform::EventSystem::Current().Install();
-        Platform::LayoutSystem::Install();
-        Platform::UIRenderSystem::Install(*display);
+        InstallGameRuntime(*display, false);
         Platform::SceneManager::RegisterScene("Start", [](Platform::Scene&) {
             if (auto scene = Platform::Template::Load("Scenes/Start")) scene->Instantiate(nullptr);
         });

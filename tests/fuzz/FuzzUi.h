@@ -6,25 +6,17 @@
 
 #include "FuzzApp.h"
 #include "framework/SSingleton.h"
-#include "framework/ui/RegisterFrameworkComponents.h"
-#include "game/screens/RegisterGameComponents.h"
+#include "game/screens/GameRuntime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/diagnostics/RegisterDiagnosticsComponents.h"
 #include "platform/render/Display.h"
 #include "platform/render/InputQueue.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/LayoutSystem.h"
-#include "platform/ui/RegisterRenderComponents.h"
-#include "platform/ui/UIRenderSystem.h"
-#include "platform/ui/WidgetComponents.h"
 #include "sdk/cheat/RegisterCheatComponents.h"
-#include "sdk/core/RegisterSdkComponents.h"
-#include "sdk/services/RegisterServiceComponents.h"
 
 namespace FuzzUi {
 
@@ -34,20 +26,10 @@ constexpr int kScreenHeight = 960;
 inline void SetUpOnce() {
     static std::unique_ptr<Platform::Display> display = [] {
         FuzzApp::DataFolder();
-        Platform::RegisterRenderComponents();
-        Platform::RegisterWidgetComponents();
-        Platform::RegisterDiagnosticsComponents();
-        RegisterFrameworkComponents();
-        RegisterServiceComponents();
-        RegisterGameComponents();
-        InHouseSDK::RegisterSdkComponents();
-        RegisterCheatComponents();
         auto opened = Platform::Display::OpenHeadless(kScreenWidth, kScreenHeight);
         if (!opened) std::abort();
-        Platform::UIRenderSystem::Install(*opened);
-        Platform::EventSystem::Current().Install();
-        Platform::LayoutSystem::Install();
-        Platform::TweenManager::Install();
+        InstallGameRuntime(*opened, false);
+        RegisterCheatComponents();
         return opened;
     }();
 }
