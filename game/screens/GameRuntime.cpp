@@ -8,7 +8,6 @@
 #include "game/screens/SdkLiveHooks.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/diagnostics/RegisterDiagnosticsComponents.h"
-#include "platform/render/Display.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
