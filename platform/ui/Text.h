@@ -45,15 +45,16 @@ public:
 
     void Draw(Renderer& renderer, float alpha) override;
 
-private:
     struct Fitted {
         std::string text;
         int pixelSize = 0;
     };
-    float UnitScale() const;
-    // What is drawn in a rectangle `width` pixels wide: `text` at PixelSize(), or shrunk and cut
-    // as minFontSize and ellipsis say. Kept for the last inputs, since most frames repeat them.
+    // What Draw draws in a rectangle `width` pixels wide: `text` at PixelSize(), or shrunk and
+    // cut as minFontSize and ellipsis say. Kept for the last inputs, since most frames repeat them.
     const Fitted& FitTo(float width);
+
+private:
+    float UnitScale() const;
 
     Fitted fitted;
     std::string fittedFor;

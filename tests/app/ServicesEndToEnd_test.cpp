@@ -49,9 +49,9 @@ TEST_F(ServicesEndToEnd, ThreeWinsArePostedAndTheLeaderboardScreenFromTheResultP
     GameRun run = Play((fs::path(FIAR_SOURCE_ASSETS) / "../scripts/examples/three-wins-leaderboard.txt").string());
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"LEADERBOARDS\"")) << run.out;
-    EXPECT_TRUE(run.Shows("\"text\":\"leaderboard_wins_against_the_computer\"")) << run.out;
+    EXPECT_TRUE(run.Shows("\"text\":\"Wins against the computer\"")) << run.out;
     // The row's score is the dump line after its name.
-    const auto name = run.out.find("\"text\":\"leaderboard_wins_against_the_computer\"");
+    const auto name = run.out.find("\"text\":\"Wins against the computer\"");
     ASSERT_NE(name, std::string::npos) << run.out;
     const auto start = run.out.find('\n', name) + 1;
     const std::string scoreLine = run.out.substr(start, run.out.find('\n', start) - start);
