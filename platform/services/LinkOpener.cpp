@@ -59,11 +59,20 @@ void Tell(const std::string& url, LinkOpener::Outcome outcome) {
     for (const auto& observer : copies) observer(url, outcome);
 }
 
+// The site of a web address ("play.google.com"), short enough for one line of a toast; other
+// addresses as they are.
+std::string HostOf(const std::string& address) {
+    const std::size_t scheme = address.find("://");
+    if (scheme == std::string::npos) return address;
+    const std::size_t start = scheme + 3;
+    return address.substr(start, address.find_first_of("/?#", start) - start);
+}
+
 // The player sees that nothing will open (a toast) and the log says why; the observers hear
 // `outcome`. From any thread: the toast and the observers run on the main thread.
 void TellNotOpened(const std::string& address, LinkOpener::Outcome outcome) {
     MainThreadDispatcher::Post([address, outcome] {
-        Toast::Show("The page could not be opened", address);
+        Toast::Show("The page could not be opened", "Nothing on this computer could open " + HostOf(address) + ".");
         Tell(address, outcome);
     });
 }
@@ -82,8 +91,10 @@ bool Spawn(const std::string& program, const std::string& address) {
         if (waitpid(pid, &status, 0) != pid || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return;
         const std::string how = WIFEXITED(status) ? "ended with status " + std::to_string(WEXITSTATUS(status))
                                                   : "was stopped by signal " + std::to_string(WTERMSIG(status));
-        Debug::LogWarning("Could not open " + address + ": " + program + " " + how +
-                          " (is a web browser installed?); the game carries on.");
+        // An error, not a warning: the player asked for the page, and the SDK keeps only errors
+        // on the terminal, where this is the one trace of what went wrong.
+        Debug::LogError("Could not open " + address + ": " + program + " " + how +
+                        " (is a web browser installed?); the game carries on.");
         TellNotOpened(address, LinkOpener::Outcome::Failed);
     }).detach();
     return true;
@@ -120,8 +131,8 @@ LinkOpener::Outcome LinkOpener::Open(std::string_view url) {
         return Outcome::Recorded;
     }
     if (!Spawn(program, address)) {
-        Debug::LogWarning("Cannot open " + address + ": the program " + program +
-                          " is missing (install xdg-utils); the game carries on.");
+        Debug::LogError("Cannot open " + address + ": the program " + program +
+                        " is missing (install xdg-utils); the game carries on.");
         TellNotOpened(address, Outcome::NoOpener);
         return Outcome::NoOpener;
     }

@@ -7,7 +7,8 @@
 // Anything else is refused and logged. The address is handed to the opener program
 // ("xdg-open") as one argument, never through a shell, so no address can run a command.
 // A missing opener, or one that ends in failure (xdg-open with no browser to hand the page
-// to), is logged and shown in a toast ("The page could not be opened"), and the game carries on.
+// to), is logged (an error, with the whole address and the cause) and shown in a toast ("The page
+// could not be opened", naming the site), and the game carries on.
 //
 // Every request is also told to the observers (tests, the developer console) whether or not
 // a program was started: at once, or for a missing opener or a failed one on the main thread

@@ -121,7 +121,7 @@ TEST_F(LinkOpenerShown, APageThatCannotBeOpenedShowsAToastAndALogLine) {
         Platform::Toast* toast = Platform::Toast::Current();
         ASSERT_NE(toast, nullptr) << c.opener;
         EXPECT_EQ(toast->Title(), "The page could not be opened");
-        EXPECT_EQ(toast->Detail(), page);
+        EXPECT_EQ(toast->Detail(), "Nothing on this computer could open play.google.com.");
         EXPECT_EQ(outcomes.back(), c.later) << c.opener;
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
             return line.rfind(std::string(c.logged) + page, 0) == 0;
