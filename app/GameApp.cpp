@@ -13,6 +13,7 @@
 #include "app/DemoController.h"
 #include "app/PrefsTrace.h"
 #include "app/ScriptRunner.h"
+#include "app/SdkScriptCommands.h"
 #include "game/screens/GameRuntime.h"
 #include "game/screens/SdkHooks.h"
 #include "platform/ads/ConsentInformation.h"
@@ -251,6 +252,7 @@ int RunGame(const Options& options) {
                 Platform::Engine::Instance().StepFrame();
             },
             display->Height(), std::cout, std::cerr);
+        AddSdkScriptCommands(runner);
         status = runner.RunText(*script, options.script);
     } else if (display->IsHeadless()) {
         // Nothing to drive the game: run the opening seconds and stop.

@@ -229,11 +229,19 @@ void ScriptRunner::RunLine(const std::string& line) {
         Platform::AppFocus::WentToBackground();
     } else if (command == "foreground" && words.size() == 1) {
         Platform::AppFocus::CameBack();
+    } else if (const auto added = commands.find(command); added != commands.end()) {
+        added->second(std::vector<std::string>(words.begin() + 1, words.end()), out);
     } else {
         throw std::runtime_error(
             "unknown command; use wait SECONDS, tap NAME, tap X Y, doubletap NAME, hold NAME SECONDS, hold X Y SECONDS, "
-            "type TEXT, key NAME, shot FILE.png, dump, background or foreground");
+            "type TEXT, key NAME, shot FILE.png, dump, background" +
+            (usages.empty() ? std::string(" or foreground") : ", foreground" + usages));
     }
+}
+
+void ScriptRunner::AddCommand(const std::string& name, const std::string& usage, Command run) {
+    commands[name] = std::move(run);
+    usages += (usages.empty() ? " or " : ", ") + usage;
 }
 
 GameObject* ScriptRunner::FindVisible(const std::string& name) {

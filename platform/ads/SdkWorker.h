@@ -43,6 +43,8 @@ public:
     // Main thread: moves every worker's clock to `now` and waits until none has a task
     // due. A clock that went back (the engine was reset) moves the queued tasks with it.
     static void AdvanceAll(double now);
+    // Waits until nothing is due and no task runs; true when it had to wait. Never from a task.
+    bool WaitIdle();
 
 private:
     struct Task {
@@ -52,8 +54,6 @@ private:
     };
     void Loop();
     void SetClock(double now);
-    // Waits until nothing is due and no task runs; true when it had to wait.
-    bool WaitIdle();
     bool HasDueTask() const;
 
     std::string name;

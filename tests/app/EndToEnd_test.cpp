@@ -428,6 +428,13 @@ TEST_F(EndToEnd, UnusableStartInputsExitNonZeroWithOneLineSayingWhy) {
         EXPECT_EQ(run.status, 2) << option;
         EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "fourinrow: " + option + " needs a path, not an empty value");
     }
+    for (const std::string origin : {"httpx://h", "http:h"}) {
+        const GameRun run = Start("--headless --download-origin " + origin);
+        EXPECT_EQ(run.status, 2) << origin;
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+                  "fourinrow: --download-origin takes an http:// or https:// address, such as http://127.0.0.1:8080")
+            << origin;
+    }
     const GameRun analysed = Start("analyse 1212121");
     EXPECT_EQ(analysed.status, 2);
     EXPECT_EQ(analysed.out, "analyse: the match is over: player 1 won with move 7\n");

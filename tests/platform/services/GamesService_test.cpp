@@ -108,6 +108,18 @@ TEST_F(GamesServiceTest, AchievementProgressOnlyGrowsAndStaysInRange) {
     EXPECT_EQ(GamesStore::Progress("first_win"), 100.0);
 }
 
+TEST(LeaderboardScreen, RowsNameTheirIdsForPeople) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"leaderboard_wins_against_the_computer", "Wins against the computer"},
+        {"achievement_first_win", "First win"},
+        {"first_win", "First win"},
+        {"leaderboard_", "Leaderboard "}, // nothing left after the prefix: kept
+        {"Already_Named", "Already Named"},
+        {"", ""},
+    };
+    for (const auto& [id, shown] : cases) EXPECT_EQ(LeaderboardScreen::DisplayName(id), shown) << id;
+}
+
 TEST_F(GamesServiceTest, LeaderboardScreenListsScoresOrSaysSignedOut) {
     GamesService::ShowLeaderboardUI();
     LeaderboardScreen* screen = LeaderboardScreen::Current();
@@ -122,6 +134,9 @@ TEST_F(GamesServiceTest, LeaderboardScreenListsScoresOrSaysSignedOut) {
     screen = LeaderboardScreen::Current();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->RowTexts(), std::vector<std::string>{"leaderboard_win_ai: 3"});
+    GameObject* name = Find("lblName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetComponent<Text>()->text, "Win ai");
     EXPECT_EQ(SceneManager::FindObjectsOfType<LeaderboardScreen>().size(), 1u);
 
     GameObject* close = Find("btnClose");

@@ -398,6 +398,50 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeWrittenIsReadAndSavesFailWithTheCause) 
     }
 }
 
+TEST_F(PlayerPrefsTest, ADeleteAllOnAStoreThatCannotBeWrittenHoldsInMemoryAndReachesTheDiskLater) {
+    PlayerPrefs::SetInt("WIN_AI", 4);
+    PlayerPrefs::SetString("NAME", "kept?");
+    PlayerPrefs::Close();
+    // Journal files that cannot be made: readable, not writable, even for the superuser.
+    ASSERT_TRUE(Platform::FileSystem::CreateDirectory(temp / "prefs.sqlite-wal"));
+    ASSERT_TRUE(Platform::FileSystem::CreateDirectory(temp / "prefs.sqlite-shm"));
+    PlayerPrefs::Open(temp.Path());
+    ASSERT_TRUE(PlayerPrefs::IsRead());
+    ASSERT_EQ(PlayerPrefs::GetInt("WIN_AI"), 4);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("AFTER", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::HasKey("WIN_AI")) << "the DeleteAll holds in memory";
+    EXPECT_FALSE(PlayerPrefs::HasKey("NAME"));
+
+    Platform::FileSystem::Delete(temp / "prefs.sqlite-wal");
+    Platform::FileSystem::Delete(temp / "prefs.sqlite-shm");
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("WIN_AI")) << "the DeleteAll reached the disk";
+    EXPECT_FALSE(PlayerPrefs::HasKey("NAME"));
+    EXPECT_EQ(PlayerPrefs::GetInt("AFTER"), 1);
+}
+
+TEST_F(PlayerPrefsTest, ASaveRefusedByABusyStoreKeepsItsChangesForTheNextSave) {
+    PlayerPrefs::SetInt("NUM_MATCH", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("NUM_MATCH", 2);
+    PlayerPrefs::DeleteKey("GONE");
+    PlayerPrefs::SetString("NEW", "x");
+    {
+        RawConnection other(temp / "prefs.sqlite");
+        ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE;")) << "another connection holds the write lock";
+        EXPECT_FALSE(PlayerPrefs::Save());
+        ASSERT_TRUE(other.Exec("COMMIT;"));
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("NUM_MATCH"), 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("NUM_MATCH"), 2) << "the refused save's change was lost";
+    EXPECT_EQ(PlayerPrefs::GetString("NEW"), "x");
+}
+
 // A folder that cannot be used (here a file sits where it should be) must not stop the game:
 // values stay in memory, Save reports failure and keeps them, and succeeds once the folder is usable.
 TEST_F(PlayerPrefsTest, UnusableFolderKeepsValuesInMemoryUntilASaveSucceeds) {

@@ -1,5 +1,8 @@
 #include "sdk/core/SDataManager.h"
 
+#include <sqlite3.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,34 @@ std::vector<std::string> GameIds(const SDataModel& model) {
     return ids;
 }
 
+// An int value as another connection (another process) reads it from the store's file now.
+std::optional<long long> OnDisk(const std::string& folder, const char* key) {
+    sqlite3* db = nullptr;
+    std::optional<long long> value;
+    if (sqlite3_open_v2((folder + "/prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(query, 1, key, -1, SQLITE_STATIC);
+            if (sqlite3_step(query) == SQLITE_ROW) value = sqlite3_column_int64(query, 0);
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close_v2(db);
+    return value;
+}
+
 } // namespace
+
+TEST_F(SDataManagerTest, TheStartUpValuesAreOnDiskRightAfterStartNotOnlyAfterAClose) {
+    WritePackaged(R"({"App": {"IsClearData": 1, "IsClearRate": 1}})");
+    StartStore();
+    EXPECT_EQ(OnDisk(data.Path(), "PLAY_PREF_OPEN_APP_COUNT"), 1);
+    EXPECT_EQ(OnDisk(data.Path(), "PLAY_PREF_CLEAR_DATA"), 1);
+    EXPECT_EQ(OnDisk(data.Path(), "PLAY_PREF_CLEAR_RATE"), std::nullopt) << "deleted by the clear-data rule";
+    Restart();
+    EXPECT_EQ(OnDisk(data.Path(), "PLAY_PREF_OPEN_APP_COUNT"), 2);
+    EXPECT_EQ(OnDisk(data.Path(), "PLAY_PREF_CLEAR_RATE"), 1);
+}
 
 TEST_F(SDataManagerTest, WithoutADownloadThePackagedConfigurationIsRead) {
     WritePackaged(kPackaged);

@@ -422,7 +422,8 @@ TEST_F(SuggestTest, BadNetworkAnswersLeaveEveryFileAsItWasAndNoFrameWaitsForThem
         }
     }
     EXPECT_EQ(tried, 24);
-    EXPECT_GE(bad.CutOff(), 4) << "the slow and endless answers were given up by the client, not finished";
+    EXPECT_GE(bad.WaitForCutOffs(4, std::chrono::seconds(60)), 4)
+        << "the slow and endless answers were given up by the client, not finished";
 }
 
 TEST_F(SuggestTest, GameIdsThatAreNotPlainFileNamesNeverReachTheFileSystem) {
