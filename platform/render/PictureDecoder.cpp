@@ -60,60 +60,71 @@ std::optional<PictureDecoder::Size> JpegSize(std::span<const std::uint8_t> b) {
 
 // ---------------------------------------------------------------- PNG
 
-// How many bytes a zlib stream inflates to, counting no further than `limit` + 1.
-std::size_t InflatedSize(std::span<const std::uint8_t> data, std::size_t limit) {
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return limit + 1;
-    stream.next_in = const_cast<Bytef*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    std::uint8_t scratch[16384];
-    std::size_t total = 0;
-    for (;;) {
-        stream.next_out = scratch;
-        stream.avail_out = sizeof scratch;
-        const int code = inflate(&stream, Z_NO_FLUSH);
-        total += sizeof scratch - stream.avail_out;
-        if (total > limit || code != Z_OK) break; // the end, an error or the limit
+// Counts what a zlib stream, fed in pieces, inflates to, no further than its limit + 1.
+class InflateCounter {
+public:
+    explicit InflateCounter(std::size_t limit) : limit_(limit) { ok_ = inflateInit(&stream_) == Z_OK; }
+    InflateCounter(const InflateCounter&) = delete;
+    InflateCounter& operator=(const InflateCounter&) = delete;
+    ~InflateCounter() {
+        if (ok_) inflateEnd(&stream_);
     }
-    inflateEnd(&stream);
+    // False once the stream is over the limit (a damaged stream stops counting; libpng refuses it).
+    bool Feed(std::span<const std::uint8_t> data) {
+        if (!ok_) return total_ <= limit_;
+        stream_.next_in = const_cast<Bytef*>(data.data());
+        stream_.avail_in = static_cast<uInt>(data.size());
+        std::uint8_t scratch[16384];
+        while (total_ <= limit_) {
+            stream_.next_out = scratch;
+            stream_.avail_out = sizeof scratch;
+            const int code = inflate(&stream_, Z_NO_FLUSH);
+            total_ += sizeof scratch - stream_.avail_out;
+            if (code != Z_OK || (stream_.avail_in == 0 && stream_.avail_out > 0)) break;
+        }
+        return total_ <= limit_;
+    }
+    std::size_t Total() const { return total_; }
+
+private:
+    z_stream stream_{};
+    std::size_t limit_;
+    std::size_t total_ = 0;
+    bool ok_ = false;
+};
+
+// The bytes of filtered rows the image data of a PNG inflates to, interlaced or not.
+std::size_t PngRawSize(std::span<const std::uint8_t> b) {
+    const std::size_t width = static_cast<std::size_t>(Big32(b, 16)), height = static_cast<std::size_t>(Big32(b, 20));
+    const int depth = b[24], colour = b[25];
+    const int channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+    const auto rows = [&](std::size_t w, std::size_t h) {
+        return w == 0 || h == 0 ? 0 : h * ((w * static_cast<std::size_t>(depth * channels) + 7) / 8 + 1);
+    };
+    if (b[28] == 0) return rows(width, height);
+    static constexpr int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                         {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::size_t total = 0;
+    for (const auto& p : passes)
+        total += rows((width + static_cast<std::size_t>(p[2] - p[0] - 1)) / static_cast<std::size_t>(p[2]),
+                      (height + static_cast<std::size_t>(p[3] - p[1] - 1)) / static_cast<std::size_t>(p[3]));
     return total;
 }
 
-// The compressed part of a zTXt, iTXt or iCCP chunk, or an empty span when it holds none.
-std::span<const std::uint8_t> CompressedPart(std::string_view type, std::span<const std::uint8_t> data) {
-    const auto nul = [&](std::size_t from) {
-        const auto found = std::find(data.begin() + static_cast<long>(std::min(from, data.size())), data.end(), 0);
-        return static_cast<std::size_t>(found - data.begin());
-    };
-    const std::size_t keywordEnd = nul(0);
-    if (keywordEnd >= data.size()) return {};
-    if (type == "zTXt" || type == "iCCP") return data.subspan(std::min(data.size(), keywordEnd + 2));
-    // iTXt: keyword, compressed flag, method, language, translated keyword, text.
-    if (keywordEnd + 2 >= data.size() || data[keywordEnd + 1] != 1) return {};
-    const std::size_t languageEnd = nul(keywordEnd + 3);
-    const std::size_t translatedEnd = nul(languageEnd + 1);
-    return translatedEnd < data.size() ? data.subspan(translatedEnd + 1) : std::span<const std::uint8_t>{};
-}
-
-// The chunks must run whole to the end chunk, and what the compressed text and colour-profile
-// chunks inflate to must stay within the limit: libpng inflates each of them (up to megabytes).
-bool CheckPngChunks(std::span<const std::uint8_t> b, const PictureLimits& limits, std::string& why) {
-    std::size_t at = 8, textLeft = limits.maxPngTextBytes;
+// The chunks must run whole to the end chunk, and the image data must inflate to no more than
+// the picture's rows: libpng inflates any surplus before it says so (gigabytes from a few
+// megabytes). Counting stops at the picture's size, so this costs no more than a decode.
+bool CheckPngChunks(std::span<const std::uint8_t> b, std::string& why) {
+    std::size_t at = 8;
+    InflateCounter image(PngRawSize(b));
     while (at + 12 <= b.size()) {
         const long long length = Big32(b, at);
         if (length > static_cast<long long>(b.size() - at - 12)) break;
         const std::string_view type(reinterpret_cast<const char*>(b.data() + at + 4), 4);
         if (type == "IEND") return true;
-        if (type == "zTXt" || type == "iTXt" || type == "iCCP") {
-            const std::span<const std::uint8_t> packed =
-                CompressedPart(type, b.subspan(at + 8, static_cast<std::size_t>(length)));
-            const std::size_t size = packed.empty() ? 0 : InflatedSize(packed, textLeft);
-            if (size > textLeft) {
-                why = "compressed text in the picture inflates past " + std::to_string(limits.maxPngTextBytes) +
-                      " bytes";
-                return false;
-            }
-            textLeft -= size;
+        if (type == "IDAT" && !image.Feed(b.subspan(at + 8, static_cast<std::size_t>(length)))) {
+            why = "the image data inflates past the picture's size";
+            return false;
         }
         at += 12 + static_cast<std::size_t>(length);
     }
@@ -122,8 +133,8 @@ bool CheckPngChunks(std::span<const std::uint8_t> b, const PictureLimits& limits
 }
 
 std::optional<PicturePixels> DecodePng(std::span<const std::uint8_t> bytes, const PictureDecoder::Size& size,
-                                       const PictureLimits& limits, std::string& why) {
-    if (!CheckPngChunks(bytes, limits, why)) return std::nullopt;
+                                       std::string& why) {
+    if (!CheckPngChunks(bytes, why)) return std::nullopt;
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -266,7 +277,7 @@ std::optional<PicturePixels> PictureDecoder::DecodePixels(std::span<const std::u
         reason = "picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) + " is over " +
                  std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
     else
-        pixels = size->format == Format::Png ? DecodePng(bytes, *size, limits, reason)
+        pixels = size->format == Format::Png ? DecodePng(bytes, *size, reason)
                                              : DecodeJpeg(bytes, *size, limits, reason);
     if (why) *why = reason;
     return pixels;

@@ -7,6 +7,8 @@
 #include <jpeglib.h>
 
 #include <cstdint>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -42,13 +44,24 @@ inline std::vector<std::uint8_t> ManyScanJpeg(int width, int height, int scans) 
     std::vector<std::uint8_t> bytes(buffer, buffer + size);
     jpeg_destroy_compress(&info);
     std::free(buffer);
-    // The last scan runs from its start-of-scan marker to the end-of-image marker.
-    std::size_t last = 0;
+    // The smallest scan (from its start-of-scan marker to the next marker) is the one repeated.
+    std::vector<std::size_t> starts;
     for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
-        if (bytes[i] == 0xff && bytes[i + 1] == 0xda) last = i;
-    const std::vector<std::uint8_t> scan(bytes.begin() + static_cast<long>(last), bytes.end() - 2);
-    int have = 0;
-    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) have += bytes[i] == 0xff && bytes[i + 1] == 0xda;
+        if (bytes[i] == 0xff && bytes[i + 1] == 0xda) starts.push_back(i);
+    std::size_t best = 0, bestSize = bytes.size();
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        std::size_t end = starts[k] + 2;
+        while (end + 1 < bytes.size() && !(bytes[end] == 0xff && bytes[end + 1] != 0 &&
+                                           (bytes[end + 1] < 0xd0 || bytes[end + 1] > 0xd7)))
+            ++end;
+        if (end - starts[k] < bestSize) {
+            best = starts[k];
+            bestSize = end - starts[k];
+        }
+    }
+    const std::vector<std::uint8_t> scan(bytes.begin() + static_cast<long>(best),
+                                         bytes.begin() + static_cast<long>(best + bestSize));
+    int have = static_cast<int>(starts.size());
     bytes.resize(bytes.size() - 2);
     for (; have < scans; ++have) bytes.insert(bytes.end(), scan.begin(), scan.end());
     bytes.push_back(0xff);
@@ -60,26 +73,47 @@ inline void AppendBig32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-// `png` with `chunks` zTXt chunks inserted before its end chunk, each inflating to `inflatedEach`
-// bytes of zeros (a thousand to one).
-inline std::vector<std::uint8_t> TextBombPng(const std::vector<std::uint8_t>& png, int chunks,
-                                             std::size_t inflatedEach) {
-    const std::vector<std::uint8_t> zeros(inflatedEach, 0);
-    std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(zeros.size())));
-    uLongf packedSize = static_cast<uLongf>(packed.size());
-    if (compress2(packed.data(), &packedSize, zeros.data(), static_cast<uLong>(zeros.size()), 9) != Z_OK)
-        throw std::runtime_error("cannot compress a test chunk");
-    packed.resize(packedSize);
-    std::vector<std::uint8_t> chunk;
-    const std::string head = std::string("zTXt") + "Comment" + '\0' + '\0';
-    AppendBig32(chunk, static_cast<std::uint32_t>(head.size() - 4 + packed.size()));
-    chunk.insert(chunk.end(), head.begin(), head.end());
-    chunk.insert(chunk.end(), packed.begin(), packed.end());
-    AppendBig32(chunk, static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4))));
-    std::vector<std::uint8_t> out(png.begin(), png.end() - 12); // before IEND
-    for (int i = 0; i < chunks; ++i) out.insert(out.end(), chunk.begin(), chunk.end());
-    out.insert(out.end(), png.end() - 12, png.end());
-    return out;
+// A grey 8-bit PNG of `width` x `height` whose image data inflates to `extra` more bytes (zeros)
+// than the picture holds: libpng inflates all of it before it reports the surplus.
+inline std::vector<std::uint8_t> ExtraDataPng(int width, int height, std::size_t extra) {
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+        AppendBig32(png, static_cast<std::uint32_t>(data.size()));
+        const std::size_t start = png.size();
+        png.insert(png.end(), type, type + 4);
+        png.insert(png.end(), data.begin(), data.end());
+        AppendBig32(png, static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
+    };
+    std::vector<std::uint8_t> header;
+    AppendBig32(header, static_cast<std::uint32_t>(width));
+    AppendBig32(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, 0, 0, 0, 0});
+    chunk("IHDR", header);
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    std::vector<std::uint8_t> packed, out(1 << 16);
+    const auto feed = [&](const std::vector<std::uint8_t>& in, int flush) {
+        stream.next_in = const_cast<Bytef*>(in.data());
+        stream.avail_in = static_cast<uInt>(in.size());
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, flush);
+            packed.insert(packed.end(), out.data(), out.data() + (out.size() - stream.avail_out));
+        } while (stream.avail_out == 0 || (flush == Z_FINISH && stream.avail_in > 0));
+    };
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) + 1, 0x80);
+    row[0] = 0;
+    for (int y = 0; y < height; ++y) feed(row, Z_NO_FLUSH);
+    const std::vector<std::uint8_t> zeros(1 << 20, 0);
+    for (std::size_t left = extra; left > 0; left -= std::min(left, zeros.size()))
+        feed(std::vector<std::uint8_t>(zeros.begin(), zeros.begin() + static_cast<long>(std::min(left, zeros.size()))),
+             Z_NO_FLUSH);
+    feed({}, Z_FINISH);
+    deflateEnd(&stream);
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+    return png;
 }
 
 // `jpeg` with a run of its entropy-coded data overwritten by noise (no marker bytes in it).

@@ -84,13 +84,13 @@ TEST(PictureDecoder, JpegHeaderOverSvgTextIsNotDecodedAsSvg) {
 
 // A normal progressive JPEG (six scans) decodes; the same picture cut, damaged, or carrying
 // hundreds of repeated scans does not. Before, SDL_image showed the cut and damaged ones with
-// grey or smeared rows, and decoded every repeated scan (seconds for a 100 KB file).
+// grey or smeared rows, and decoded every repeated scan (seconds for a 100 KB file); libpng inflated
+// all the surplus image data of a PNG before it said so (16 s for 8 MB).
 TEST(PictureDecoder, RefusesPicturesCutDamagedOrDearToDecode) {
     const auto progressive = HostilePictures::ManyScanJpeg(256, 256, 0);
     ASSERT_TRUE(PictureDecoder::Check(progressive));
     const auto baseline = EncodePicture(PictureKind::Jpeg, 256, 256, 0xff80c040);
     ASSERT_TRUE(PictureDecoder::Check(baseline));
-    const auto png = EncodePicture(PictureKind::Png, 64, 64);
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -99,7 +99,7 @@ TEST(PictureDecoder, RefusesPicturesCutDamagedOrDearToDecode) {
         {"jpeg cut in half", {baseline.begin(), baseline.begin() + static_cast<long>(baseline.size() / 2)}},
         {"jpeg with damaged data", HostilePictures::DamagedJpeg(baseline)},
         {"jpeg of 200 scans", HostilePictures::ManyScanJpeg(256, 256, 200)},
-        {"png with 3 MB of compressed text", HostilePictures::TextBombPng(png, 3, 1'000'000)},
+        {"png with 1 MB more data than its rows", HostilePictures::ExtraDataPng(64, 64, 1'000'000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,8 +107,8 @@ TEST(PictureDecoder, RefusesPicturesCutDamagedOrDearToDecode) {
         EXPECT_FALSE(PictureDecoder::Check(c.bytes, {}, &why));
         EXPECT_FALSE(why.empty());
     }
-    // A little compressed text is fine.
-    EXPECT_TRUE(PictureDecoder::Check(HostilePictures::TextBombPng(png, 2, 1000)));
+    // Image data that fits its rows is fine.
+    EXPECT_TRUE(PictureDecoder::Check(HostilePictures::ExtraDataPng(64, 64, 0)));
 }
 
 // Decoded pixels are the picture's own, whichever format, and become a sprite of the same size.
