@@ -71,11 +71,16 @@ std::string ClipPath() {
 // A clip coded at 8176 x 8176 (MPEG-4's largest multiple of 16): 0 checked with the coded cap
 // lifted (decoded whole, then scaled), 1 with the default cap (refused at open).
 void BM_CheckHugeClip(benchmark::State& state) {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("fiar-bench-huge-" + std::to_string(::getpid()) + ".mp4")).string();
-    static const bool made = MakeClip(path, 8176, 8176, 10, 3, {0x2080c0});
-    const auto bytes = Platform::FileSystem::ReadAllBytes(path);
-    if (!made || !bytes) {
+    struct HugeClip {
+        std::string path = (std::filesystem::temp_directory_path() /
+                            ("fiar-bench-huge-" + std::to_string(::getpid()) + ".mp4"))
+                               .string();
+        bool made = MakeClip(path, 8176, 8176, 10, 3, {0x2080c0});
+        ~HugeClip() { std::filesystem::remove(path); }
+    };
+    static const HugeClip clip;
+    const auto bytes = Platform::FileSystem::ReadAllBytes(clip.path);
+    if (!clip.made || !bytes) {
         state.SkipWithError("cannot make the clip");
         return;
     }
@@ -83,7 +88,6 @@ void BM_CheckHugeClip(benchmark::State& state) {
     if (state.range(0) == 0) limits.maxCodedWidth = limits.maxCodedHeight = 1 << 14;
     for (auto _ : state) benchmark::DoNotOptimize(Platform::VideoDecoder::Check(*bytes, limits));
     state.SetLabel(std::to_string(bytes->size() / 1024) + " KB");
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_CheckHugeClip)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -35,6 +35,7 @@
 #include "platform/core/Component.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PictureCache.h"
+#include "sdk/core/SConstant.h"
 #include "sdk/core/config/SuggestItemModel.h"
 
 namespace InHouseSDK {
@@ -56,7 +57,7 @@ public:
         long configTimeoutMs = 30'000;
         long mediaTimeoutMs = 120'000;
         long maxRedirects = 5;
-        std::size_t maxConfigBytes = 1u << 20;
+        std::size_t maxConfigBytes = SConstant::CONFIG_FILE_MAX_BYTES;
         std::size_t maxImageBytes = 8u << 20;
         std::size_t maxVideoBytes = 32u << 20;
     };

@@ -433,6 +433,55 @@ TEST_F(EndToEnd, UnusableStartInputsExitNonZeroWithOneLineSayingWhy) {
     EXPECT_EQ(analysed.out, "analyse: the match is over: player 1 won with move 7\n");
 }
 
+// Before, each of these was taken in silence: a data folder that is a file (18 error lines,
+// status 0), a download server in the environment that every download then failed on, a
+// screenshot cut short by a full disk or sent to a device (status 0), ads settings that were not
+// read.
+TEST_F(EndToEnd, BadInputsFromTheEnvironmentAndUnwrittenShotsAreSaidInOneLine) {
+    const std::string plain = Write("plain.txt", "wait 0.1\n");
+    const std::string data = " --headless --data-dir " + (folder / "data").string() + " --script " + plain;
+    const std::string shot = (folder / "shot.png").string();
+    const std::string shoot = " --headless --data-dir " + (folder / "data").string() + " --script " +
+                              Write("shoot.txt", "wait 0.1\nshot " + shot + "\n");
+    struct Case {
+        std::string environment; // shell words before the command
+        std::string arguments;
+        int status;
+        std::string said;
+        bool alone = true; // the only line (the full disk fails the preference store's saves too)
+    };
+    const std::vector<Case> cases = {
+        {"", "--headless --script " + plain + " --data-dir " + plain, 1, "is not a folder"},
+        {"FOURINROW_DATA_DIR=" + plain, "--headless --script " + plain, 1, "is not a folder"},
+        {"FOURINROW_DOWNLOAD_ORIGIN=garbage", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http:// or https://"},
+        {"FOURINROW_DOWNLOAD_ORIGIN=file:///etc", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http:// or https://"},
+        {"FOURINROW_DOWNLOAD_ORIGIN=ftp://127.0.0.1/", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http://"},
+        {"", " --headless --data-dir " + (folder / "data").string() + " --script " +
+                 Write("device.txt", "wait 0.1\nshot /dev/full\n"),
+         1, "/dev/full"},
+        // A full disk: files may not grow past 512 bytes (the signal that would end the game is
+        // ignored, so the write fails as on a full disk).
+        {"sh -c 'trap \"\" XFSZ; ulimit -f 1; exec \"$0\" \"$@\"'", shoot, 1,
+         "cannot write the screenshot " + shot + ": writing: File too large", false},
+        {"FOURINROW_ADS='not json'", data, 0, "warning: FOURINROW_ADS is not a JSON object"},
+        {"FOURINROW_ADS_SETTINGS=" + (folder / "missing.json").string(), data, 0,
+         "warning: FOURINROW_ADS_SETTINGS names"},
+        {"FOURINROW_ADS_SETTINGS=" + folder.string(), data, 0, "warning: FOURINROW_ADS_SETTINGS names"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run =
+            RunCommand("env " + c.environment + " " + FIAR_APP_BINARY + " " + c.arguments + " 2>&1 >/dev/null");
+        const std::string first = run.out.substr(0, run.out.find('\n'));
+        EXPECT_EQ(run.status, c.status) << c.environment << c.arguments << "\n" << run.out;
+        EXPECT_NE((c.alone ? first : run.out).find(c.said), std::string::npos)
+            << c.environment << c.arguments << "\n" << run.out;
+        if (c.status != 2 && c.alone) {
+            EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << "one line: " << run.out;
+        }
+    }
+    EXPECT_FALSE(fs::exists(shot)) << "no cut screenshot is left";
+}
+
 // Two copies on one data folder used to raise "NUM_MATCH" once for two matches won at once.
 TEST_F(EndToEnd, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
     const fs::path data = folder / "data";
