@@ -47,22 +47,18 @@ Database OpenFile(const std::string& path, int& code) {
     Database db(raw);
     if (code != SQLITE_OK) return db;
     sqlite3_busy_timeout(db.get(), 250);
-    // The first open of a file in this process checks it whole (a small file: quick); later
-    // damage shows in the error of the statement that meets it.
-    static std::string checked;
-    if (checked != path) {
-        sqlite3_stmt* check = nullptr;
-        code = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &check, nullptr);
-        if (code == SQLITE_OK) {
-            code = sqlite3_step(check);
-            const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-            code = code == SQLITE_ROW ? (verdict && std::string(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT)
-                                      : sqlite3_errcode(db.get());
-        }
-        sqlite3_finalize(check);
-        if (code != SQLITE_OK) return db;
-        checked = path;
+    // Every open checks the file whole: it holds a few rows, so this costs well under a
+    // millisecond, and damage is found before a statement meets it.
+    sqlite3_stmt* check = nullptr;
+    code = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &check, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(check);
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        code = code == SQLITE_ROW ? (verdict && std::string(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT)
+                                  : sqlite3_errcode(db.get());
     }
+    sqlite3_finalize(check);
+    if (code != SQLITE_OK) return db;
     code = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);
     return db;
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -480,6 +482,33 @@ TEST_F(EndToEnd, BadInputsFromTheEnvironmentAndUnwrittenShotsAreSaidInOneLine) {
         }
     }
     EXPECT_FALSE(fs::exists(shot)) << "no cut screenshot is left";
+}
+
+// Before, a FIFO in place of a configuration, consent or ads settings file held the start in
+// open() for ever, and the lock file, the event log and the preference store were written through
+// links out of the data folder (the outside file truncated to the process id, events appended).
+TEST_F(EndToEnd, OddFilesInAFreshDataFolderAreSkippedAndNothingOutsideIsWritten) {
+    const fs::path data = folder / "data";
+    for (const char* sub : {"data/config", "consent", "analytics"}) fs::create_directories(data / sub);
+    for (const char* fifo : {"data/config/config_app_remote-android.json",
+                             "data/config/config_suggest_remote-android.json", "consent/consent.json",
+                             "ads-settings.json"})
+        ASSERT_EQ(::mkfifo((data / fifo).c_str(), 0644), 0) << fifo;
+    std::map<std::string, std::string> outside;
+    for (const char* linked : {"fourinrow.lock", "analytics/events.jsonl", "prefs.sqlite"}) {
+        const std::string target = Write(fs::path(linked).filename().string() + ".outside", "outside, keep me\n");
+        outside[target] = "outside, keep me\n";
+        fs::create_symlink(target, data / linked);
+    }
+    const GameRun run = Play(kToMenu + "tap btnTwo\nwait 1\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const auto& [target, text] : outside) {
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << target << " was written through a link";
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "fourinrow.lock")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "prefs.sqlite")));
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(data / "analytics/events.jsonl")));
 }
 
 // Two copies on one data folder used to raise "NUM_MATCH" once for two matches won at once.
