@@ -89,7 +89,8 @@ void BM_CheckHugeClip(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Platform::VideoDecoder::Check(*bytes, limits));
     state.SetLabel(std::to_string(bytes->size() / 1024) + " KB");
 }
-BENCHMARK(BM_CheckHugeClip)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckHugeClip)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckHugeClip)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CheckDownloadedClip(benchmark::State& state) {
     const auto bytes = Platform::FileSystem::ReadAllBytes(ClipPath()).value_or(std::vector<std::uint8_t>());

@@ -136,6 +136,16 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
     if (!mp4) return refuse("this FFmpeg cannot read MP4 files");
     int code = avformat_open_input(&s->format, s->io ? nullptr : source.c_str(), mp4, nullptr);
     if (code < 0) return refuse("cannot open the clip: " + AvError(code)); // the context is freed on failure
+    // The container's header already gives the coded size: a clip too large is refused before
+    // FFmpeg decodes frames to learn the rest of its streams.
+    for (unsigned i = 0; i < s->format->nb_streams; ++i) {
+        const AVCodecParameters* header = s->format->streams[i]->codecpar;
+        if (header->codec_type == AVMEDIA_TYPE_VIDEO &&
+            (header->width > limits.maxCodedWidth || header->height > limits.maxCodedHeight))
+            return refuse("the clip is coded at " + std::to_string(header->width) + "x" +
+                          std::to_string(header->height) + ", over " + std::to_string(limits.maxCodedWidth) + "x" +
+                          std::to_string(limits.maxCodedHeight));
+    }
     code = avformat_find_stream_info(s->format, nullptr);
     if (code < 0) return refuse("cannot read the clip's streams: " + AvError(code));
     const AVCodec* decoder = nullptr;
