@@ -18,7 +18,8 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
     const std::string path = folder + "/" + FILE_NAME;
     int fd = FileSystem::OpenOwnFile(path, O_RDWR);
     // A lock can be held on a read-only file too (never through a link, nor on a FIFO).
-    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result.detail = "cannot open " + path + ": " + std::strerror(errno);
         return result;

@@ -11,7 +11,7 @@ namespace InHouseSDK {
 
 class SaveWatcher : public Platform::Component {
 public:
-    static constexpr const char* NOTICE = "Progress cannot be saved: is the disk full?";
+    static constexpr const char* NOTICE = "Progress not saved: disk full?";
     static constexpr float RETRY_SECONDS = 2.0f;
 
     // Whether the player was told of the failing saves (tests).
