@@ -72,9 +72,9 @@ std::string ClipPath() {
 // lifted (decoded whole, then scaled), 1 with the default cap (refused at open).
 void BM_CheckHugeClip(benchmark::State& state) {
     struct HugeClip {
-        std::string path = (std::filesystem::temp_directory_path() /
-                            ("fiar-bench-huge-" + std::to_string(::getpid()) + ".mp4"))
-                               .string();
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("fiar-bench-huge-" + std::to_string(::getpid()) + ".mp4"))
+                .string();
         bool made = MakeClip(path, 8176, 8176, 10, 3, {0x2080c0});
         ~HugeClip() { std::filesystem::remove(path); }
     };

@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
-// libjpeg's header wants the standard C types declared before it.
 #include <cstdio>
+// After <cstdio>: libjpeg's header uses FILE and size_t without including what declares them.
 #include <jpeglib.h>
 
 #include <algorithm>
@@ -277,8 +277,8 @@ std::optional<PicturePixels> PictureDecoder::DecodePixels(std::span<const std::u
         reason = "picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) + " is over " +
                  std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
     else
-        pixels = size->format == Format::Png ? DecodePng(bytes, *size, reason)
-                                             : DecodeJpeg(bytes, *size, limits, reason);
+        pixels =
+            size->format == Format::Png ? DecodePng(bytes, *size, reason) : DecodeJpeg(bytes, *size, limits, reason);
     if (why) *why = reason;
     return pixels;
 }
@@ -291,8 +291,7 @@ void PictureDecoder::ReleaseThreadState() { SDL_TLSCleanup(); }
 
 std::shared_ptr<const Sprite> PictureDecoder::ToSprite(const PicturePixels& pixels, const std::string& name) {
     if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     for (int y = 0; y < pixels.height; ++y)
         std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,

@@ -23,7 +23,8 @@ SDL_RWops* VectorWriter(std::vector<std::uint8_t>& out) {
     };
     stream->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
         // Only "where am I" is asked; the writer never goes back.
-        const auto size = static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+        const auto size =
+            static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
         return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? size : -1;
     };
     stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };

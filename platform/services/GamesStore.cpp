@@ -42,8 +42,8 @@ bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB
 Database OpenFile(const std::string& path, int& code) {
     FileSystem::ReplaceLinkWithOwnFile(path, "Games service");
     sqlite3* raw = nullptr;
-    code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
-                           nullptr);
+    code =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     Database db(raw);
     if (code != SQLITE_OK) return db;
     sqlite3_busy_timeout(db.get(), 250);

@@ -247,8 +247,7 @@ bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view da
     return WriteAtomic(path, data.data(), data.size(), why);
 }
 
-bool FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> data,
-                                     std::string* why) {
+bool FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> data, std::string* why) {
     return WriteAtomic(path, reinterpret_cast<const char*>(data.data()), data.size(), why);
 }
 

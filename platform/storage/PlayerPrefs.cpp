@@ -511,9 +511,10 @@ private:
     void MoveDamagedAside() {
         ReleaseDatabase();
         if (const std::optional<std::string> aside = FileSystem::MoveAside(path_, {"-wal", "-shm", "-journal"})) {
-            Debug::LogError("PlayerPrefs: the store was damaged; the values that could be read start a fresh file, "
-                            "the old one is " +
-                            *aside);
+            Debug::LogError(
+                "PlayerPrefs: the store was damaged; the values that could be read start a fresh file, "
+                "the old one is " +
+                *aside);
             return;
         }
         for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path_ + suffix).c_str());

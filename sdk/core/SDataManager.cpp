@@ -152,9 +152,7 @@ bool SDataManager::IsDoneClearData() { return IsFlagSet(SConstant::PLAY_PREF_CLE
 void SDataManager::DoneClearData() { StoreInt(SConstant::PLAY_PREF_CLEAR_DATA, 1); }
 
 int SDataManager::GetOpenAppCount() { return Platform::PlayerPrefs::GetInt(SConstant::PLAY_PREF_OPEN_APP_COUNT, 0); }
-void SDataManager::SetOpenAppCount(int value) {
-    StoreInt(SConstant::PLAY_PREF_OPEN_APP_COUNT, value);
-}
+void SDataManager::SetOpenAppCount(int value) { StoreInt(SConstant::PLAY_PREF_OPEN_APP_COUNT, value); }
 void SDataManager::IncreaseOpenAppCount() { SetOpenAppCount(Platform::IncrementCount(GetOpenAppCount())); }
 
 } // namespace InHouseSDK

@@ -458,8 +458,9 @@ TEST_F(EndToEnd, BadInputsFromTheEnvironmentAndUnwrittenShotsAreSaidInOneLine) {
         {"FOURINROW_DOWNLOAD_ORIGIN=garbage", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http:// or https://"},
         {"FOURINROW_DOWNLOAD_ORIGIN=file:///etc", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http:// or https://"},
         {"FOURINROW_DOWNLOAD_ORIGIN=ftp://127.0.0.1/", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http://"},
-        {"", " --headless --data-dir " + (folder / "data").string() + " --script " +
-                 Write("device.txt", "wait 0.1\nshot /dev/full\n"),
+        {"",
+         " --headless --data-dir " + (folder / "data").string() + " --script " +
+             Write("device.txt", "wait 0.1\nshot /dev/full\n"),
          1, "/dev/full"},
         // A full disk: files may not grow past 512 bytes (the signal that would end the game is
         // ignored, so the write fails as on a full disk).
@@ -475,8 +476,8 @@ TEST_F(EndToEnd, BadInputsFromTheEnvironmentAndUnwrittenShotsAreSaidInOneLine) {
             RunCommand("env " + c.environment + " " + FIAR_APP_BINARY + " " + c.arguments + " 2>&1 >/dev/null");
         const std::string first = run.out.substr(0, run.out.find('\n'));
         EXPECT_EQ(run.status, c.status) << c.environment << c.arguments << "\n" << run.out;
-        EXPECT_NE((c.alone ? first : run.out).find(c.said), std::string::npos)
-            << c.environment << c.arguments << "\n" << run.out;
+        EXPECT_NE((c.alone ? first : run.out).find(c.said), std::string::npos) << c.environment << c.arguments << "\n"
+                                                                               << run.out;
         if (c.status != 2 && c.alone) {
             EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << "one line: " << run.out;
         }
@@ -490,9 +491,9 @@ TEST_F(EndToEnd, BadInputsFromTheEnvironmentAndUnwrittenShotsAreSaidInOneLine) {
 TEST_F(EndToEnd, OddFilesInAFreshDataFolderAreSkippedAndNothingOutsideIsWritten) {
     const fs::path data = folder / "data";
     for (const char* sub : {"data/config", "consent", "analytics"}) fs::create_directories(data / sub);
-    for (const char* fifo : {"data/config/config_app_remote-android.json",
-                             "data/config/config_suggest_remote-android.json", "consent/consent.json",
-                             "ads-settings.json"})
+    for (const char* fifo :
+         {"data/config/config_app_remote-android.json", "data/config/config_suggest_remote-android.json",
+          "consent/consent.json", "ads-settings.json"})
         ASSERT_EQ(::mkfifo((data / fifo).c_str(), 0644), 0) << fifo;
     std::map<std::string, std::string> outside;
     for (const char* linked : {"fourinrow.lock", "analytics/events.jsonl", "prefs.sqlite"}) {

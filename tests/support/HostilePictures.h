@@ -4,10 +4,11 @@
 #include <zlib.h>
 
 #include <cstdio>
+// After <cstdio>: libjpeg's header uses FILE and size_t without including what declares them.
 #include <jpeglib.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -51,8 +52,8 @@ inline std::vector<std::uint8_t> ManyScanJpeg(int width, int height, int scans) 
     std::size_t best = 0, bestSize = bytes.size();
     for (std::size_t k = 0; k < starts.size(); ++k) {
         std::size_t end = starts[k] + 2;
-        while (end + 1 < bytes.size() && !(bytes[end] == 0xff && bytes[end + 1] != 0 &&
-                                           (bytes[end + 1] < 0xd0 || bytes[end + 1] > 0xd7)))
+        while (end + 1 < bytes.size() &&
+               !(bytes[end] == 0xff && bytes[end + 1] != 0 && (bytes[end + 1] < 0xd0 || bytes[end + 1] > 0xd7)))
             ++end;
         if (end - starts[k] < bestSize) {
             best = starts[k];
@@ -82,7 +83,8 @@ inline std::vector<std::uint8_t> ExtraDataPng(int width, int height, std::size_t
         const std::size_t start = png.size();
         png.insert(png.end(), type, type + 4);
         png.insert(png.end(), data.begin(), data.end());
-        AppendBig32(png, static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
+        AppendBig32(png,
+                    static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
     };
     std::vector<std::uint8_t> header;
     AppendBig32(header, static_cast<std::uint32_t>(width));

@@ -1,7 +1,7 @@
 #include "game/screens/DataManager.h"
 
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <sqlite3.h>
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/storage/PlayerPrefs.h"
-#include "sdk/core/SConstant.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/core/SConstant.h"
 
 using InHouseSDK::SDataManager;
 using InHouseSDK::SDataModel;

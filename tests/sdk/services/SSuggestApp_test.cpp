@@ -291,7 +291,7 @@ TEST_F(SuggestTest, DownloadsReplaceAFileOnlyWithUsableContent) {
     // clean close, a JPEG of hundreds of scans, a PNG with surplus image data, a clip coded larger
     // than the popup shows.
     Serve("/nul-json", std::string("{\"ID\": 7, \"IsDownload\": 1}") + '\0' + "<!DOCTYPE html><html></html>");
-    Serve("/nul-list", std::string("{\"Packages\": []}") + '\0' + "<!DOCTYPE html>");
+    Serve("/nul-lst", std::string("{\"Packages\": []}") + '\0' + "<!DOCTYPE html>");
     const auto jpeg = EncodePicture(PictureKind::Jpeg, 200, 120);
     const std::string half(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2));
     s.Get("/half-jpeg", [half](const httplib::Request&, httplib::Response& r) {
@@ -351,7 +351,7 @@ TEST_F(SuggestTest, DownloadsReplaceAFileOnlyWithUsableContent) {
         {Picture, "/404", false},         {Picture, "/config", false},
         {Video, "/clip", true},           {Video, "/bad-clip", false},
         {Video, "/png", false},           {AppConfig, "/nul-json", false},
-        {SuggestList, "/nul-list", false}, {Picture, "/half-jpeg", false},
+        {SuggestList, "/nul-lst", false}, {Picture, "/half-jpeg", false},
         {Picture, "/scans-jpeg", false},  {Picture, "/extra-png", false},
         {Video, "/big-clip", false},
     };
