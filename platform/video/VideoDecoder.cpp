@@ -136,8 +136,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
     if (!mp4) return refuse("this FFmpeg cannot read MP4 files");
     int code = avformat_open_input(&s->format, s->io ? nullptr : source.c_str(), mp4, nullptr);
     if (code < 0) return refuse("cannot open the clip: " + AvError(code)); // the context is freed on failure
-    // The container's header already gives the coded size: a clip too large is refused before
-    // FFmpeg decodes frames to learn the rest of its streams.
+    // The container's header usually gives the coded size: a clip too large is refused before
+    // FFmpeg decodes frames to learn the rest of its streams. Where it does not, those decoders
+    // refuse frames over the cap too.
     for (unsigned i = 0; i < s->format->nb_streams; ++i) {
         const AVCodecParameters* header = s->format->streams[i]->codecpar;
         if (header->codec_type == AVMEDIA_TYPE_VIDEO &&
@@ -146,7 +147,12 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
                           std::to_string(header->height) + ", over " + std::to_string(limits.maxCodedWidth) + "x" +
                           std::to_string(limits.maxCodedHeight));
     }
-    code = avformat_find_stream_info(s->format, nullptr);
+    std::vector<AVDictionary*> decoderOptions(s->format->nb_streams, nullptr);
+    for (AVDictionary*& options : decoderOptions)
+        av_dict_set_int(&options, "max_pixels", static_cast<std::int64_t>(limits.maxCodedWidth) * limits.maxCodedHeight,
+                        0);
+    code = avformat_find_stream_info(s->format, decoderOptions.empty() ? nullptr : decoderOptions.data());
+    for (AVDictionary*& options : decoderOptions) av_dict_free(&options);
     if (code < 0) return refuse("cannot read the clip's streams: " + AvError(code));
     const AVCodec* decoder = nullptr;
     s->stream = av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
