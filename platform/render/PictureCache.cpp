@@ -70,7 +70,7 @@ void PictureCache::Work() {
         const std::string path = queue.front();
         queue.erase(queue.begin());
         lock.unlock();
-        const std::optional<std::vector<std::uint8_t>> bytes = FileSystem::ReadAllBytes(path);
+        const std::optional<std::vector<std::uint8_t>> bytes = FileSystem::ReadAllBytes(path, MAX_FILE_BYTES);
         std::optional<PicturePixels> pixels = bytes ? PictureDecoder::DecodePixels(*bytes, limits) : std::nullopt;
         lock.lock();
         // Forgotten or replaced (Put) meanwhile: what was decoded is stale.

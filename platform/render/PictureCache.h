@@ -10,6 +10,7 @@
 // decides what to do with it). All members are safe on any thread. The destructor waits for the
 // picture being decoded (bounded by the limits), then drops the queue.
 #include <condition_variable>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,8 @@ namespace Platform {
 class PictureCache {
 public:
     enum class State { Unknown, Pending, Ready, Failed };
+    // A file larger than this is not read (a downloaded picture is never larger).
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{8} << 20;
 
     explicit PictureCache(PictureLimits limits = {});
     ~PictureCache();

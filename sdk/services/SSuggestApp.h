@@ -58,7 +58,7 @@ public:
         long mediaTimeoutMs = 120'000;
         long maxRedirects = 5;
         std::size_t maxConfigBytes = SConstant::CONFIG_FILE_MAX_BYTES;
-        std::size_t maxImageBytes = 8u << 20;
+        std::size_t maxImageBytes = Platform::PictureCache::MAX_FILE_BYTES;
         std::size_t maxVideoBytes = 32u << 20;
     };
     DownloadLimits limits;
