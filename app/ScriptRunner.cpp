@@ -187,8 +187,9 @@ void ScriptRunner::RunLine(const std::string& line) {
         Tap(Number(words[1], "x"), Number(words[2], "y"));
     } else if (command == "shot" && words.size() == 2) {
         Platform::UIRenderSystem::DrawFrame();
-        if (!Platform::UIRenderSystem::Screenshot(words[1]))
-            throw std::runtime_error("cannot write the screenshot " + Platform::EscapeControl(words[1]));
+        std::string why;
+        if (!Platform::UIRenderSystem::Screenshot(words[1], &why))
+            throw std::runtime_error("cannot write the screenshot " + Platform::EscapeControl(words[1]) + ": " + why);
     } else if (command == "dump" && words.size() == 1) {
         Dump();
     } else if (command == "hold" && (words.size() == 3 || words.size() == 4)) {

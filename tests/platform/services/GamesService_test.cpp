@@ -6,6 +6,8 @@
 #include "platform/services/GamesLeaderboard.h"
 #include "platform/services/GamesStore.h"
 #include "platform/services/LeaderboardScreen.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/Paths.h"
 #include "platform/ui/Text.h"
 
 using namespace Platform;
@@ -77,6 +79,32 @@ TEST_F(GamesServiceTest, LeaderboardKeepsThePlayersBestScoreAcrossRuns) {
     EXPECT_EQ(GamesStore::BestScore("other"), 7);
     // A leaderboard without a score of this player loads with none.
     EXPECT_EQ(Load("never"), std::make_pair(true, std::optional<long long>()));
+}
+
+// A damaged games.sqlite used to refuse every score at every start ("No scores yet" after wins).
+TEST_F(GamesServiceTest, ADamagedStoreIsMovedAsideAndAFreshOneKeepsTheScores) {
+    ASSERT_EQ(SignIn(), SignInStatus::Success);
+    ASSERT_TRUE(Report(5, "wins"));
+    const std::string path = Platform::Paths::PersistentDataPath() + "/" + Platform::GamesStore::FILE_NAME;
+    const std::string whole = *Platform::FileSystem::ReadAllText(path);
+    std::string noise(4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919) % 251);
+    const std::pair<const char*, std::string> cases[] = {
+        {"random bytes", noise},
+        {"cut short", whole.substr(0, whole.size() / 2)},
+    };
+    int round = 0;
+    for (const auto& [name, damaged] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(path, damaged));
+        GamesService::Reset(); // a later start
+        ASSERT_EQ(SignIn(), SignInStatus::Success);
+        EXPECT_TRUE(Report(3, "wins"));
+        EXPECT_EQ(Load("wins"), (std::pair<bool, std::optional<long long>>{true, 3}));
+        ++round;
+        const std::string aside = path + ".corrupt" + (round == 1 ? "" : "-" + std::to_string(round));
+        EXPECT_EQ(Platform::FileSystem::ReadAllText(aside), damaged) << "kept for a later look";
+    }
 }
 
 TEST_F(GamesServiceTest, SignedOutReportsAndQueriesFail) {

@@ -263,6 +263,25 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsAfresh) {
     EXPECT_EQ(Platform::FileSystem::ReadAllText(temp / "prefs.sqlite.corrupt"), garbage);
 }
 
+// With "prefs.sqlite.corrupt" taken (here by a folder), the damaged store used to stay in place
+// while the log said it was moved aside, and every save of the session failed.
+TEST_F(PlayerPrefsTest, DamagedFileGoesToTheFirstFreeNameWhenTheUsualOneIsTaken) {
+    PlayerPrefs::Close();
+    const std::string garbage(8192, '#');
+    ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(temp / "prefs.sqlite", garbage));
+    ASSERT_TRUE(Platform::FileSystem::CreateDirectory(temp / "prefs.sqlite.corrupt"));
+
+    PlayerPrefs::Open(temp.Path());
+    PlayerPrefs::SetInt("AFTER", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("AFTER"), 1);
+    EXPECT_EQ(Platform::FileSystem::ReadAllText(temp / "prefs.sqlite.corrupt-2"), garbage);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("the old one is " + temp / "prefs.sqlite.corrupt-2"), std::string::npos)
+        << errors.back();
+}
+
 // Held locked by another process at open (here an exclusive-mode connection), the store is not
 // read; the changes made meanwhile, which rest on defaults, must not overwrite what it holds once
 // it comes back. Only keys it does not hold are added.
