@@ -41,9 +41,9 @@ public:
     // keeps what was learnt).
     std::optional<ColumnValues> Values(const SolverPosition& p, std::uint64_t limit);
 
-    // The positions the game's Expert and hint search at most for one move (about half a second
+    // The positions the game's Expert and hint search at most for one move (about a third of a second
     // here): beyond that they fall back to the hard computer's search (MoveSearch).
-    static constexpr std::uint64_t MOVE_LIMIT = 5'000'000;
+    static constexpr std::uint64_t MOVE_LIMIT = 3'000'000;
 
     // The column perfect play chooses among `values`: a win as soon as possible, else a draw,
     // else a loss as late as possible; among equals the one nearest the centre, of two as near

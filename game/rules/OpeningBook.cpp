@@ -9,8 +9,7 @@ constexpr std::size_t HEADER = 8;
 } // namespace
 
 OpeningBook::OpeningBook(std::span<const unsigned char> bytes) {
-    if (bytes.size() < HEADER || std::memcmp(bytes.data(), MAGIC, 4) != 0 || (bytes.size() - HEADER) % 8 != 0)
-        return;
+    if (bytes.size() < HEADER || std::memcmp(bytes.data(), MAGIC, 4) != 0 || (bytes.size() - HEADER) % 8 != 0) return;
     entries_ = bytes.data() + HEADER;
     count_ = (bytes.size() - HEADER) / 8;
     depth_ = bytes[4];

@@ -11,7 +11,8 @@
 asm(".pushsection .rodata\n"
     ".balign 8\n"
     "fiar_opening_book_begin:\n"
-    ".incbin \"" FIAR_OPENING_BOOK "\"\n"
+    ".incbin \"" FIAR_OPENING_BOOK
+    "\"\n"
     "fiar_opening_book_end:\n"
     ".popsection\n");
 

@@ -25,9 +25,7 @@ struct SolverPosition {
     // The cells where the next disc of each column with room would land.
     std::uint64_t Playable() const { return (occupied + BOTTOM) & BOARD; }
     // True when a disc of the side to move in `col` (which has room) makes four.
-    bool IsWinningMove(int col) const {
-        return (WinningCells() & Playable() & ColumnMask(col)) != 0;
-    }
+    bool IsWinningMove(int col) const { return (WinningCells() & Playable() & ColumnMask(col)) != 0; }
     bool CanWinNext() const { return (WinningCells() & Playable()) != 0; }
 
     // Plays the cell `move` (one bit of Playable()) for the side to move.
@@ -58,9 +56,7 @@ struct SolverPosition {
     }
 
     // How good `move` looks before searching it: the winning cells it leaves the side to move.
-    int MoveScore(std::uint64_t move) const {
-        return PopCount(SearchBoard::WinningCells(own | move, occupied | move));
-    }
+    int MoveScore(std::uint64_t move) const { return PopCount(SearchBoard::WinningCells(own | move, occupied | move)); }
 
     // The position as one number below 2^49: per column the side to move's discs and a bit just
     // above the top disc.

@@ -112,7 +112,8 @@ TEST(ExactSolver, AWinAtHandIsValuedByItsExactDistance) {
         // Player 1 holds 3 and 4 of the bottom row: 2 or 5 makes an open three, a win with the
         // second disc from now; player 2 cannot stop both ends.
         {"a win in two is exactly two", "4433", "1 -17 +2 +18 +18 +2 -17 -16"},
-        {"a win at once is one; anything but a win or a block lets the other side win", "141414", "1 +1 -1 -1 -14 -1 -1 -1"},
+        {"a win at once is one; anything but a win or a block lets the other side win", "141414",
+         "1 +1 -1 -1 -14 -1 -1 -1"},
     };
     ExactSolver& solver = ExactSolver::Shared();
     for (const Case& c : cases) EXPECT_EQ(AnalyseExact(CellState::User1, c.moves, solver).line, c.line) << c.what;
