@@ -87,8 +87,7 @@ int Play(int matches) {
         for (;;) {
             const bool expert = !againstHard || (side == CellState::User1) == expertFirst;
             const auto start = Clock::now();
-            const std::int32_t col =
-                MoveSearch::FindMove(grid, side, expert ? LevelAI::Expert : LevelAI::Hard, random);
+            const std::int32_t col = MoveSearch::FindMove(grid, side, expert ? LevelAI::Expert : LevelAI::Hard, random);
             if (expert) times.push_back(Ms(start));
             const auto cell = grid.Drop(col, side);
             if (grid.CheckWin(*cell)) {
@@ -105,8 +104,8 @@ int Play(int matches) {
     }
     Report("Expert's move (and the hint)", times);
     std::printf("self-play: first wins %d, second wins %d, draws %d\n", results[0][0], results[0][1], results[0][2]);
-    std::printf("against Hard: first wins %d, second wins %d, draws %d; Expert lost %d\n", results[1][0],
-                results[1][1], results[1][2], expertLost);
+    std::printf("against Hard: first wins %d, second wins %d, draws %d; Expert lost %d\n", results[1][0], results[1][1],
+                results[1][2], expertLost);
     std::printf("peak resident memory %ld kB\n", ResidentKb());
     return 0;
 }
