@@ -74,6 +74,7 @@ void GameScreen::Awake() {
     player2Scr = &Platform::Bind<Player>(root, "pPlayer2", path);
     pButtons = &Platform::BindObject(root, "pButtons", path);
     lblScore = &Platform::Bind<Platform::Text>(root, "lblScore", path);
+    lblLevel = &Platform::Bind<Platform::Text>(root, "lblLevel", path);
     lblNumUndo = &Platform::Bind<Platform::Text>(root, "lblNumUndo", path);
     btnReset = &Platform::BindButton(root, "btnReset", path, [this] { OnResetButton(); });
     btnUndo = &Platform::BindButton(root, "btnUndo", path, [this] { OnUndoButton(); });
@@ -448,6 +449,19 @@ void GameScreen::OnInitGame() {
     if (player2Scr) player2Scr->numWin = 0;
     SetTextScore(); // Clean showed the counts of the last sitting
     if (CurrentMode() == GameMode::One) minAI = std::make_unique<MinMaxAI>(*boardScr);
+    ShowLevel();
+}
+
+void GameScreen::ShowLevel() {
+    const bool shown = CurrentMode() == GameMode::One;
+    lblLevel->gameObject().SetActive(shown);
+    if (!shown) return;
+    switch (GameManager::Instance().OnePlayer.lvAI) {
+    case LevelAI::Easy: lblLevel->text = "EASY"; break;
+    case LevelAI::Medium: lblLevel->text = "MEDIUM"; break;
+    case LevelAI::Expert: lblLevel->text = "EXPERT"; break;
+    default: lblLevel->text = "HARD"; break;
+    }
 }
 
 void GameScreen::Clean() {

@@ -77,6 +77,8 @@ public:
     Platform::GameObject* pButtons = nullptr;
     CellState curTurn = CellState::None;
     Platform::Text* lblScore = nullptr;
+    // The computer's level under the score (EASY, MEDIUM, HARD, EXPERT), shown against the computer only.
+    Platform::Text* lblLevel = nullptr;
     Platform::Text* lblNumUndo = nullptr;
     Platform::Button* btnReset = nullptr;
     Platform::Button* btnUndo = nullptr;
@@ -136,6 +138,8 @@ public:
 
     // --- match steps ---
     void OnInitGame();
+    // Shows the computer's level under the score in a match against the computer, hides it otherwise.
+    void ShowLevel();
     void OnStartGame();
     void Clean();
     void OnPlayer2Do();

@@ -647,3 +647,24 @@ TEST_F(GameScreenTest, ClosingAMatchOnceItsManagersAreGoneMakesNoneAndThrowsNoth
     EXPECT_EQ(ListenerManager::TryInstance(), nullptr);
     EXPECT_THROW(ListenerManager::Instance(), InHouseSDK::SingletonUnavailable) << "live code is told it is gone";
 }
+
+TEST_F(GameScreenTest, TheComputersLevelShowsUnderTheScoreAgainstTheComputerOnly) {
+    struct Case {
+        GameMode mode;
+        LevelAI level;
+        const char* shown; // nullptr: hidden
+    };
+    const Case cases[] = {{GameMode::One, LevelAI::Easy, "EASY"}, {GameMode::One, LevelAI::Medium, "MEDIUM"},
+                          {GameMode::One, LevelAI::Hard, "HARD"}, {GameMode::One, LevelAI::Expert, "EXPERT"},
+                          {GameMode::One, LevelAI::None, "HARD"}, {GameMode::Two, LevelAI::Expert, nullptr}};
+    for (const Case& c : cases) {
+        GameScreen& screen = OpenMatch(c.mode, true, c.level);
+        SCOPED_TRACE(static_cast<int>(c.level));
+        ASSERT_NE(screen.lblLevel, nullptr);
+        EXPECT_EQ(screen.lblLevel->gameObject().ActiveSelf(), c.shown != nullptr);
+        if (c.shown) {
+            EXPECT_EQ(screen.lblLevel->text, c.shown);
+        }
+        ui->HideAllScreens();
+    }
+}
