@@ -410,7 +410,9 @@ void GameScreen::OnFinishGame(const Payload& data) {
     HandleShowAd();
     const CellState state = data.Field("state").Get<CellState>().value_or(CellState::User1);
     ShowHideButtons(false);
-    CountWin(data.Field("win").GetOr(true), state);
+    const bool isWin = data.Field("win").GetOr(true);
+    CountWin(isWin, state);
+    KeepRecord(isWin, state);
     SdkHooks& sdk = SdkHooks::Current();
     if (state == CellState::User1 && CurrentMode() == GameMode::One && sdk.HasLeaderboard()) {
         DataManager& store = DataManager::Instance();
@@ -556,6 +558,18 @@ void GameScreen::CountWin(bool isWin, CellState winner) {
                                                 : nullptr;
     if (side) ++side->numWin;
     SetTextScore();
+}
+
+void GameScreen::KeepRecord(bool isWin, CellState winner) {
+    DataManager& store = DataManager::Instance();
+    if (CurrentMode() == GameMode::One) {
+        const auto result = !isWin                       ? DataManager::Result::Draw
+                            : winner == CellState::User1 ? DataManager::Result::Win
+                                                         : DataManager::Result::Loss;
+        store.AddRecordAI(static_cast<int>(GameManager::Instance().OnePlayer.lvAI), result);
+    } else if (CurrentMode() == GameMode::Two) {
+        store.AddRecordTwo(!isWin ? 0 : winner == CellState::User1 ? 1 : 2);
+    }
 }
 
 void GameScreen::SetTextScore() {

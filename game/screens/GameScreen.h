@@ -150,6 +150,9 @@ public:
     // Counts a finished match for its winner's panel (nothing for a draw) and shows the score:
     // wins of the current sitting, kept across play again, 0 each time the screen opens.
     void CountWin(bool isWin, CellState winner);
+    // Adds the result to the kept record (DataManager): the person's against the level played, or the
+    // two-player side that won.
+    void KeepRecord(bool isWin, CellState winner);
     void SetTextScore();
     void ShowHideButtons(bool isShow);
     void HandleShowTutorial();

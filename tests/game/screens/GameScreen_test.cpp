@@ -668,3 +668,37 @@ TEST_F(GameScreenTest, TheComputersLevelShowsUnderTheScoreAgainstTheComputerOnly
         ui->HideAllScreens();
     }
 }
+
+TEST_F(GameScreenTest, EveryResultJoinsTheKeptRecordOfItsLevelOrSideAndIsStoredAtOnce) {
+    auto finish = [](CellState winner) {
+        ListenerManager::Instance().Broadcast(ListenType::FINISHED_GAME,
+                                              Payload::Map{{"win", winner != CellState::None}, {"state", winner}});
+        ListenerManager::Instance().Broadcast(ListenType::REST_GAME);
+    };
+    using R = DataManager::Result;
+    OpenMatch(GameMode::One, true, LevelAI::Expert);
+    finish(CellState::User2);
+    finish(CellState::None);
+    finish(CellState::User2);
+    ui->HideAllScreens();
+    OpenMatch(GameMode::One, true, LevelAI::Easy);
+    finish(CellState::User1);
+    ui->HideAllScreens();
+    OpenMatch(GameMode::Two);
+    finish(CellState::User2);
+    finish(CellState::None);
+    ui->HideAllScreens();
+    ui->ClearPopup();
+
+    const DataManager& store = DataManager::Instance();
+    EXPECT_EQ(store.GetRecordAI(4, R::Loss), 2);
+    EXPECT_EQ(store.GetRecordAI(4, R::Draw), 1);
+    EXPECT_EQ(store.GetRecordAI(4, R::Win), 0);
+    EXPECT_EQ(store.GetRecordAI(1, R::Win), 1);
+    EXPECT_EQ(store.GetRecordTwo(2), 1);
+    EXPECT_EQ(store.GetRecordTwo(0), 1);
+    EXPECT_EQ(store.GetRecordTwo(1), 0);
+    // Saved under its own key, read back as the store has it.
+    EXPECT_EQ(PlayerPrefs::GetInt("RECORD_AI_4_LOSS", 0), 2);
+    EXPECT_EQ(store.GetRecordAI(0, R::Win), store.GetRecordAI(3, R::Win)) << "an unknown level counts as hard";
+}
