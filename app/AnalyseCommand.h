@@ -1,5 +1,5 @@
 #pragma once
-// The `analyse` command: fourinrow analyse [--first 1|2] MOVES (also `fourinrow-analyse`).
+// The `analyse` command: fourinrow analyse [--exact] [--first 1|2] MOVES (also `fourinrow-analyse`).
 //
 // Reads its options with the game's own parser (CommandLine) and scores the position with
 // AnalysePosition (game/rules/Analyse.h): one line on `out` and status 0; --help prints the

@@ -1,4 +1,4 @@
-// fourinrow-analyse [--first 1|2] MOVES: the `analyse` command as an executable of its own,
+// fourinrow-analyse [--exact] [--first 1|2] MOVES: the `analyse` command as an executable of its own,
 // linked against the rules and the command line alone, so that it starts as fast as the search
 // it runs.
 #include <iostream>

@@ -128,7 +128,7 @@ std::string Apply(Options& o, Id id, const std::string& value) {
 
 const char* UsageText() {
     return "usage: fourinrow [OPTION]...\n"
-           "       fourinrow analyse [--first 1|2] MOVES\n";
+           "       fourinrow analyse [--exact] [--first 1|2] MOVES\n";
 }
 
 std::string HelpText() {

@@ -11,11 +11,12 @@
 # benchmarks may include anything.
 
 # The search library's files, relative to the source root.
-set(FIAR_SEARCH_SOURCES game/rules/Analyse.cpp game/rules/BoardGrid.cpp game/rules/MoveSearch.cpp
-    game/rules/SearchBoard.cpp)
+set(FIAR_SEARCH_SOURCES game/rules/Analyse.cpp game/rules/BoardGrid.cpp game/rules/ExactSolver.cpp
+    game/rules/MoveSearch.cpp game/rules/OpeningBook.cpp game/rules/OpeningBookData.cpp game/rules/SearchBoard.cpp)
 set(FIAR_SEARCH_HEADERS game/rules/Analyse.h game/rules/BitCount.h game/rules/BoardGrid.h
     game/rules/CellState.h game/rules/Constant.h game/rules/GridPos.h game/rules/IRandomSource.h
-    game/rules/LevelAI.h game/rules/MoveSearch.h game/rules/SearchBoard.h game/rules/SearchTable.h)
+    game/rules/LevelAI.h game/rules/MoveSearch.h game/rules/SearchBoard.h game/rules/SearchTable.h
+    game/rules/ExactSolver.h game/rules/OpeningBook.h game/rules/SolverPosition.h game/rules/SolverTable.h)
 set(FIAR_ESCAPE_FILES platform/core/EscapeControl.h platform/core/EscapeControl.cpp)
 
 # What each layer may include (itself included).

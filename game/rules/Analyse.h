@@ -22,3 +22,11 @@ struct PositionAnalysis {
 };
 
 PositionAnalysis AnalysePosition(CellState first, std::string_view moves);
+
+class ExactSolver;
+
+// The same position valued by perfect play (ExactSolver): the side to move, then per column "+N"
+// when the side to move wins with its N-th disc from now (that column's disc counted), "0" a
+// draw, "-N" when the other side wins with its N-th disc after that one, "x" a full column. The
+// empty board with User1 first gives "1 -20 -21 0 +21 0 -21 -20". Errors as AnalysePosition's.
+PositionAnalysis AnalyseExact(CellState first, std::string_view moves, ExactSolver& solver);

@@ -224,6 +224,7 @@ void Board::OnResetGame(const Payload&) {
 
 void Board::DrawLine(const std::vector<Cell*>& cells, CellState) {
     if (cells.empty()) return;
+    for (Cell* cell : cells) cell->SetWinMark(true);
     line->SetActive(true);
     line->SetAsLastSibling();
     const Platform::Color colour = FallingDisc().CurrentColor();

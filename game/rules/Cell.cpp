@@ -7,6 +7,8 @@
 #include "game/rules/Constant.h"
 #include "game/rules/DiscSymbol.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TemplateBinding.h"
@@ -17,8 +19,28 @@ void Cell::Awake() {
     img->SetEnabled(false);
     if (Platform::GameObject* symbol = Platform::TemplateScope::Find(gameObject(), "imgSymbol"))
         imgSymbol = symbol->GetComponent<Platform::Image>();
+    imgWin = Platform::TemplateScope::Find(gameObject(), "imgWin");
+    if (imgWin) imgWin->SetActive(false);
     ShowSymbol();
 }
+
+void Cell::SetWinMark(bool isOn) {
+    // The pulse: disc and ring swell and shrink together, looping until the mark comes off.
+    constexpr float kSwell = 1.12f, kPulse = 0.45f;
+    for (Platform::GameObject* part : {img ? &img->gameObject() : nullptr, imgWin}) {
+        if (!part) continue;
+        Platform::TweenManager::Kill(part);
+        part->Rect().localScale = {1, 1, 1};
+        if (isOn)
+            Platform::DOScale(part, kSwell, kPulse)
+                .SetEase(Platform::Ease::InOutQuad)
+                .SetLoops(-1, Platform::LoopType::Yoyo)
+                .SetId(part);
+    }
+    if (imgWin) imgWin->SetActive(isOn);
+}
+
+bool Cell::IsWinMarked() const { return imgWin && imgWin->ActiveSelf(); }
 
 void Cell::InitCell(std::int32_t valueX, std::int32_t valueY, CellState state) {
     row = valueX;
@@ -54,6 +76,7 @@ void Cell::SetActiveState() {
 }
 
 void Cell::ResetCell() {
+    SetWinMark(false);
     if (img) {
         img->SetEnabled(false);
         img->color = Platform::Color::White();

@@ -6,7 +6,8 @@
 // with InitCell and keeps it for as long as the board lives. Before that it is free
 // (row and column -1). At creation the view binds its child "img" (the disc picture) and
 // hides it, and its optional child "imgSymbol" (the side's symbol over the disc, shown with
-// the disc while symbols are on, see DiscSymbol). A tap on the view asks for a drop in the cell's column: it broadcasts
+// the disc while symbols are on, see DiscSymbol), and its optional child "imgWin" (the ring that
+// marks a disc of the winning line, hidden until SetWinMark). A tap on the view asks for a drop in the cell's column: it broadcasts
 // CELL_CLICKED with the column on the game bus, but only while the match is Ready.
 #include <cstdint>
 
@@ -33,6 +34,8 @@ public:
     Platform::Image* img = nullptr;
     // The symbol over the disc; absent in a template without one.
     Platform::Image* imgSymbol = nullptr;
+    // The winning line's ring over the disc; absent in a template without one.
+    Platform::GameObject* imgWin = nullptr;
     // Disc colours of User1 and User2, values of the cell template.
     Platform::Color clUser1{0.933f, 0.298f, 0.384f, 1};
     Platform::Color clUser2{1, 0.78f, 0.24f, 1};
@@ -46,7 +49,11 @@ public:
     void OnButtonClicked();
     // Shows the disc in the colour of `myState`.
     void SetActiveState();
-    // Empty again: disc hidden and white, state None; row and column stay.
+    // Marks the disc as one of the winning line (a bold ring, disc and ring pulsing, whatever
+    // the colours or symbols), or takes the mark off.
+    void SetWinMark(bool isOn);
+    bool IsWinMarked() const;
+    // Empty again: disc hidden and white, state None, no win mark; row and column stay.
     void ResetCell();
     // As ResetCell, and free (row and column -1).
     void Clear();

@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 
+#include "game/rules/ExactSolver.h"
+
 std::int32_t HintMove::Column(const BoardGrid& grid, CellState side) {
-    if (side != CellState::User1 && side != CellState::User2) return MoveSearch::NO_MOVE;
+    if ((side != CellState::User1 && side != CellState::User2) || grid.IsFull()) return MoveSearch::NO_MOVE;
+    const auto values = ExactSolver::Shared().Values(ExactSolver::FromGrid(grid, side), ExactSolver::MOVE_LIMIT);
+    if (values) return ExactSolver::BestColumn(*values);
     return Choose(MoveSearch::ScoreColumns(grid, side), side);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The column a hint shows: the hard computer's choice for the side to move, made
-// deterministic. The hard computer plays a column with the best root score of its search for
-// that side (MoveSearch::ScoreColumns: highest for User2, lowest for User1, the scores `analyse`
-// prints) and breaks ties between such columns by coin tosses; the hint takes, among the columns
-// with the best score, the one nearest the centre, and of two as near the left one. So the hint is
-// always a column the hard computer could play, and the same every time for the same position.
+// The column a hint shows: perfect play's for the side to move (ExactSolver): the fastest win,
+// else a draw, else the slowest loss; among columns of the same value the one nearest the
+// centre, and of two as near the left one. So the hint is the column the Expert level would
+// play, and the same every time for the same position. Where perfect play would take more than
+// ExactSolver::MOVE_LIMIT positions to find (early in a match, past the opening book), the hint
+// falls back to the hard computer's choice made deterministic: among the columns with the best
+// root score of its search for that side (MoveSearch::ScoreColumns: highest for User2, lowest
+// for User1, the scores `analyse` prints), the one nearest the centre, then the left one.
 #include <cstdint>
 
 #include "game/rules/BoardGrid.h"
@@ -15,6 +17,6 @@ class HintMove {
 public:
     // The hint for `side` (User1 or User2); MoveSearch::NO_MOVE on a full board.
     static std::int32_t Column(const BoardGrid& grid, CellState side);
-    // The same choice among precomputed scores.
+    // The fallback's choice among the hard computer's root scores.
     static std::int32_t Choose(const MoveSearch::ColumnScores& scores, CellState side);
 };

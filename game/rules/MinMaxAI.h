@@ -29,7 +29,7 @@ public:
     Checker& MyChecker() const { return myChecker; }
 
     // The column for side `cel` at difficulty `level`: Easy plays a random column 70 % of the
-    // time, Medium 30 %, Hard and None never; otherwise the search's choice. A column with room
+    // time, Medium 30 %, Hard and None never; otherwise the search's choice (Expert: perfect play's). A column with room
     // whenever the board has one.
     std::int32_t FindMove(CellState cel, LevelAI level);
     // A uniformly drawn column that is not full.

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "game/rules/ExactSolver.h"
 #include "game/rules/SearchBoard.h"
 #include "game/rules/SearchTable.h"
 
@@ -409,5 +410,9 @@ std::int32_t MoveSearch::FindMove(const BoardGrid& grid, CellState cel, LevelAI 
     if (level == LevelAI::Easy) randomPercent = EASY_RANDOM_PERCENT;
     if (level == LevelAI::Medium) randomPercent = MEDIUM_RANDOM_PERCENT;
     if (randomPercent > 0 && random.Range(0, 100) < randomPercent) return RandomMove(grid, random);
+    if (level == LevelAI::Expert) {
+        const auto values = ExactSolver::Shared().Values(ExactSolver::FromGrid(grid, cel), ExactSolver::MOVE_LIMIT);
+        if (values) return ExactSolver::BestColumn(*values);
+    }
     return FindBestMove(grid, cel, random);
 }

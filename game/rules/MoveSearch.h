@@ -59,6 +59,8 @@ public:
 
     // The column for side `cel` at difficulty `level`: Easy plays RandomMove when a draw in
     // [0, 100) is below 70, Medium when it is below 30, otherwise (and always at Hard and None)
-    // FindBestMove. NO_MOVE at once, without drawing, on a full board.
+    // FindBestMove; Expert never draws and plays perfect play's column (ExactSolver::BestColumn),
+    // or FindBestMove's when that needs more than ExactSolver::MOVE_LIMIT positions.
+    // NO_MOVE at once, without drawing, on a full board.
     static std::int32_t FindMove(const BoardGrid& grid, CellState cel, LevelAI level, IRandomSource& random);
 };

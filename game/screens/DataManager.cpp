@@ -63,6 +63,32 @@ int DataManager::GetNumMatch() const { return PlayerPrefs::GetInt(Constant::PLAY
 void DataManager::SetNumMatch(int value) { StoreInt(Constant::PLAY_PREF_NUM_MATCH, value); }
 void DataManager::IncreaseNumMatch() { SetNumMatch(Platform::IncrementCount(GetNumMatch())); }
 
+namespace {
+std::string RecordAIKey(int level, DataManager::Result result) {
+    if (level < 1 || level > 4) level = 3;
+    const char* what = result == DataManager::Result::Win    ? "WIN"
+                       : result == DataManager::Result::Draw ? "DRAW"
+                                                             : "LOSS";
+    return "RECORD_AI_" + std::to_string(level) + "_" + what;
+}
+std::string RecordTwoKey(int winner) {
+    return winner == 1 ? "RECORD_TWO_P1" : winner == 2 ? "RECORD_TWO_P2" : "RECORD_TWO_DRAW";
+}
+} // namespace
+
+int DataManager::GetRecordAI(int level, Result result) const {
+    return PlayerPrefs::GetInt(RecordAIKey(level, result), 0);
+}
+void DataManager::AddRecordAI(int level, Result result) {
+    const std::string key = RecordAIKey(level, result);
+    StoreInt(key, PlayerPrefs::GetInt(key, 0) + 1);
+}
+int DataManager::GetRecordTwo(int winner) const { return PlayerPrefs::GetInt(RecordTwoKey(winner), 0); }
+void DataManager::AddRecordTwo(int winner) {
+    const std::string key = RecordTwoKey(winner);
+    StoreInt(key, PlayerPrefs::GetInt(key, 0) + 1);
+}
+
 std::int64_t DataManager::CurrentTimeStamp() {
     const std::tm local = Platform::LocalClock::LocalNow();
     const auto days = std::chrono::sys_days{std::chrono::year{local.tm_year + 1900} /

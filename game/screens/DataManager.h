@@ -30,6 +30,17 @@ public:
     void SetNumMatch(int value);
     void IncreaseNumMatch();
 
+    // The kept record of a player's results, each count saved as it grows: against each computer
+    // level (1 easy to 4 expert) the person's wins, draws and losses, under "RECORD_AI_<level>_WIN",
+    // "_DRAW", "_LOSS"; with two players each side's wins and the draws, under "RECORD_TWO_P1",
+    // "RECORD_TWO_P2", "RECORD_TWO_DRAW". A level outside 1..4 counts as hard (3), as it plays.
+    enum class Result { Win, Draw, Loss };
+    int GetRecordAI(int level, Result result) const;
+    void AddRecordAI(int level, Result result);
+    // `winner` 1 or 2; 0 for a draw.
+    int GetRecordTwo(int winner) const;
+    void AddRecordTwo(int winner);
+
     // The current local date and time as a time-button stamp: local wall-clock seconds
     // counted as if they were UTC, so the stamp rebuilds the same local moment.
     static std::int64_t CurrentTimeStamp();

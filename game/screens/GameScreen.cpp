@@ -74,6 +74,7 @@ void GameScreen::Awake() {
     player2Scr = &Platform::Bind<Player>(root, "pPlayer2", path);
     pButtons = &Platform::BindObject(root, "pButtons", path);
     lblScore = &Platform::Bind<Platform::Text>(root, "lblScore", path);
+    lblLevel = &Platform::Bind<Platform::Text>(root, "lblLevel", path);
     lblNumUndo = &Platform::Bind<Platform::Text>(root, "lblNumUndo", path);
     btnReset = &Platform::BindButton(root, "btnReset", path, [this] { OnResetButton(); });
     btnUndo = &Platform::BindButton(root, "btnUndo", path, [this] { OnUndoButton(); });
@@ -409,7 +410,9 @@ void GameScreen::OnFinishGame(const Payload& data) {
     HandleShowAd();
     const CellState state = data.Field("state").Get<CellState>().value_or(CellState::User1);
     ShowHideButtons(false);
-    CountWin(data.Field("win").GetOr(true), state);
+    const bool isWin = data.Field("win").GetOr(true);
+    CountWin(isWin, state);
+    KeepRecord(isWin, state);
     SdkHooks& sdk = SdkHooks::Current();
     if (state == CellState::User1 && CurrentMode() == GameMode::One && sdk.HasLeaderboard()) {
         DataManager& store = DataManager::Instance();
@@ -448,6 +451,19 @@ void GameScreen::OnInitGame() {
     if (player2Scr) player2Scr->numWin = 0;
     SetTextScore(); // Clean showed the counts of the last sitting
     if (CurrentMode() == GameMode::One) minAI = std::make_unique<MinMaxAI>(*boardScr);
+    ShowLevel();
+}
+
+void GameScreen::ShowLevel() {
+    const bool shown = CurrentMode() == GameMode::One;
+    lblLevel->gameObject().SetActive(shown);
+    if (!shown) return;
+    switch (GameManager::Instance().OnePlayer.lvAI) {
+    case LevelAI::Easy: lblLevel->text = "EASY"; break;
+    case LevelAI::Medium: lblLevel->text = "MEDIUM"; break;
+    case LevelAI::Expert: lblLevel->text = "EXPERT"; break;
+    default: lblLevel->text = "HARD"; break;
+    }
 }
 
 void GameScreen::Clean() {
@@ -542,6 +558,18 @@ void GameScreen::CountWin(bool isWin, CellState winner) {
                                                 : nullptr;
     if (side) ++side->numWin;
     SetTextScore();
+}
+
+void GameScreen::KeepRecord(bool isWin, CellState winner) {
+    DataManager& store = DataManager::Instance();
+    if (CurrentMode() == GameMode::One) {
+        const auto result = !isWin                       ? DataManager::Result::Draw
+                            : winner == CellState::User1 ? DataManager::Result::Win
+                                                         : DataManager::Result::Loss;
+        store.AddRecordAI(static_cast<int>(GameManager::Instance().OnePlayer.lvAI), result);
+    } else if (CurrentMode() == GameMode::Two) {
+        store.AddRecordTwo(!isWin ? 0 : winner == CellState::User1 ? 1 : 2);
+    }
 }
 
 void GameScreen::SetTextScore() {

@@ -77,6 +77,8 @@ public:
     Platform::GameObject* pButtons = nullptr;
     CellState curTurn = CellState::None;
     Platform::Text* lblScore = nullptr;
+    // The computer's level under the score (EASY, MEDIUM, HARD, EXPERT), shown against the computer only.
+    Platform::Text* lblLevel = nullptr;
     Platform::Text* lblNumUndo = nullptr;
     Platform::Button* btnReset = nullptr;
     Platform::Button* btnUndo = nullptr;
@@ -136,6 +138,8 @@ public:
 
     // --- match steps ---
     void OnInitGame();
+    // Shows the computer's level under the score in a match against the computer, hides it otherwise.
+    void ShowLevel();
     void OnStartGame();
     void Clean();
     void OnPlayer2Do();
@@ -146,6 +150,9 @@ public:
     // Counts a finished match for its winner's panel (nothing for a draw) and shows the score:
     // wins of the current sitting, kept across play again, 0 each time the screen opens.
     void CountWin(bool isWin, CellState winner);
+    // Adds the result to the kept record (DataManager): the person's against the level played, or the
+    // two-player side that won.
+    void KeepRecord(bool isWin, CellState winner);
     void SetTextScore();
     void ShowHideButtons(bool isShow);
     void HandleShowTutorial();

@@ -1,6 +1,6 @@
 #pragma once
-// The analytics event named after a one-player difficulty: "easy", "medium" or
-// "hard"; none for LevelAI::None. Sent when a match against the computer starts and
+// The analytics event named after a one-player difficulty: "easy", "medium",
+// "hard" or "expert"; none for LevelAI::None. Sent when a match against the computer starts and
 // when any match ends.
 #include "game/rules/LevelAI.h"
 #include "game/screens/SdkHooks.h"
@@ -10,6 +10,7 @@ inline void RecordLevelEvent(LevelAI level) {
     case LevelAI::Easy: SdkHooks::Current().Record("easy"); break;
     case LevelAI::Medium: SdkHooks::Current().Record("medium"); break;
     case LevelAI::Hard: SdkHooks::Current().Record("hard"); break;
+    case LevelAI::Expert: SdkHooks::Current().Record("expert"); break;
     default: break;
     }
 }

@@ -8,6 +8,7 @@
 #include "game/screens/OneOptionPopup.h"
 #include "game/screens/SdkHooks.h"
 #include "game/screens/SettingPopup.h"
+#include "game/screens/StatsPopup.h"
 #include "platform/core/Random.h"
 #include "platform/ui/TemplateBinding.h"
 
@@ -20,6 +21,7 @@ void MenuScreen::Awake() {
     Platform::BindButton(gameObject(), "btnRate", path, [this] { OnRateButton(); });
     Platform::BindButton(gameObject(), "btnAbout", path, [this] { OnAboutButton(); });
     Platform::BindButton(gameObject(), "btnSetting", path, [this] { OnSettingButton(); });
+    Platform::BindButton(gameObject(), "btnStats", path, [this] { OnStatsButton(); });
 }
 
 void MenuScreen::MaybeShowInterstitial() {
@@ -39,6 +41,11 @@ void MenuScreen::OnTwoButton() {
     SdkHooks::Current().Record("two");
     GameManager::Instance().MyMode = GameMode::Two;
     UIManager::Instance().ShowScreen<GameScreen>();
+}
+
+void MenuScreen::OnStatsButton() {
+    PlayButtonSound();
+    UIManager::Instance().ShowPopup<StatsPopup>();
 }
 
 void MenuScreen::OnHowButton() {

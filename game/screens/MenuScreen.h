@@ -1,6 +1,6 @@
 #pragma once
 // The main menu, the resting screen of the app. Its buttons are the children named
-// "btnOne", "btnTwo", "btnOnline", "btnHow", "btnRate", "btnAbout" and "btnSetting",
+// "btnOne", "btnTwo", "btnOnline", "btnHow", "btnRate", "btnAbout", "btnSetting" and "btnStats",
 // bound at creation to the handlers below.
 #include "framework/ui/BaseElement.h"
 
@@ -18,6 +18,8 @@ public:
     void OnRateButton();
     void OnAboutButton();
     void OnSettingButton();
+    // The kept record: the STATS popup.
+    void OnStatsButton();
     // Online play is declared but not offered: no sound, no change.
     void OnOnlineButton() {}
 

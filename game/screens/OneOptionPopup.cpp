@@ -17,7 +17,8 @@ void OneOptionPopup::Awake() {
     Platform::GameObject& root = gameObject();
     DiffButtons = {&Platform::BindButton(root, "btnEasy", path, [this] { OnEasyButton(); }),
                    &Platform::BindButton(root, "btnMedium", path, [this] { OnMediumButton(); }),
-                   &Platform::BindButton(root, "btnHard", path, [this] { OnHardButton(); })};
+                   &Platform::BindButton(root, "btnHard", path, [this] { OnHardButton(); }),
+                   &Platform::BindButton(root, "btnExpert", path, [this] { OnExpertButton(); })};
     MoveButtons = {&Platform::BindButton(root, "btnYou", path, [this] { OnYouButton(); }),
                    &Platform::BindButton(root, "btnRandom", path, [this] { OnRandomButton(); }),
                    &Platform::BindButton(root, "btnCPU", path, [this] { OnCPUButton(); })};
@@ -50,7 +51,7 @@ void OneOptionPopup::OnMoveButton(int value) {
     OnSelectMove(value);
 }
 
-void OneOptionPopup::Highlight(const std::array<Platform::Button*, 3>& buttons, int value) const {
+void OneOptionPopup::Highlight(std::span<Platform::Button* const> buttons, int value) const {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
         if (auto* image = buttons[i]->gameObject().GetComponent<Platform::Image>())
@@ -60,7 +61,10 @@ void OneOptionPopup::Highlight(const std::array<Platform::Button*, 3>& buttons, 
 
 void OneOptionPopup::OnSelectDifficulty(int value) {
     Highlight(DiffButtons, value);
-    GameManager::Instance().OnePlayer.lvAI = value == 2 ? LevelAI::Medium : value == 1 ? LevelAI::Easy : LevelAI::Hard;
+    GameManager::Instance().OnePlayer.lvAI = value == 4   ? LevelAI::Expert
+                                             : value == 2 ? LevelAI::Medium
+                                             : value == 1 ? LevelAI::Easy
+                                                          : LevelAI::Hard;
 }
 
 void OneOptionPopup::OnSelectMove(int value) {

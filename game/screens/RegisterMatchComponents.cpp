@@ -8,6 +8,7 @@
 #include "game/rules/Board.h"
 #include "game/rules/Cell.h"
 #include "game/rules/Circle.h"
+#include "game/screens/BoardPeek.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/Player.h"
 #include "platform/core/Debug.h"
@@ -61,4 +62,8 @@ void RegisterMatchComponents() {
     RegisterColoured<Cell>("Cell");
     RegisterColoured<Circle>("Circle");
     RegisterColoured<Player>("Player");
+    Platform::ComponentRegistry::Register("BoardPeek", [](Platform::GameObject& object, const json& properties) {
+        WarnUnknown("BoardPeek", properties, {});
+        return static_cast<Platform::Component*>(object.AddComponent<BoardPeek>());
+    });
 }

@@ -9,6 +9,7 @@
 #include "game/screens/PausePopup.h"
 #include "game/screens/ScreenLoading.h"
 #include "game/screens/SettingPopup.h"
+#include "game/screens/StatsPopup.h"
 #include "game/screens/WinPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ComponentRegistry.h"
@@ -40,4 +41,5 @@ void RegisterMenuComponents() {
     RegisterPopup<SettingPopup>("SettingPopup");
     RegisterPopup<OneOptionPopup>("OneOptionPopup");
     RegisterPopup<WinPopup>("WinPopup");
+    RegisterPopup<StatsPopup>("StatsPopup");
 }

@@ -31,10 +31,16 @@ TEST(AnalyseCommand, OptionsAndMovesInEitherOrderAndForm) {
         std::string out;
     };
     const Case cases[] = {
-        {{"--first", "2", ""}, EMPTY_USER2_FIRST}, {{"--first=2"}, EMPTY_USER2_FIRST},
-        {{"--fi", "2"}, EMPTY_USER2_FIRST},        {{"4"}, AFTER_4},
-        {{"4", "--first", "1"}, AFTER_4},          {{"--first=1", "--", "4"}, AFTER_4},
+        {{"--first", "2", ""}, EMPTY_USER2_FIRST},
+        {{"--first=2"}, EMPTY_USER2_FIRST},
+        {{"--fi", "2"}, EMPTY_USER2_FIRST},
+        {{"4"}, AFTER_4},
+        {{"4", "--first", "1"}, AFTER_4},
+        {{"--first=1", "--", "4"}, AFTER_4},
         {{}, "1 -41 -42 -42 -42 -42 -42 -41\n"},
+        // Perfect play's values: player 2 wins at once in column 1 or must block in 4.
+        {{"--exact", "--first", "2", "141414"}, "2 +1 -1 -1 -14 -1 -1 -1\n"},
+        {{"141414", "--first=2", "--ex"}, "2 +1 -1 -1 -14 -1 -1 -1\n"},
     };
     for (const Case& c : cases) {
         const Outcome run = Analyse(c.args);
@@ -49,7 +55,7 @@ TEST(AnalyseCommand, BadUsageIsOneLineAndStatusTwo) {
         std::vector<std::string> args;
         std::string err;
     };
-    const std::string usage = "; usage: fourinrow analyse [--first 1|2] MOVES\n";
+    const std::string usage = "; usage: fourinrow analyse [--exact] [--first 1|2] MOVES\n";
     const Case cases[] = {
         {{"--first"}, "analyse: --first needs a value" + usage},
         {{"--first", "3", "1"}, "analyse: --first needs 1 or 2, not '3'" + usage},
@@ -77,8 +83,9 @@ TEST(AnalyseCommand, HelpNamesTheCommandAndItsOptions) {
         const Outcome run = Analyse(args);
         EXPECT_EQ(run.code, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(run.out.starts_with("usage: fourinrow analyse [--first 1|2] MOVES\n")) << run.out;
+        EXPECT_TRUE(run.out.starts_with("usage: fourinrow analyse [--exact] [--first 1|2] MOVES\n")) << run.out;
         EXPECT_NE(run.out.find("\n  --first 1|2 "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("\n  --exact "), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("\n  -h, --help "), std::string::npos) << run.out;
     }
 }

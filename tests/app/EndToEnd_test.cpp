@@ -353,6 +353,10 @@ TEST_F(EndToEnd, AdvertisingTourFromConsentToTheAppOpenAdAfterARestore) {
     const auto at = json.find("\"OpenTime\": 0");
     ASSERT_NE(at, std::string::npos);
     json.replace(at, 13, "\"OpenTime\": 2");
+    // The tour's draws were written for a frequency of 90: it shows the pause, not the draw.
+    const auto frequency = json.find("\"InterstitialFrequency\": 30");
+    ASSERT_NE(frequency, std::string::npos);
+    json.replace(frequency, 27, "\"InterstitialFrequency\": 90");
     std::ofstream(config) << json;
 
     const std::string script = std::string(FIAR_SOURCE_ASSETS) + "/../scripts/examples/ads-tour.txt";

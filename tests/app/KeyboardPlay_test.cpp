@@ -104,22 +104,27 @@ TEST_F(KeyboardPlay, ATwoPlayerMatchPlayedByKeysEndsInWinAndEnterPlaysAgain) {
 }
 
 TEST_F(KeyboardPlay, TheHintGlowsOverAnalysesBestColumnAndIsRecorded) {
-    // Three positions: player 1 to move with a win at hand, player 2 to move, player 2 to move
-    // with a threat to meet. The best score of each is the only one in its line.
-    for (const std::string position : {"172737", "434", "445"}) {
+    // Three positions, player 1 to move: a win at hand among losses, only losses (the slowest
+    // is best, nearest the centre of three), two wins as fast (the nearer the centre is best).
+    for (const std::string position : {"363767665174726121", "27227233256623", "61155412653734"}) {
         SCOPED_TRACE(position);
-        const GameRun analysis = RunCommand(std::string(FIAR_APP_BINARY) + " analyse " + position);
+        const GameRun analysis = RunCommand(std::string(FIAR_APP_BINARY) + " analyse --exact " + position);
         ASSERT_EQ(analysis.status, 0);
         std::istringstream line(analysis.out);
         int side = 0;
         line >> side;
-        std::vector<std::int64_t> scores(7);
-        for (auto& score : scores) line >> score;
-        // Scores are player 2's: it takes the highest, player 1 the lowest.
-        int best = 0;
-        for (int c = 1; c < 7; ++c)
-            if (side == 2 ? scores[c] > scores[best] : scores[c] < scores[best]) best = c;
-        ASSERT_EQ(std::count(scores.begin(), scores.end(), scores[best]), 1) << analysis.out;
+        // Wins by speed, then a draw, then losses by delay; full columns never.
+        auto rank = [](const std::string& v) {
+            if (v == "x") return -1000;
+            const int n = std::stoi(v);
+            return n > 0 ? 100 - n : n < 0 ? -100 - n : 0;
+        };
+        std::vector<std::string> values(7);
+        for (auto& value : values) line >> value;
+        int best = -1, bestRank = -1000;
+        for (const int c : {3, 2, 4, 1, 5, 0, 6})
+            if (rank(values[c]) > bestRank) best = c, bestRank = rank(values[c]);
+        ASSERT_GE(best, 0) << analysis.out;
 
         fs::remove_all(folder / "data");
         GameRun run = Play(kTwoPlayersByKeys + DigitMoves(position) + "key h\nwait 0.3\ndump\nwait 2\ndump\n");

@@ -72,9 +72,8 @@ TEST_F(SdkEndToEnd, AOnePlayerWinLeavesItsEventsInOrder) {
              Moves("4321", "2.5") + "wait 3\ndump\n");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"WIN!\"")) << run.out;
-    // The result popup's interstitial passes its frequency draw with this seed.
-    EXPECT_EQ(Events(), (std::vector<std::string>{"login", "m_open_1", "m_ai", "m_easy", "m_tutorial", "m_easy",
-                                                  "m_ads_in_admob"}));
+    // The result popup's interstitial misses its frequency draw (the packaged 30) with this seed.
+    EXPECT_EQ(Events(), (std::vector<std::string>{"login", "m_open_1", "m_ai", "m_easy", "m_tutorial", "m_easy"}));
 }
 
 TEST_F(SdkEndToEnd, TwoPlayerMatchesLeaveTheirEventsInOrderAcrossStarts) {

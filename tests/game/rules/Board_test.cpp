@@ -175,6 +175,12 @@ TEST_F(BoardTest, RunsLongerThanFourAreReportedWholeAndTheLineJoinsTheirEnds) {
         ASSERT_TRUE(board->GetChecker().CheckWin(*board->myCells[0][c.last], run));
         ASSERT_EQ(run.size(), static_cast<std::size_t>(c.lastCol - c.firstCol + 1));
         for (std::size_t i = 0; i < run.size(); ++i) EXPECT_EQ(run[i]->col, c.firstCol + static_cast<int>(i));
+        // Every disc of the run is marked, and only those.
+        int marked = 0;
+        for (const auto& row : board->myCells)
+            for (Cell* cell : row) marked += cell->IsWinMarked();
+        EXPECT_EQ(marked, static_cast<int>(run.size()));
+        for (Cell* cell : run) EXPECT_TRUE(cell->IsWinMarked());
 
         ASSERT_TRUE(board->line->ActiveSelf());
         EXPECT_EQ(board->line->SiblingIndex(), board->gameObject().ChildCount() - 1) << "drawn over everything";

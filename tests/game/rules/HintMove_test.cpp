@@ -3,16 +3,46 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
-using Scores = MoveSearch::ColumnScores;
-constexpr std::optional<std::int32_t> kFull = std::nullopt;
+// The board after `moves` (1-based columns) from User1.
+BoardGrid GridOf(const std::string& moves) {
+    BoardGrid grid;
+    CellState side = CellState::User1;
+    for (const char d : moves) {
+        grid.Drop(d - '1', side);
+        side = OtherSide(side);
+    }
+    return grid;
+}
 
-TEST(HintMove, TakesTheBestScoreForTheSideAndBreaksTiesTowardsTheCentreThenTheLeft) {
+TEST(HintMove, ShowsPerfectPlaysColumnNearestTheCentreAmongEquals) {
     struct Case {
         const char* what;
-        Scores scores;
+        std::string moves;
+        CellState side;
+        std::int32_t column;
+    };
+    const Case cases[] = {
+        {"the first disc goes in the centre", "", CellState::User1, 3},
+        {"the answer to the centre is the centre, not an edge", "4", CellState::User2, 3},
+        {"a win at once", "141414", CellState::User1, 0},
+        {"of two wins as fast, the one nearer the centre", "4433", CellState::User1, 4},
+        // Player 2 holds 1 2 3 of the bottom row; player 1 must block in 4.
+        {"a block", "516253", CellState::User1, 3},
+        {"a full board has none", "135675655751437474563267367431634411222212", CellState::User1, MoveSearch::NO_MOVE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HintMove::Column(GridOf(c.moves), c.side), c.column) << c.what;
+}
+
+constexpr std::optional<std::int32_t> kFull = std::nullopt;
+
+TEST(HintMove, BeyondTheSolversLimitTakesTheHardScoreForTheSideNearestTheCentre) {
+    struct Case {
+        const char* what;
+        MoveSearch::ColumnScores scores;
         CellState side;
         std::int32_t column;
     };

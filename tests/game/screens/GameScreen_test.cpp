@@ -683,3 +683,58 @@ TEST_F(GameScreenTest, ClosingAMatchOnceItsManagersAreGoneMakesNoneAndThrowsNoth
     EXPECT_EQ(ListenerManager::TryInstance(), nullptr);
     EXPECT_THROW(ListenerManager::Instance(), InHouseSDK::SingletonUnavailable) << "live code is told it is gone";
 }
+
+TEST_F(GameScreenTest, TheComputersLevelShowsUnderTheScoreAgainstTheComputerOnly) {
+    struct Case {
+        GameMode mode;
+        LevelAI level;
+        const char* shown; // nullptr: hidden
+    };
+    const Case cases[] = {{GameMode::One, LevelAI::Easy, "EASY"}, {GameMode::One, LevelAI::Medium, "MEDIUM"},
+                          {GameMode::One, LevelAI::Hard, "HARD"}, {GameMode::One, LevelAI::Expert, "EXPERT"},
+                          {GameMode::One, LevelAI::None, "HARD"}, {GameMode::Two, LevelAI::Expert, nullptr}};
+    for (const Case& c : cases) {
+        GameScreen& screen = OpenMatch(c.mode, true, c.level);
+        SCOPED_TRACE(static_cast<int>(c.level));
+        ASSERT_NE(screen.lblLevel, nullptr);
+        EXPECT_EQ(screen.lblLevel->gameObject().ActiveSelf(), c.shown != nullptr);
+        if (c.shown) {
+            EXPECT_EQ(screen.lblLevel->text, c.shown);
+        }
+        ui->HideAllScreens();
+    }
+}
+
+TEST_F(GameScreenTest, EveryResultJoinsTheKeptRecordOfItsLevelOrSideAndIsStoredAtOnce) {
+    auto finish = [](CellState winner) {
+        ListenerManager::Instance().Broadcast(ListenType::FINISHED_GAME,
+                                              Payload::Map{{"win", winner != CellState::None}, {"state", winner}});
+        ListenerManager::Instance().Broadcast(ListenType::REST_GAME);
+    };
+    using R = DataManager::Result;
+    OpenMatch(GameMode::One, true, LevelAI::Expert);
+    finish(CellState::User2);
+    finish(CellState::None);
+    finish(CellState::User2);
+    ui->HideAllScreens();
+    OpenMatch(GameMode::One, true, LevelAI::Easy);
+    finish(CellState::User1);
+    ui->HideAllScreens();
+    OpenMatch(GameMode::Two);
+    finish(CellState::User2);
+    finish(CellState::None);
+    ui->HideAllScreens();
+    ui->ClearPopup();
+
+    const DataManager& store = DataManager::Instance();
+    EXPECT_EQ(store.GetRecordAI(4, R::Loss), 2);
+    EXPECT_EQ(store.GetRecordAI(4, R::Draw), 1);
+    EXPECT_EQ(store.GetRecordAI(4, R::Win), 0);
+    EXPECT_EQ(store.GetRecordAI(1, R::Win), 1);
+    EXPECT_EQ(store.GetRecordTwo(2), 1);
+    EXPECT_EQ(store.GetRecordTwo(0), 1);
+    EXPECT_EQ(store.GetRecordTwo(1), 0);
+    // Saved under its own key, read back as the store has it.
+    EXPECT_EQ(PlayerPrefs::GetInt("RECORD_AI_4_LOSS", 0), 2);
+    EXPECT_EQ(store.GetRecordAI(0, R::Win), store.GetRecordAI(3, R::Win)) << "an unknown level counts as hard";
+}

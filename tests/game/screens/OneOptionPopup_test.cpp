@@ -16,9 +16,9 @@ protected:
         return *ui->GetExistPopup<OneOptionPopup>();
     }
     // 1-based index of the tinted button of a row; 0 when none is, -1 when several are.
-    static int Highlighted(const OneOptionPopup& popup, const std::array<Platform::Button*, 3>& row) {
+    static int Highlighted(const OneOptionPopup& popup, std::span<Platform::Button* const> row) {
         int found = 0;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < static_cast<int>(row.size()); ++i) {
             const Platform::Color tint = row[i]->gameObject().GetComponent<Platform::Image>()->color;
             if (tint == popup.clSelect)
                 found = found ? -1 : i + 1;
@@ -63,7 +63,8 @@ struct StoredCase {
 TEST_F(OneOptionPopupTest, StoredChoicesAreHighlightedAndCopiedUnknownOnesMeanHardAndTheComputerFirst) {
     for (const StoredCase& c :
          {StoredCase{1, 1, 1, 1, LevelAI::Easy, true}, StoredCase{3, 3, 3, 3, LevelAI::Hard, false},
-          StoredCase{2, 3, 2, 3, LevelAI::Medium, false}, StoredCase{7, 0, 0, 0, LevelAI::Hard, false}}) {
+          StoredCase{2, 3, 2, 3, LevelAI::Medium, false}, StoredCase{4, 1, 4, 1, LevelAI::Expert, true},
+          StoredCase{7, 0, 0, 0, LevelAI::Hard, false}}) {
         SCOPED_TRACE(std::to_string(c.difficulty) + "/" + std::to_string(c.playFirst));
         PlayerPrefs::SetInt("DIFFICULTY", c.difficulty);
         PlayerPrefs::SetInt("PLAY_FIRST", c.playFirst);

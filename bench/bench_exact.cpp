@@ -1,0 +1,122 @@
+// The exact solver against its budgets, timing every call once (a distribution, not a mean):
+//   bench_exact analyse [COUNT [MIN MAX]]  analyse --exact (ExactSolver::Values, no limit, one
+//       solver for the whole run as one command would make per call) on COUNT seeded random
+//       positions (1000) of MIN..MAX discs (0..30, uniform);
+//   bench_exact play [MATCHES]  Expert's move and the hint (both MoveSearch::FindMove at Expert,
+//       with ExactSolver::MOVE_LIMIT) over every position of MATCHES (200) Expert-against-itself
+//       and MATCHES Expert-against-Hard matches (Expert first in half of them); also each
+//       match's result.
+// Prints the median, 99th percentile and maximum in ms, and the resident memory at the end.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/rules/Analyse.h"
+#include "game/rules/BoardGrid.h"
+#include "game/rules/ExactSolver.h"
+#include "game/rules/MoveSearch.h"
+#include "game/rules/SeededRandomSource.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
+
+void Report(const char* what, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    if (ms.empty()) return;
+    std::printf("%-32s n=%zu median %.3f ms  p99 %.3f ms  max %.3f ms\n", what, ms.size(), ms[ms.size() / 2],
+                ms[ms.size() * 99 / 100], ms.back());
+}
+
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+int Analyse(int count, int lo, int hi) {
+    std::mt19937 rng(26);
+    std::vector<double> times;
+    std::vector<double> worstByDiscs(hi + 1, 0);
+    ExactSolver& solver = ExactSolver::Shared();
+    while (static_cast<int>(times.size()) < count) {
+        const int discs = lo + static_cast<int>(rng() % (hi - lo + 1));
+        SolverPosition p;
+        std::string moves;
+        bool won = false;
+        while (static_cast<int>(moves.size()) < discs && !won) {
+            const int col = static_cast<int>(rng() % 7);
+            if (!p.CanPlay(col)) continue;
+            won = p.IsWinningMove(col);
+            p.Play(col);
+            moves += static_cast<char>('1' + col);
+        }
+        if (won) continue;
+        const auto start = Clock::now();
+        const PositionAnalysis a = AnalyseExact(CellState::User1, moves, solver);
+        const double ms = Ms(start);
+        if (a.line.empty()) continue;
+        times.push_back(ms);
+        worstByDiscs[discs] = std::max(worstByDiscs[discs], ms);
+    }
+    Report("analyse --exact", times);
+    for (int d = lo; d <= hi; ++d) std::printf("  %2d discs: max %.3f ms\n", d, worstByDiscs[d]);
+    std::printf("peak resident memory %ld kB\n", ResidentKb());
+    return 0;
+}
+
+int Play(int matches) {
+    std::vector<double> times;
+    int results[2][3] = {}; // [self-play, against Hard][first wins, second wins, draw]
+    int expertLost = 0;
+    for (int m = 0; m < 2 * matches; ++m) {
+        const bool againstHard = m >= matches;
+        const bool expertFirst = m % 2 == 0;
+        SeededRandomSource random(static_cast<std::uint32_t>(m + 1));
+        BoardGrid grid;
+        CellState side = CellState::User1;
+        for (;;) {
+            const bool expert = !againstHard || (side == CellState::User1) == expertFirst;
+            const auto start = Clock::now();
+            const std::int32_t col = MoveSearch::FindMove(grid, side, expert ? LevelAI::Expert : LevelAI::Hard, random);
+            if (expert) times.push_back(Ms(start));
+            const auto cell = grid.Drop(col, side);
+            if (grid.CheckWin(*cell)) {
+                ++results[againstHard][side == CellState::User1 ? 0 : 1];
+                if (againstHard && !expert) ++expertLost;
+                break;
+            }
+            if (grid.IsFull()) {
+                ++results[againstHard][2];
+                break;
+            }
+            side = OtherSide(side);
+        }
+    }
+    Report("Expert's move (and the hint)", times);
+    std::printf("self-play: first wins %d, second wins %d, draws %d\n", results[0][0], results[0][1], results[0][2]);
+    std::printf("against Hard: first wins %d, second wins %d, draws %d; Expert lost %d\n", results[1][0], results[1][1],
+                results[1][2], expertLost);
+    std::printf("peak resident memory %ld kB\n", ResidentKb());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "analyse") == 0)
+        return Analyse(argc > 2 ? std::atoi(argv[2]) : 1000, argc > 3 ? std::atoi(argv[3]) : 0,
+                       argc > 4 ? std::atoi(argv[4]) : 30);
+    if (argc >= 2 && std::strcmp(argv[1], "play") == 0) return Play(argc > 2 ? std::atoi(argv[2]) : 200);
+    std::fprintf(stderr, "usage: bench_exact analyse [COUNT [MIN MAX]] | play [MATCHES]\n");
+    return 2;
+}
