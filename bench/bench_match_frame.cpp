@@ -13,8 +13,9 @@
 //
 // BM_MatchFrame draws headless (SDL's software renderer into memory); BM_MatchFrameInWindow
 // draws into a real window and presents, reading the window's events first as the app's loop
-// does, and is skipped when no display can be opened. Both run on a 540 x 960 screen and on a
-// 1080 x 2340 phone screen.
+// does, and is skipped when no display can be opened. Headless frames run on a 540 x 960 and a
+// 1080 x 2340 phone screen, a 1920 x 1080 monitor and a 3840 x 2160 one; the window's on the two
+// phone sizes.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -297,17 +298,32 @@ void BM_ResultPopupLandedFrame(benchmark::State& state) {
     for (auto _ : state) app.Frame();
     state.SetLabel(app.Description());
 }
-BENCHMARK(BM_ResultPopupLandedFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultPopupLandedFrame)
+    ->Args({540, 960})
+    ->Args({1080, 2340})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ResultPopupFrame(benchmark::State& state) {
     MeasurePopup(state, Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
-BENCHMARK(BM_ResultPopupFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultPopupFrame)
+    ->Args({540, 960})
+    ->Args({1080, 2340})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MatchFrame(benchmark::State& state) {
     MeasureFalls(state, Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
-BENCHMARK(BM_MatchFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFrame)
+    ->Args({540, 960})
+    ->Args({1080, 2340})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MatchFrameInWindow(benchmark::State& state) {
     DisplayOptions options;

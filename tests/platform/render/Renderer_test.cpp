@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/Display.h"
@@ -136,11 +137,17 @@ TEST_F(RendererTest, HugeDestinationsAreCutToTheScreenWithTheRightPartOfThePictu
             EXPECT_EQ(r().ReadPixel(0, 99), expected);
         }
     }
-    // Cut in proportion: the green top band (a quarter, 5000 px) ends across the middle.
-    r().Clear(Color::Black());
-    r().DrawSprite(*banded, {-9950, 5050 - 20000, 20000, 20000}, Color::White());
-    EXPECT_EQ(r().ReadPixel(50, 99), kGreen);
-    EXPECT_EQ(r().ReadPixel(50, 0), kBlue);
+    // Cut in proportion and filtered as any stretched picture: a texel is 2500 px, and the
+    // screen's top row on the centre of the green band's last texel (3750 px down) is green,
+    // its bottom row on the centre of the blue band's first (6250 px down) blue.
+    for (auto [top, probeRow, colour] : {std::tuple{3750, 99, kGreen}, std::tuple{6250 - 99, 0, kBlue}}) {
+        r().Clear(Color::Black());
+        r().DrawSprite(*banded, {-9950, static_cast<float>(100 + top - 20000), 20000, 20000}, Color::White());
+        const Pixel seen = r().ReadPixel(50, probeRow);
+        EXPECT_NEAR(seen.r, colour.r, 2);
+        EXPECT_NEAR(seen.g, colour.g, 2);
+        EXPECT_NEAR(seen.b, colour.b, 2);
+    }
     EXPECT_LT(PeakKilobytes() - before, 200 * 1024) << "no scratch surface of the whole destination";
 }
 
