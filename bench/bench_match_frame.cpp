@@ -193,6 +193,11 @@ public:
         return PopupInFlight();
     }
 
+    // The renderer's cached pictures and texts, in MB.
+    double CacheMegabytes() const {
+        return static_cast<double>(display->GetRenderer().CachedPictureBytes()) / (1 << 20);
+    }
+
     std::string Description() const {
         SDL_RendererInfo info{};
         const std::string name =
@@ -275,6 +280,7 @@ void MeasureMotion(benchmark::State& state, std::unique_ptr<Display> display, bo
     }
     state.SetLabel(app.Description());
     state.counters["frames"] = static_cast<double>(frames);
+    state.counters["cacheMB"] = app.CacheMegabytes();
 }
 
 void MeasureFalls(benchmark::State& state, std::unique_ptr<Display> display) {
@@ -297,6 +303,7 @@ void BM_ResultPopupLandedFrame(benchmark::State& state) {
     for (int i = 0; i < 300 && app.PopupInFlight(); ++i) app.Frame();
     for (auto _ : state) app.Frame();
     state.SetLabel(app.Description());
+    state.counters["cacheMB"] = app.CacheMegabytes();
 }
 BENCHMARK(BM_ResultPopupLandedFrame)
     ->Args({540, 960})

@@ -32,6 +32,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Display.h"
 #include "platform/render/InputQueue.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/ServiceWorker.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -115,6 +116,12 @@ private:
     std::unique_ptr<ScriptRunner> runner;
 };
 
+// The renderer's cached pictures and texts at the end, in MB (what its cap is chosen from).
+void CountCache(benchmark::State& state) {
+    if (const Platform::Renderer* renderer = Platform::UIRenderSystem::ActiveRenderer())
+        state.counters["cacheMB"] = static_cast<double>(renderer->CachedPictureBytes()) / (1 << 20);
+}
+
 void MeasureScreen(benchmark::State& state, const ScreenWay& way) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     GameApp app(width, height);
@@ -139,6 +146,7 @@ void MeasureScreen(benchmark::State& state, const ScreenWay& way) {
         }
         app.Frame();
     }
+    CountCache(state);
     Platform::UIRenderSystem::SetDrawEveryFrame(false);
     state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
 }
@@ -163,6 +171,7 @@ void BM_LoadingFrame(benchmark::State& state) {
         }
         app->Frame();
     }
+    CountCache(state);
     Platform::UIRenderSystem::SetDrawEveryFrame(false);
     state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
 }

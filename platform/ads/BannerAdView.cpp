@@ -46,8 +46,7 @@ BannerAdView* BannerAdView::Open(const std::string& unitId, AdSize size, AdPosit
     const Vector2 anchor = Anchor(position);
     view->strip->anchorMin = view->strip->anchorMax = view->strip->pivot = anchor;
     GameObject* inner = StandInUi::Fill("TestBannerFace", strip);
-    inner->Rect().SetOffsetMin({2, 2});
-    inner->Rect().SetOffsetMax({-2, -2});
+    view->face = &inner->Rect();
     StandInUi::Paint(*inner, kStrip, false);
     GameObject* badge = StandInUi::Rect("TestBannerBadge", inner, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     view->badge = &badge->Rect();
@@ -77,6 +76,10 @@ void BannerAdView::Layout() {
     reservedBottom = anchor.y == 0 ? pixels.y : 0;
     if (IsActiveAndEnabled()) Screen::SetReservedEdges(reservedTop, reservedBottom);
     strip->sizeDelta = pixels;
+    // The edge, 2 px, unless the strip is too thin to show a face inside it.
+    const float edge = pixels.y >= 8 ? 2 : 0;
+    face->SetOffsetMin({edge, edge});
+    face->SetOffsetMax({-edge, -edge});
     const float badgeWidth = std::round(pixels.y * 1.1f);
     badge->sizeDelta = {badgeWidth, 0};
     badgeLabel->fontSize = std::round(pixels.y * 0.24f);

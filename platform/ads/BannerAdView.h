@@ -40,6 +40,7 @@ private:
     AdSize size;
     AdPosition position = AdPosition::Top;
     RectTransform* strip = nullptr;
+    RectTransform* face = nullptr;
     RectTransform* badge = nullptr;
     RectTransform* captionArea = nullptr;
     Text* badgeLabel = nullptr;
