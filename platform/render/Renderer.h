@@ -4,13 +4,16 @@
 // Every coordinate here is in screen pixels with the origin at the bottom-left and
 // y up (the world units of an overlay canvas); the conversion to SDL's top-left
 // system happens inside. Colours are multiplied into pictures (tint) and blended
-// by alpha, with the arithmetic of SDL's software renderer, so every pixel is the
-// one SDL_RenderCopy would give.
+// by alpha, with the arithmetic of SDL's software renderer (blends four pixels at a
+// time where SSE2 is there), so a pixel is within one of what SDL_RenderCopy gives.
 //
 // Work is not redone from frame to frame:
 // - a picture drawn at another size than its own is scaled once to that size and kept
 //   (by picture, part and size) until it goes unused for a while; the same holds for
-//   the pieces of 9-slices and for rendered texts;
+//   the pieces of 9-slices and for rendered texts. A picture whose size changes every
+//   frame is scaled to one of a few steps near it and stretched from there when drawn;
+//   one drawn far larger than the screen is cut to the part that shows first. Nothing is
+//   handed to SDL's triangles larger than they can take (fills are cut into cells);
 // - opaque pictures are copied, not blended; what is transparent or off-screen is skipped.
 // - Between BeginFrame() and EndFrame() the drawing calls are recorded, not run. EndFrame()
 //   compares the frame with the one drawn before it and redraws only the rectangles where
