@@ -5,7 +5,7 @@
 // y up (the world units of an overlay canvas); the conversion to SDL's top-left
 // system happens inside. Colours are multiplied into pictures (tint) and blended
 // by alpha, with the arithmetic of SDL's software renderer (blends four pixels at a
-// time where SSE2 is there), so a pixel is within one of what SDL_RenderCopy gives.
+// time where SSE2 is there), so a pixel is what SDL_RenderCopy gives or a shade from it.
 //
 // Work is not redone from frame to frame:
 // - a picture drawn at another size than its own is scaled once to that size and kept
