@@ -24,8 +24,14 @@ namespace {
 // labels that blink or are hidden for a moment, short enough that a running clock
 // does not pile up one text per second value, or a swelling picture one size per frame.
 constexpr long long kCacheLifetimeFrames = 90;
-// Beyond this many bytes of cached pictures, those unused for the longest go first.
-constexpr std::size_t kCacheBudgetBytes = 48u << 20;
+// Beyond this many bytes of cached pictures, those unused for the longest go first: three
+// screens' worth, within these bounds. Measured at the end of each screen's frame benchmark,
+// the pictures in use come to 4 to 8 MB at 540 x 960, 9 to 31 MB at 1080 x 2340 (the result
+// popup's rays are wider than the screen), 10 to 18 MB at 1920 x 1080 and 41 to 70 MB at
+// 3840 x 2160 (33 MB a screen): never more than three screens' worth, nor 48 MB below 4K.
+constexpr std::size_t kCacheBudgetMinBytes = 48u << 20;
+constexpr std::size_t kCacheBudgetMaxBytes = 160u << 20;
+constexpr std::size_t kCacheBudgetScreens = 3;
 // More separate rectangles to redraw than this are redrawn as the one around them.
 constexpr std::size_t kMaxRedrawAreas = 8;
 constexpr int kCapSegments = 16;
@@ -525,7 +531,10 @@ void Renderer::Evict() {
     forget(texts);
     std::erase_if(fillTextures, expired);
     // Over budget: the scaled pictures unused for longest go first (never this frame's).
-    while (cachedBytes > kCacheBudgetBytes) {
+    const std::size_t screenBytes = static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()) * 4;
+    const std::size_t budget =
+        std::clamp(kCacheBudgetScreens * screenBytes, kCacheBudgetMinBytes, kCacheBudgetMaxBytes);
+    while (cachedBytes > budget) {
         auto older = [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; };
         auto oldScaled = std::min_element(scaled.begin(), scaled.end(), older);
         auto oldFiltered = std::min_element(filtered.begin(), filtered.end(), older);
