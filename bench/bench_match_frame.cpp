@@ -13,8 +13,9 @@
 //
 // BM_MatchFrame draws headless (SDL's software renderer into memory); BM_MatchFrameInWindow
 // draws into a real window and presents, reading the window's events first as the app's loop
-// does, and is skipped when no display can be opened. Both run on a 540 x 960 screen and on a
-// 1080 x 2340 phone screen.
+// does, and is skipped when no display can be opened. Headless frames run on a 540 x 960 and a
+// 1080 x 2340 phone screen, a 1920 x 1080 monitor and a 3840 x 2160 one; the window's on the two
+// phone sizes.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -192,6 +193,11 @@ public:
         return PopupInFlight();
     }
 
+    // The renderer's cached pictures and texts, in MB.
+    double CacheMegabytes() const {
+        return static_cast<double>(display->GetRenderer().CachedPictureBytes()) / (1 << 20);
+    }
+
     std::string Description() const {
         SDL_RendererInfo info{};
         const std::string name =
@@ -274,6 +280,7 @@ void MeasureMotion(benchmark::State& state, std::unique_ptr<Display> display, bo
     }
     state.SetLabel(app.Description());
     state.counters["frames"] = static_cast<double>(frames);
+    state.counters["cacheMB"] = app.CacheMegabytes();
 }
 
 void MeasureFalls(benchmark::State& state, std::unique_ptr<Display> display) {
@@ -296,18 +303,34 @@ void BM_ResultPopupLandedFrame(benchmark::State& state) {
     for (int i = 0; i < 300 && app.PopupInFlight(); ++i) app.Frame();
     for (auto _ : state) app.Frame();
     state.SetLabel(app.Description());
+    state.counters["cacheMB"] = app.CacheMegabytes();
 }
-BENCHMARK(BM_ResultPopupLandedFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultPopupLandedFrame)
+    ->Args({540, 960})
+    ->Args({1080, 2340})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ResultPopupFrame(benchmark::State& state) {
     MeasurePopup(state, Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
-BENCHMARK(BM_ResultPopupFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultPopupFrame)
+    ->Args({540, 960})
+    ->Args({1080, 2340})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MatchFrame(benchmark::State& state) {
     MeasureFalls(state, Display::OpenHeadless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
-BENCHMARK(BM_MatchFrame)->Args({540, 960})->Args({1080, 2340})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFrame)
+    ->Args({540, 960})
+    ->Args({1080, 2340})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MatchFrameInWindow(benchmark::State& state) {
     DisplayOptions options;

@@ -41,6 +41,17 @@ if [ -n "${DISPLAY:-}" ]; then
     row "menu in a window (% of a core)" "$(awk -v t=$(( t1 - t0 )) -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.1f", t / hz / 10 * 100}')" "< 3"
 fi
 
+echo "== frames of every screen, headless (drawn every frame; 1920x1080 and 3840x2160 measured, no budget)"
+for size in 540/960 1080/2340 1920/1080 3840/2160; do
+    case "$size" in 540/960) budget=1 ;; 1080/2340) budget=3 ;; *) budget="-" ;; esac
+    for screen in Loading Menu OptionsPopup SettingsPopup EmojiPicker PausePopup; do
+        row "$screen frame ${size/\//x} (ms)" "$(bench_ms "$build/bench/bench_screen_frames" "BM_${screen}Frame/$size\$")" "$budget"
+    done
+    for screen in MatchFrame ResultPopupFrame ResultPopupLandedFrame; do
+        row "$screen ${size/\//x} (ms)" "$(bench_ms "$build/bench/bench_match_frame" "BM_$screen/$size\$")" "$budget"
+    done
+done
+
 echo "== start-up (median of 7, launch to first drawn frame)"
 first_frame() {
     for _ in 1 2 3 4 5 6 7; do

@@ -16,7 +16,8 @@ AdSize AdSize::CurrentOrientationAnchoredAdaptive(int width) {
     const float screenHeightPoints = Screen::Height() / density;
     const float cap = std::min(90.0f, 0.15f * screenHeightPoints);
     const float height = std::clamp(points * 50.0f / 320.0f, std::min(50.0f, cap), cap);
-    return {points, static_cast<int>(std::lround(height))};
+    // A window far wider than high leaves less than a point: the banner keeps one.
+    return {points, std::max(1, static_cast<int>(std::lround(height)))};
 }
 
 } // namespace Platform

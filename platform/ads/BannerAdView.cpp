@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/TextStyle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace Platform {
 
@@ -36,35 +37,54 @@ BannerAdView* BannerAdView::Open(const std::string& unitId, AdSize size, AdPosit
                                  std::function<void()> onClick) {
     GameObject* root = StandInUi::Canvas(OBJECT_NAME, StandInUi::BANNER_ORDER, false);
     auto* view = root->AddComponent<BannerAdView>();
-    const float density = AdSize::Density();
-    const Vector2 pixels{std::round(size.width * density), std::round(size.height * density)};
-    const Vector2 anchor = Anchor(position);
-    if (anchor.y == 1) view->reservedTop = pixels.y;
-    if (anchor.y == 0) view->reservedBottom = pixels.y;
-    if (view->IsActiveAndEnabled()) Screen::SetReservedEdges(view->reservedTop, view->reservedBottom);
+    view->size = size;
+    view->position = position;
     GameObject* strip = StandInUi::Button(STRIP, root, "", kEdge, kDark, 10, std::move(onClick));
     // A banner is tapped, never reached by the keyboard's focus.
     strip->GetComponent<Button>()->keyNavigation = false;
-    RectTransform& rect = strip->Rect();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.sizeDelta = pixels;
+    view->strip = &strip->Rect();
+    const Vector2 anchor = Anchor(position);
+    view->strip->anchorMin = view->strip->anchorMax = view->strip->pivot = anchor;
     GameObject* inner = StandInUi::Fill("TestBannerFace", strip);
-    inner->Rect().SetOffsetMin({2, 2});
-    inner->Rect().SetOffsetMax({-2, -2});
+    view->face = &inner->Rect();
     StandInUi::Paint(*inner, kStrip, false);
-    const float badgeWidth = std::round(pixels.y * 1.1f);
-    GameObject* badge = StandInUi::Rect("TestBannerBadge", inner, {0, 0}, {0, 1}, {0, 0.5f}, {badgeWidth, 0}, {0, 0});
+    GameObject* badge = StandInUi::Rect("TestBannerBadge", inner, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    view->badge = &badge->Rect();
     StandInUi::Paint(*badge, kBadge, false);
-    StandInUi::Label(StandInUi::Fill("TestBannerBadgeText", badge), "Test Ad", std::round(pixels.y * 0.24f), kDark,
-                     true, static_cast<int>(TextAnchor::MiddleCenter));
+    view->badgeLabel = StandInUi::Label(StandInUi::Fill("TestBannerBadgeText", badge), "Test Ad", 10, kDark, true,
+                                        static_cast<int>(TextAnchor::MiddleCenter));
     GameObject* text = StandInUi::Fill("TestBannerText", inner);
-    text->Rect().SetOffsetMin({badgeWidth + 8, 0});
-    std::string caption = "Test banner " + std::to_string(size.width) + "x" + std::to_string(size.height);
-    if (testDevice) caption += " on a test device";
-    caption += "\n" + unitId;
-    StandInUi::Label(text, caption, std::round(pixels.y * 0.22f), kDark, false,
-                     static_cast<int>(TextAnchor::MiddleLeft));
+    view->captionArea = &text->Rect();
+    std::string words = "Test banner " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    if (testDevice) words += " on a test device";
+    words += "\n" + unitId;
+    view->caption = StandInUi::Label(text, words, 10, kDark, false, static_cast<int>(TextAnchor::MiddleLeft));
+    view->Layout();
     return view;
+}
+
+void BannerAdView::Update() {
+    if (Screen::Width() != laidOutWidth) Layout();
+}
+
+void BannerAdView::Layout() {
+    laidOutWidth = Screen::Width();
+    const float density = AdSize::Density();
+    const Vector2 pixels{std::round(size.width * density), std::round(size.height * density)};
+    const Vector2 anchor = Anchor(position);
+    reservedTop = anchor.y == 1 ? pixels.y : 0;
+    reservedBottom = anchor.y == 0 ? pixels.y : 0;
+    if (IsActiveAndEnabled()) Screen::SetReservedEdges(reservedTop, reservedBottom);
+    strip->sizeDelta = pixels;
+    // The edge, 2 px, unless the strip is too thin to show a face inside it.
+    const float edge = pixels.y >= 8 ? 2 : 0;
+    face->SetOffsetMin({edge, edge});
+    face->SetOffsetMax({-edge, -edge});
+    const float badgeWidth = std::round(pixels.y * 1.1f);
+    badge->sizeDelta = {badgeWidth, 0};
+    badgeLabel->fontSize = std::round(pixels.y * 0.24f);
+    captionArea->SetOffsetMin({badgeWidth + 8, 0});
+    caption->fontSize = std::round(pixels.y * 0.22f);
 }
 
 } // namespace Platform

@@ -1,7 +1,9 @@
 #pragma once
 // What a loaded test banner draws: a strip of the banner's size at its position code,
 // over the game's UI, marked as a test ad. A tap on it counts as a click (and only
-// that). Main thread; the banner object owns the view's lifetime through Destroy().
+// that). The banner's size is in points, a 360th of the screen's width each, so a window
+// resized narrower or wider gets the strip, its badge and its labels laid out again at the
+// next frame. Main thread; the banner object owns the view's lifetime through Destroy().
 #include <functional>
 #include <string>
 
@@ -11,6 +13,9 @@
 #include "platform/render/Screen.h"
 
 namespace Platform {
+
+class RectTransform;
+class Text;
 
 class BannerAdView : public Component {
 public:
@@ -26,8 +31,21 @@ protected:
     // canvas (fitted to the safe area) is laid out clear of it.
     void OnEnable() override { Screen::SetReservedEdges(reservedTop, reservedBottom); }
     void OnDisable() override { Screen::SetReservedEdges(0, 0); }
+    void Update() override;
 
 private:
+    // Sizes the strip and its parts for the screen's present width.
+    void Layout();
+
+    AdSize size;
+    AdPosition position = AdPosition::Top;
+    RectTransform* strip = nullptr;
+    RectTransform* face = nullptr;
+    RectTransform* badge = nullptr;
+    RectTransform* captionArea = nullptr;
+    Text* badgeLabel = nullptr;
+    Text* caption = nullptr;
+    int laidOutWidth = -1; // the screen width Layout() last ran for
     float reservedTop = 0;
     float reservedBottom = 0;
 };

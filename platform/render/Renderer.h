@@ -4,13 +4,16 @@
 // Every coordinate here is in screen pixels with the origin at the bottom-left and
 // y up (the world units of an overlay canvas); the conversion to SDL's top-left
 // system happens inside. Colours are multiplied into pictures (tint) and blended
-// by alpha, with the arithmetic of SDL's software renderer, so every pixel is the
-// one SDL_RenderCopy would give.
+// by alpha, with the arithmetic of SDL's software renderer (blends four pixels at a
+// time where SSE2 is there), so a pixel is what SDL_RenderCopy gives or a shade from it.
 //
 // Work is not redone from frame to frame:
 // - a picture drawn at another size than its own is scaled once to that size and kept
 //   (by picture, part and size) until it goes unused for a while; the same holds for
-//   the pieces of 9-slices and for rendered texts;
+//   the pieces of 9-slices and for rendered texts. A picture whose size changes every
+//   frame is scaled to one of a few steps near it and stretched from there when drawn;
+//   one drawn far larger than the screen is cut to the part that shows first. Nothing is
+//   handed to SDL's triangles larger than they can take (fills are cut into cells);
 // - opaque pictures are copied, not blended; what is transparent or off-screen is skipped.
 // - Between BeginFrame() and EndFrame() the drawing calls are recorded, not run. EndFrame()
 //   compares the frame with the one drawn before it and redraws only the rectangles where
@@ -92,7 +95,10 @@ public:
     void FillRect(const Rect& rect, Color color);
 
     // --- sprites ---
-    void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint);
+    // `sizeAnimated`: the element's size changes from frame to frame (it swells, shrinks or
+    // flies by its scale). It is then drawn from one of a few cached sizes near the one asked,
+    // stretched at draw time, instead of being scaled anew (and kept) at every size it passes.
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, bool sizeAnimated = false);
     // The picture at its own aspect, scaled to cover `rect` and centred on it; what
     // overflows the rect is cut off (backgrounds on screens of another shape).
     void DrawSpriteCovering(const Sprite& sprite, const Rect& rect, Color tint);
@@ -121,6 +127,9 @@ public:
     // upper-left pixel and rows grow downwards. ReadPixelTopLeft(x, H-1-y) == ReadPixel(x, y).
     Pixel ReadPixelTopLeft(int column, int row) const;
     // Both read all zeros (alpha 0 included) outside the screen.
+    // A digest of every pixel of the screen: equal screens give equal digests (tests compare a
+    // frame drawn in parts with the same frame drawn whole).
+    std::uint64_t Checksum() const;
     // The whole screen as a PNG file; false on failure, with the reason in `why` (else logged).
     bool SavePNG(const std::string& path, std::string* why = nullptr) const;
 
@@ -146,6 +155,9 @@ private:
     // (sprite serial, source x, y, w, h, width, height)
     using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
     using TextKey = std::tuple<std::string, int, FontFace, int, int>;
+    // (sprite serial, source x, y, w, h, destination x, y, w, h in 1/256 px, visible x, y, w, h)
+    using FilteredKey =
+        std::tuple<std::uint64_t, int, int, int, int, long long, long long, long long, long long, int, int, int, int>;
     struct FillTexture {
         std::uint64_t serial = 0;
         TexturePtr texture;
@@ -154,10 +166,11 @@ private:
 
     // One recorded drawing operation.
     struct Command {
-        enum class Kind : std::uint8_t { Clear, Fill, Copy, Geometry };
+        enum class Kind : std::uint8_t { Clear, Fill, Copy, Stretch, Geometry };
         Kind kind = Kind::Copy;
         SDL_Rect bounds{}; // every pixel it may change, SDL coordinates
-        // Copy: `source` part `src` to `dst`; what the source shows is `sourceId`.
+        // Copy: `source` part `src` to `dst` (the same size); what the source shows is `sourceId`.
+        // Stretch: the same, `src` stretched to `dst` texel by nearest texel.
         SDL_Surface* source = nullptr;
         std::uint64_t sourceId = 0;
         SDL_Rect src{}, dst{};
@@ -178,9 +191,18 @@ private:
 
     float FlipY(float y, float height) const { return static_cast<float>(Height()) - (y + height); }
     // As SDL_RenderCopyF on a software renderer: `src` (null: all) of the sprite to `dst`.
-    void CopySprite(const Sprite& sprite, const SDL_Rect* src, const SDL_FRect& dst, Color tint);
-    void CopyHuge(const Sprite& sprite, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
+    void CopySprite(const Sprite& sprite, const SDL_Rect* src, const SDL_FRect& dst, Color tint,
+                    bool sizeAnimated = false);
+    void CopyStretched(const Sprite& sprite, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color colour, bool opaque);
+    void StretchInto(const Command& command, const SDL_Rect& clip);
+    // Whether StretchInto can read `source` and write the target itself (32-bit ARGB layouts).
+    bool CanBlendInto(const SDL_Surface& source) const;
+    // More than the screen's own size past an edge of it.
+    bool IsHuge(const SDL_FRect& dst) const;
+    void CopyScaled(const Sprite& sprite, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color colour, bool opaque);
+    void CopyHuge(const Sprite& sprite, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color colour, bool opaque);
     const Cached* ScaledFor(const Sprite& sprite, const SDL_Rect& src, int width, int height);
+    const Cached* FilteredFor(const Sprite& sprite, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Rect& visible);
     const Cached* TextFor(const std::string& utf8, const TextStyle& style, int wrapWidth);
     SDL_Texture* FillTextureFor(const Sprite& sprite);
     void Submit(Command command);
@@ -194,6 +216,9 @@ private:
     SDL_Surface* target;    // not owned
     SDL_Renderer* renderer; // owned; SDL's software renderer on the target
     std::map<ScaledKey, Cached> scaled;
+    std::map<FilteredKey, Cached> filtered;
+    std::vector<int> stretchColumns; // StretchInto's source column per target column, reused
+    std::vector<Uint32> stretchRow;  // and the source pixels of one target row
     std::map<TextKey, Cached> texts;
     std::map<std::uint64_t, FillTexture> fillTextures;
     std::size_t cachedBytes = 0;

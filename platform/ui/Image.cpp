@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
@@ -26,6 +27,17 @@ Rect Fitted(const Rect& area, const Sprite& sprite) {
 bool Image::SetSprite(const std::string& resourcePath) {
     sprite = resourcePath.empty() ? nullptr : Sprite::Load(resourcePath);
     return sprite != nullptr;
+}
+
+bool Image::SizeChanging(const Platform::Rect& area) {
+    const long long now = Time::FrameCount();
+    const Vector2 size{area.width, area.height};
+    if (now != sizeFrame) {
+        sizeBefore = lastSize;
+        sizeFrame = now;
+    }
+    lastSize = size;
+    return sizeBefore.x >= 0 && (sizeBefore.x != size.x || sizeBefore.y != size.y);
 }
 
 void Image::SetNativeSize() {
@@ -59,7 +71,7 @@ void Image::Draw(Renderer& renderer, float alpha) {
     case Type::Simple: break;
     }
     if (sprite)
-        renderer.DrawSprite(*sprite, area, tint);
+        renderer.DrawSprite(*sprite, area, tint, SizeChanging(area));
     else
         renderer.FillRect(area, tint);
 }

@@ -50,7 +50,15 @@ public:
     void Draw(Renderer& renderer, float alpha) override;
 
 private:
+    // Whether the drawn size differs from the one of the last frame drawn before this one:
+    // a swelling or shrinking picture is then stretched from a few cached sizes instead of
+    // being scaled anew at each. Decided once per frame, so a frame drawn again is the same.
+    bool SizeChanging(const Platform::Rect& area);
+
     float fillAmount = 1;
+    Vector2 lastSize{-1, -1};   // drawn size in the frame `sizeFrame`
+    Vector2 sizeBefore{-1, -1}; // drawn size in the frame before that one was drawn
+    long long sizeFrame = -1;
 };
 
 } // namespace Platform

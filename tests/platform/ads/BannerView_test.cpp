@@ -5,6 +5,9 @@
 #include "platform/ads/AdsFixture.h"
 #include "platform/ads/BannerAdView.h"
 #include "platform/ads/BannerView.h"
+#include "platform/render/Display.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRenderSystem.h"
 
 using namespace Platform;
 
@@ -79,4 +82,34 @@ TEST_F(BannerViewTest, TapCountsAClickAndFailedLoadShowsNothing) {
     ASSERT_TRUE(StepUntil([&] { return failure.has_value(); }));
     EXPECT_EQ(failure->code, AdError::NoFill);
     EXPECT_FALSE(empty->IsShowing());
+}
+
+// Fixed fault: the strip kept the size it was laid out at, so a window made narrower than 540 px
+// cut it at both sides (its badge down to "Ad" at 420, gone at 360) and a wider one left it short.
+TEST_F(BannerViewTest, AResizedWindowGetsTheStripAndItsLabelsLaidOutAgain) {
+    auto banner =
+        BannerView::Create("unit", AdSize::CurrentOrientationAnchoredAdaptive(AdSize::FullWidth), AdPosition::Top);
+    bool loaded = false;
+    banner->OnBannerAdLoaded += [&] { loaded = true; };
+    banner->LoadAd(AdRequest{});
+    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+    for (const int width : {420, 360, 200, 1280, 540}) {
+        SCOPED_TRACE(width);
+        display = Display::OpenHeadless(width, 960); // the window resized
+        UIRenderSystem::Install(*display);
+        Step();
+        Step();
+        const Rect strip = StripRect();
+        EXPECT_EQ(strip.x, 0);
+        EXPECT_EQ(strip.width, width);
+        for (const char* name : {"TestBannerBadgeText", "TestBannerText"}) {
+            GameObject* label = Find(name);
+            ASSERT_NE(label, nullptr);
+            const Rect area = label->Rect().WorldRect();
+            const Vector2 text = label->GetComponent<Text>()->PreferredSize();
+            EXPECT_GE(area.x, strip.x) << name;
+            EXPECT_LE(area.xMax(), strip.xMax()) << name;
+            EXPECT_LE(text.x, area.width + 0.5f) << name << " fits on its lines";
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/Display.h"
@@ -136,12 +137,63 @@ TEST_F(RendererTest, HugeDestinationsAreCutToTheScreenWithTheRightPartOfThePictu
             EXPECT_EQ(r().ReadPixel(0, 99), expected);
         }
     }
-    // Cut in proportion: the green top band (a quarter, 5000 px) ends across the middle.
-    r().Clear(Color::Black());
-    r().DrawSprite(*banded, {-9950, 5050 - 20000, 20000, 20000}, Color::White());
-    EXPECT_EQ(r().ReadPixel(50, 99), kGreen);
-    EXPECT_EQ(r().ReadPixel(50, 0), kBlue);
+    // Cut in proportion and filtered as any stretched picture: a texel is 2500 px, and the
+    // screen's top row on the centre of the green band's last texel (3750 px down) is green,
+    // its bottom row on the centre of the blue band's first (6250 px down) blue.
+    for (auto [top, probeRow, colour] : {std::tuple{3750, 99, kGreen}, std::tuple{6250 - 99, 0, kBlue}}) {
+        r().Clear(Color::Black());
+        r().DrawSprite(*banded, {-9950, static_cast<float>(100 + top - 20000), 20000, 20000}, Color::White());
+        const Pixel seen = r().ReadPixel(50, probeRow);
+        EXPECT_NEAR(seen.r, colour.r, 2);
+        EXPECT_NEAR(seen.g, colour.g, 2);
+        EXPECT_NEAR(seen.b, colour.b, 2);
+    }
     EXPECT_LT(PeakKilobytes() - before, 200 * 1024) << "no scratch surface of the whole destination";
+}
+
+// Fault: SDL's software triangles read past their texture once a triangle nears a million
+// pixels (a fill over a large window crashed or drew other pictures' pixels). Fills that large
+// are cut along a grid first; the cuts must leave no gap and blend no pixel twice.
+TEST(RendererLargeFill, AFillLargerThanItsCellsIsEvenAcrossEveryCut) {
+    auto display = Display::OpenHeadless(2100, 2100);
+    ASSERT_TRUE(display);
+    Renderer& r = display->GetRenderer();
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(white, nullptr, 0xFFFFFFFF);
+    auto sprite = Sprite::FromSurface(white, "white");
+    for (const FillParams fill : {FillParams{M::Horizontal, 0, true, 1}, FillParams{M::Radial360, 0, true, 1}}) {
+        r.Clear(Color::Black());
+        // Past the screen on every side, at fractional positions, half transparent.
+        r.DrawFilled(sprite.get(), {-300.5f, -250.25f, 2700.3f, 2650.6f}, fill, {1, 1, 1, 0.5f});
+        const Pixel expected = r.ReadPixel(700, 700);
+        EXPECT_NEAR(expected.r, 128, 1);
+        for (int along = 0; along < 2100; along += 7)
+            for (int across : {0, 1023, 1024, 1025, 2047, 2048, 2099}) {
+                ASSERT_EQ(r.ReadPixel(along, across), expected) << along << "," << across;
+                ASSERT_EQ(r.ReadPixel(across, along), expected) << across << "," << along;
+            }
+    }
+}
+
+// A picture whose size changes every frame (a swelling element) is stretched from a few cached
+// sizes: the cache does not grow with each size it passes, and it still covers exactly its rect.
+TEST_F(RendererTest, APictureSwellingFrameByFrameKeepsAFewCachedSizes) {
+    auto banded = BandedSprite(40, 10, 10, {});
+    std::size_t most = 0;
+    for (int step = 0; step < 40; ++step) {
+        const float size = 60 + step * 0.7f;
+        r().BeginFrame();
+        r().Clear(Color::Black());
+        r().DrawSprite(*banded, {5, 5, size, size}, Color::White(), true);
+        r().EndFrame();
+        most = std::max(most, r().CachedPictureBytes());
+        const int edge = 5 + static_cast<int>(size);
+        EXPECT_EQ(r().ReadPixel(edge - 1, 5 + static_cast<int>(size) / 2), kBlue) << size;
+        EXPECT_EQ(r().ReadPixel(edge, 5 + static_cast<int>(size) / 2), kBlack) << size;
+        EXPECT_EQ(r().ReadPixel(20, edge - 2).g, 255) << "green band on top at " << size;
+    }
+    // 2^(1/4) steps from 40 px to 88 px: 48, 57, 67, 80 and 95 px squares at most.
+    EXPECT_LE(most, static_cast<std::size_t>(4 * (48 * 48 + 57 * 57 + 67 * 67 + 80 * 80 + 95 * 95)));
 }
 
 TEST_F(RendererTest, TexturedFillsAndSpritesCarryTheTint) {
