@@ -130,7 +130,8 @@ TEST_F(HttpClientTest, EveryOutcomeIsAResponse) {
 }
 
 TEST_F(HttpClientTest, AddressesThatCannotWorkFailWithoutANetwork) {
-    // A port nobody listens on: bind one, then close it.
+    // A port nobody listens on: bound but never listening, it refuses connections, and holding it
+    // until the end keeps another test's server from taking the port meanwhile.
     int probe = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -138,7 +139,6 @@ TEST_F(HttpClientTest, AddressesThatCannotWorkFailWithoutANetwork) {
     socklen_t length = sizeof address;
     ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    ::close(probe);
     const std::string closedPort = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x";
 
     HttpClient client;
@@ -152,6 +152,7 @@ TEST_F(HttpClientTest, AddressesThatCannotWorkFailWithoutANetwork) {
         EXPECT_FALSE(response.error.empty());
         EXPECT_TRUE(response.body.empty());
     }
+    ::close(probe);
 }
 
 TEST_F(HttpClientTest, CompletionsRunOnTheWorkerThread) {
