@@ -12,6 +12,7 @@ GameObject::GameObject(std::string name) : name(std::move(name)) {}
 GameObject::~GameObject() {
     // Children before components, so a child never outlives the object it hangs from.
     children.clear();
+    lookups.clear();
     components.clear();
 }
 
@@ -158,6 +159,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    lookups.clear();
     Engine& engine = Engine::Instance();
     engine.Register(c);
     if (engine.Constructing()) {
@@ -185,6 +187,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (ref && component->awoken) component->OnDestroy();
     it = std::find_if(components.begin(), components.end(), [component](auto& p) { return p.get() == component; });
     if (it != components.end()) components.erase(it);
+    lookups.clear();
 }
 
 void GameObject::RunDestroyHooks() {

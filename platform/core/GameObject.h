@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -62,11 +63,18 @@ public:
         return raw;
     }
     Component* AddComponent(std::unique_ptr<Component> component);
+    // The first component that is a T. The answer per type is remembered until a component
+    // is added or removed, so the walks of every frame do not search the type tree again.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& known : lookups)
+            if (known.type == type) return static_cast<T*>(const_cast<void*>(known.found));
+        T* found = nullptr;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -125,6 +133,11 @@ private:
     Scene* scene = nullptr; // set on roots; children ask their root
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    struct Lookup {
+        const std::type_info* type;
+        const void* found; // a T*, or nullptr when none is a T
+    };
+    mutable std::vector<Lookup> lookups; // GetComponent's answers; cleared when `components` changes
     RectTransform rect{*this};
     bool activeSelf = true;
     bool destroying = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/diagnostics/LogHistory.h"
 #include "platform/ui/Button.h"
@@ -60,6 +61,7 @@ void LogConsole::OnEnable() {
 }
 
 void LogConsole::Update() {
+    Engine::Instance().RequestFrame(); // lines come from any thread; while it shows, it follows them
     if (LogHistory::Serial() != shownSerial) Refresh();
 }
 

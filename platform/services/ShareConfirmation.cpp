@@ -1,5 +1,6 @@
 #include "platform/services/ShareConfirmation.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/services/StandInOverlay.h"
@@ -35,6 +36,7 @@ ShareConfirmation* ShareConfirmation::Current() {
 }
 
 void ShareConfirmation::Update() {
+    Engine::Instance().RequestFrame(); // it fades on its own
     shownFor += Time::UnscaledDeltaTime();
     if (group) {
         const float fade = (shownFor - SHOW_SECONDS) / FADE_SECONDS;
