@@ -156,9 +156,10 @@ int RunWindowLoop(Platform::Display& display) {
     return 0;
 }
 
-// FIAR_FIRST_FRAME_REPORT=<launch time, CLOCK_MONOTONIC nanoseconds> (scripts/perf-figures.sh):
-// once the first frame is drawn (and shown, in a window), prints "first frame after N ms"
-// counted from that launch time and ends the process.
+// FIAR_FIRST_FRAME_REPORT=<launch time, microseconds since the epoch> (scripts/perf-figures.sh
+// passes bash's EPOCHREALTIME, so no other process starts between that time and this one's
+// launch): once the first frame is drawn (and shown, in a window), prints "first frame after
+// N ms" counted from that launch time and ends the process.
 void InstallFirstFrameReport() {
     const char* launched = std::getenv("FIAR_FIRST_FRAME_REPORT");
     if (!launched || !*launched) return;
@@ -166,8 +167,8 @@ void InstallFirstFrameReport() {
     Platform::Engine::Instance().AddHook(Platform::FramePhase::Render, [launchedAt] {
         if (Platform::Renderer* renderer = Platform::UIRenderSystem::ActiveRenderer()) renderer->DrawPendingFrame();
         timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const double ms = static_cast<double>(now.tv_sec * 1000000000LL + now.tv_nsec - launchedAt) / 1e6;
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double ms = static_cast<double>(now.tv_sec * 1000000LL + now.tv_nsec / 1000 - launchedAt) / 1e3;
         std::printf("first frame after %.1f ms\n", ms);
         std::fflush(stdout);
         std::_Exit(0);

@@ -117,13 +117,16 @@ void SdkWorker::Loop() {
 }
 
 void SdkWorker::SetClock(double now) {
+    bool due = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (now < clock)
             for (Task& task : tasks) task.due -= clock - now;
         clock = now;
+        due = HasDueTask();
     }
-    wake.notify_all();
+    // A worker with nothing due stays asleep: waking it every frame costs a thread switch.
+    if (due) wake.notify_all();
 }
 
 bool SdkWorker::WaitIdle() {
