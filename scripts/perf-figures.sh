@@ -82,7 +82,7 @@ if [ -n "${DISPLAY:-}" ]; then
     row "window, the real audio driver (ms)" "$(unset SDL_AUDIODRIVER; first_frame "$game" --data-dir "$data/start")" "120 every run"
 fi
 
-echo "== idle and memory in a window (540x960; CPU of every thread over 10 s)"
+echo "== idle and memory in a window (540x960; CPU of every thread over 10 s; SDL's own audio driver)"
 if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null; then
     # Where the buttons are, from a headless run of the same size (top-left pixels).
     printf 'wait 7\ndump\ntap btnTwo\nwait 1\ntapif btnAdClose\nwait 0.5\ndump\n' > "$data/where.txt"
@@ -95,7 +95,9 @@ if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null; then
         # shellcheck disable=SC2046
         [ -n "$w" ] && xdotool mousemove --window "$w" $(centre "$2") click 1
     }
-    SDL_AUDIODRIVER=dummy "$game" --size 540x960 --data-dir "$data/idle" >/dev/null 2>&1 &
+    # SDL's dummy audio driver mixes on a thread of its own (about 0.2 % of a core), as a sound
+    # card would: the idle figures are those of the machine, with whatever sound it has.
+    env -u SDL_AUDIODRIVER "$game" --size 540x960 --data-dir "$data/idle" >/dev/null 2>&1 &
     pid=$!; started+=("$pid")
     sleep 8
     row "this game: menu, idle (% of a core)" "$(idle_pct "$pid" 10)" "0.2"
@@ -106,7 +108,7 @@ if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null; then
 
     window_matches="${FIAR_WINDOW_MATCHES:-100}"
     matches_script "$window_matches" "$data/window.txt" "$data/started.png" "$data/played.png"
-    SDL_AUDIODRIVER=dummy "$game" --size 540x960 --data-dir "$data/window" --script "$data/window.txt" >/dev/null 2>&1 &
+    env -u SDL_AUDIODRIVER "$game" --size 540x960 --data-dir "$data/window" --script "$data/window.txt" >/dev/null 2>&1 &
     pid=$!; started+=("$pid")
     at_start="" ; after=""; : > "$data/rss"
     while kill -0 "$pid" 2>/dev/null; do

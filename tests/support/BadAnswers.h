@@ -15,6 +15,7 @@
 // can tell that a transfer was still running when the client gave it up.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -86,6 +87,13 @@ public:
 
     // Transfers of the slow and endless answers that the client ended before the server did.
     int CutOff() const { return cutOff.load(); }
+    // Waits until the server has seen `count` such hang-ups (a handler notices one at its next
+    // write, after the client is gone); the bound only ends a wait for one that never comes.
+    int WaitForCutOffs(int count) {
+        std::unique_lock lock(cutOffLock);
+        cutOffSeen.wait_for(lock, std::chrono::seconds(30), [&] { return cutOff.load() >= count; });
+        return cutOff.load();
+    }
     LocalHttpServer& Http() { return http; }
 
 private:
@@ -94,12 +102,18 @@ private:
         return found == bodies.end() ? std::string(4096, 's') : found->second;
     }
     bool CutOffNow() {
-        ++cutOff;
+        {
+            std::lock_guard lock(cutOffLock);
+            ++cutOff;
+        }
+        cutOffSeen.notify_all();
         return false;
     }
 
     std::map<std::string, std::string> bodies;
     std::atomic<int> cutOff{0};
+    std::mutex cutOffLock;
+    std::condition_variable cutOffSeen;
     LocalServer reset{LocalServer::Mode::Reset};
     LocalServer resetMidBody{LocalServer::Mode::ResetMidBody};
     LocalHttpServer http; // last: stopped first, while the counters still exist
