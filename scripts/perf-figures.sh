@@ -144,8 +144,8 @@ if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null; then
         fi
         kill "$pid"; wait "$pid" 2>/dev/null || true
     fi
-    if command -v kfourinline >/dev/null; then
-        kfourinline >/dev/null 2>&1 &
+    if [ -x /usr/games/kfourinline ]; then
+        PATH="$PATH:/usr/games" /usr/games/kfourinline >/dev/null 2>&1 &  # its computer player is found on the PATH
         pid=$!; started+=("$pid")
         sleep 8
         row "KDE kfourinline: start screen, idle (% of a core)" "$(idle_pct "$pid" 10)" "beside"
