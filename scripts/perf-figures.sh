@@ -41,7 +41,8 @@ rss_mb() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 idle_pct() {  # pid seconds
     local a b
     a=$(cpu_ns "$1"); sleep "$2"; b=$(cpu_ns "$1")
-    awk -v a="$a" -v b="$b" -v s="$2" 'BEGIN {printf "%.2f", (b - a) / 1e9 / s * 100}'
+    # A thread that ended meanwhile takes its time with it: never below nothing.
+    awk -v a="$a" -v b="$b" -v s="$2" 'BEGIN {d = b - a; printf "%.2f", (d > 0 ? d : 0) / 1e9 / s * 100}'
 }
 # A script of N two-player matches from the menu (the tutorial once); test ads are closed where
 # they may show. Extra lines after a `--` go after the last match.
@@ -113,8 +114,8 @@ if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null; then
     at_start="" ; after=""; : > "$data/rss"
     while kill -0 "$pid" 2>/dev/null; do
         rss=$(rss_mb "$pid" 2>/dev/null || true)
-        [ -n "$rss" ] && echo "$rss" >> "$data/rss"
         [ -z "$at_start" ] && [ -e "$data/started.png" ] && at_start="$rss"
+        [ -n "$at_start" ] && [ -n "$rss" ] && [ -z "$after" ] && echo "$rss" >> "$data/rss"
         [ -z "$after" ] && [ -e "$data/played.png" ] && after="$rss" && kill "$pid"
         sleep 0.2
     done
