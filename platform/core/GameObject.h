@@ -137,12 +137,12 @@ private:
     // Types none of the components is are one bit each (the first 64 types asked for).
     template <class T>
     static std::uint64_t AbsentBit() {
-        const int slot = kLookupSlot<T>;
+        const int slot = LookupSlot<T>();
         return slot < 64 ? std::uint64_t{1} << slot : 0;
     }
     template <class T>
     const std::vector<void*>& Matching() const {
-        const int slot = kLookupSlot<T>;
+        const int slot = LookupSlot<T>();
         const std::uint64_t bit = AbsentBit<T>();
         static const std::vector<void*> none;
         if (absent & bit) return none;
@@ -159,8 +159,13 @@ private:
         return lookups.back().found;
     }
     static int NextLookupSlot();
+    // The type's number, given at its first lookup (a function's static: never read before
+    // it is set, whatever the order the program's statics are made in).
     template <class T>
-    static inline const int kLookupSlot = NextLookupSlot();
+    static int LookupSlot() {
+        static const int slot = NextLookupSlot();
+        return slot;
+    }
     void ForgetLookups() {
         lookups.clear();
         absent = 0;
