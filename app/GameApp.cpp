@@ -11,9 +11,12 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "app/DemoController.h"
 #include "app/PrefsTrace.h"
 #include "app/ScriptRunner.h"
+#include "app/SdkScriptCommands.h"
 #include "game/screens/GameRuntime.h"
 #include "game/screens/SdkHooks.h"
 #include "platform/ads/ConsentInformation.h"
@@ -80,6 +83,31 @@ void RegisterDemoScene() {
         Platform::GameObject* root = screen->Instantiate(canvas);
         if (root) root->AddComponent<DemoController>();
     });
+}
+
+// Whether the data folder can be one: "" when it is a folder or can be made, else one line.
+std::string DataFolderProblem(const std::string& folder) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found || std::filesystem::is_directory(status))
+        return "";
+    return "the data folder " + Platform::EscapeControl(folder) + " is not a folder; pass a folder to --data-dir";
+}
+
+// The stand-in ads settings the environment names are read quietly later (the SDK's log may be
+// off): what cannot be used is said here, one line each, and the run goes on without it.
+void WarnAboutAdsSettings() {
+    if (const char* inline_ = std::getenv("FOURINROW_ADS"); inline_ && *inline_) {
+        const nlohmann::json json = nlohmann::json::parse(inline_, nullptr, false);
+        if (!json.is_object())
+            std::cerr << "fourinrow: warning: FOURINROW_ADS is not a JSON object; the stand-in ads ignore it\n";
+    }
+    if (const char* file = std::getenv("FOURINROW_ADS_SETTINGS"); file && *file) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            std::cerr << "fourinrow: warning: FOURINROW_ADS_SETTINGS names " << Platform::EscapeControl(file)
+                      << ", which is not a file; the stand-in ads use their defaults\n";
+    }
 }
 
 // What a start needs from the assets folder, checked up front: "" when it is there, else one line
@@ -181,6 +209,13 @@ int RunGame(const Options& options) {
     // The log console shows the lines of start-up too.
     Platform::LogHistory::Start();
     if (!options.assetsDir.empty()) Platform::Resources::SetAssetsRoot(options.assetsDir);
+    // Checked before anything resolves the folder (and complains that it cannot make it).
+    const char* dataVariable = std::getenv("FOURINROW_DATA_DIR");
+    const std::string namedData = !options.dataDir.empty() ? options.dataDir : dataVariable ? dataVariable : "";
+    if (const std::string problem = DataFolderProblem(namedData); !namedData.empty() && !problem.empty()) {
+        std::cerr << "fourinrow: " << problem << '\n';
+        return 1;
+    }
     if (!options.dataDir.empty()) Platform::Paths::SetPersistentDataPath(options.dataDir);
     if (!options.downloadOrigin.empty()) InHouseSDK::SSuggestApp::SetDownloadOrigin(options.downloadOrigin);
     if (!options.cacheDir.empty()) Platform::Paths::SetTemporaryCachePath(options.cacheDir);
@@ -203,6 +238,7 @@ int RunGame(const Options& options) {
     }
     // Held to the end of the run, after the store is closed.
     const std::string dataFolder = Platform::Paths::PersistentDataPath();
+    WarnAboutAdsSettings();
     Platform::DataFolderLock::Result folderLock = Platform::DataFolderLock::Acquire(dataFolder);
     if (folderLock.outcome == Platform::DataFolderLock::Outcome::HeldElsewhere) {
         std::cerr << "fourinrow: another copy of the game"
@@ -267,6 +303,7 @@ int RunGame(const Options& options) {
                 Platform::Engine::Instance().StepFrame();
             },
             display->Height(), std::cout, std::cerr);
+        AddSdkScriptCommands(runner);
         status = runner.RunText(*script, options.script);
     } else if (display->IsHeadless()) {
         // Nothing to drive the game: run the opening seconds and stop.

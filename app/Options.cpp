@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/Version.h"
@@ -77,6 +78,12 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return parse(text.data(), text.data() + x, width) && parse(text.data() + x + 1, text.data() + text.size(), height);
 }
 
+// "" when `value` names a download server, else why not (`name` is the option or the variable).
+std::string OriginProblem(const std::string& name, const std::string& value) {
+    if (value.starts_with("http://") || value.starts_with("https://")) return "";
+    return name + " takes an http:// or https:// address, such as http://127.0.0.1:8080";
+}
+
 // Reads one option's value into `o`; "" when it is usable, else why not.
 std::string Apply(Options& o, Id id, const std::string& value) {
     const std::string name = CommandLine::Display(kOptions[id]);
@@ -98,8 +105,7 @@ std::string Apply(Options& o, Id id, const std::string& value) {
     case CACHE_DIR: return path(o.cacheDir);
     case ASSETS: return path(o.assetsDir);
     case DOWNLOAD_ORIGIN:
-        if (!value.starts_with("http://") && !value.starts_with("https://"))
-            return name + " takes an http:// or https:// address, such as http://127.0.0.1:8080";
+        if (std::string problem = OriginProblem(name, value); !problem.empty()) return problem;
         o.downloadOrigin = value;
         return "";
     case SEED: {
@@ -157,6 +163,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (!line.operands.empty()) {
         // "analyse" is a sub-command only as the first word.
         parsed.error = "unexpected argument '" + Platform::EscapeControl(line.operands.front()) + "'";
+        return parsed;
+    }
+    // The variable stands for the option and is checked as it is; the option wins over it.
+    if (const char* origin = std::getenv("FOURINROW_DOWNLOAD_ORIGIN");
+        origin && *origin && parsed.options.downloadOrigin.empty()) {
+        parsed.error = OriginProblem("FOURINROW_DOWNLOAD_ORIGIN", origin);
+        if (parsed.error.empty()) parsed.options.downloadOrigin = origin;
     }
     return parsed;
 }

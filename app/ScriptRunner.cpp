@@ -192,8 +192,9 @@ void ScriptRunner::RunLine(const std::string& line) {
         Tap(Number(words[1], "x"), Number(words[2], "y"));
     } else if (command == "shot" && words.size() == 2) {
         Platform::UIRenderSystem::DrawFrame();
-        if (!Platform::UIRenderSystem::Screenshot(words[1]))
-            throw std::runtime_error("cannot write the screenshot " + Platform::EscapeControl(words[1]));
+        std::string why;
+        if (!Platform::UIRenderSystem::Screenshot(words[1], &why))
+            throw std::runtime_error("cannot write the screenshot " + Platform::EscapeControl(words[1]) + ": " + why);
     } else if (command == "dump" && words.size() == 1) {
         Dump();
     } else if (command == "hold" && (words.size() == 3 || words.size() == 4)) {
@@ -234,11 +235,19 @@ void ScriptRunner::RunLine(const std::string& line) {
         Platform::AppFocus::WentToBackground();
     } else if (command == "foreground" && words.size() == 1) {
         Platform::AppFocus::CameBack();
+    } else if (const auto added = commands.find(command); added != commands.end()) {
+        added->second(std::vector<std::string>(words.begin() + 1, words.end()), out);
     } else {
         throw std::runtime_error(
             "unknown command; use wait SECONDS, tap NAME, tap X Y, tapif NAME, doubletap NAME, hold NAME SECONDS, hold X Y SECONDS, "
-            "type TEXT, key NAME, shot FILE.png, dump, background or foreground");
+            "type TEXT, key NAME, shot FILE.png, dump, background" +
+            (usages.empty() ? std::string(" or foreground") : ", foreground" + usages));
     }
+}
+
+void ScriptRunner::AddCommand(const std::string& name, const std::string& usage, Command run) {
+    commands[name] = std::move(run);
+    usages += (usages.empty() ? " or " : ", ") + usage;
 }
 
 GameObject* ScriptRunner::FindVisible(const std::string& name) {

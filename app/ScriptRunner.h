@@ -17,6 +17,8 @@
 //   background     the app goes to the background, as when its window is minimised
 //   foreground     the app comes back, as when its window is restored
 //
+// The app may add commands of its own (AddCommand: the SDK's services, see SdkScriptCommands).
+//
 // Screen pixels in scripts and dumps count from the top-left corner, as in a screenshot.
 // Blank lines and lines starting with '#' are skipped. The first failing line stops
 // the run; its text and error are printed on one line (control bytes escaped) and the
@@ -25,8 +27,10 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform {
 class GameObject;
@@ -51,6 +55,12 @@ public:
     // One command; throws std::runtime_error with the reason when it fails.
     void RunLine(const std::string& line);
 
+    // A command of the app's: `run` gets the line's words after the command's name and the
+    // script's output (where a later answer may be printed too: the stream outlives the run), and
+    // throws std::runtime_error with the reason when it fails. `usage` joins the unknown-command line.
+    using Command = std::function<void(const std::vector<std::string>& args, std::ostream& out)>;
+    void AddCommand(const std::string& name, const std::string& usage, Command run);
+
     // The visible object of that name whose centre a tap would hit, or nullptr.
     static Platform::GameObject* FindVisible(const std::string& name);
 
@@ -59,6 +69,8 @@ private:
     void Dump();
 
     std::function<void()> stepFrame;
+    std::map<std::string, Command> commands;
+    std::string usages;
     int screenHeight;
     std::ostream& out;
     std::ostream& err;

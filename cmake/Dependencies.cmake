@@ -4,6 +4,10 @@ find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(CURL REQUIRED)
+# Downloaded pictures: JPEGs are decoded with libjpeg itself (to bound their scans and refuse
+# damaged ones), and PNGs are looked through with zlib before libpng decodes them.
+find_package(JPEG REQUIRED)
+find_package(ZLIB REQUIRED)
 
 # SDL2 and its satellites: Debian ships pkg-config files for all four.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

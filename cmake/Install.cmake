@@ -55,6 +55,8 @@ set(FIAR_PACKAGE_DEPENDS
   "libsdl2-ttf-2.0-0"
   "libsdl2-image-2.0-0"
   "libsdl2-mixer-2.0-0"
+  "libjpeg62-turbo"
+  "zlib1g"
   "libcurl4"
   "ca-certificates"
   "libsqlite3-0"

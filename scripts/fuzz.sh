@@ -4,6 +4,9 @@
 # starts from its seeds in tests/fuzz/corpus/<target>/ and keeps what it finds in
 # build-fuzz/corpus/<target>/, so longer runs go on from where the last one stopped. A crash,
 # leak, timeout or sanitizer report fails the run; the input is kept in build-fuzz/artifacts/.
+# The picture and video targets also start from the large hostile seeds make_binary_seeds writes
+# into build-fuzz/seeds/ (too large for the tree), take inputs as large as a download may be, and
+# count any input that takes over 2 s as a failure: a slow decode is a fault there.
 #   bash scripts/fuzz.sh              # the short run of the test command
 #   bash scripts/fuzz.sh 600          # ten minutes per target
 #   bash scripts/fuzz.sh 60 template  # only the named targets
@@ -22,16 +25,21 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for dir in "$root"/tests/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
 fi
-cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}" >/dev/null
+cmake --build "$build" -j"$jobs" --target "${targets[@]/#/fuzz_}" make_binary_seeds >/dev/null
+"$build/tests/fuzz/make_binary_seeds" --large "$build/seeds"
 
 run_one() {
   local name="$1" corpus="$build/corpus/$1" artifacts="$build/artifacts/$1/" log="$build/logs/$1.log"
   mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
   # The run's own folder: a target that writes files writes them there.
-  local work
+  local work limits=(-timeout=20 -max_len=65536) seeds=()
   work="$(mktemp -d)"
-  if (cd "$work" && "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
-        -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$root/tests/fuzz/corpus/$name" \
+  case "$name" in
+    picture | video) limits=(-timeout=2 -max_len=1100000) ;;
+  esac
+  [ -d "$build/seeds/$name" ] && seeds=("$build/seeds/$name")
+  if (cd "$work" && "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" "${limits[@]}" -rss_limit_mb=2560 \
+        -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$root/tests/fuzz/corpus/$name" "${seeds[@]}" \
         >"$log" 2>&1); then
     status=ok
   else

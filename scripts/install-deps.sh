@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-quicksand
+  libjpeg62-turbo-dev zlib1g-dev
   nlohmann-json3-dev libcurl4-openssl-dev ca-certificates libsqlite3-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libbenchmark-dev libcpp-httplib-dev

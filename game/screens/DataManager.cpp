@@ -5,6 +5,7 @@
 
 #include "game/rules/Constant.h"
 #include "platform/core/LocalClock.h"
+#include "platform/core/Math.h"
 #include "platform/storage/PlayerPrefs.h"
 
 using Platform::PlayerPrefs;
@@ -57,10 +58,10 @@ int DataManager::GetPlayFirst() const { return PlayerPrefs::GetInt(Constant::PLA
 void DataManager::SetPlayFirst(int value) { StoreInt(Constant::PLAY_PREF_PLAY_FIRST, value); }
 int DataManager::GetNumWinAI() const { return PlayerPrefs::GetInt(Constant::PLAY_PREF_WIN_AI, 0); }
 void DataManager::SetNumWinAI(int value) { StoreInt(Constant::PLAY_PREF_WIN_AI, value); }
-void DataManager::IncreaseWinAI() { SetNumWinAI(GetNumWinAI() + 1); }
+void DataManager::IncreaseWinAI() { SetNumWinAI(Platform::IncrementCount(GetNumWinAI())); }
 int DataManager::GetNumMatch() const { return PlayerPrefs::GetInt(Constant::PLAY_PREF_NUM_MATCH, 0); }
 void DataManager::SetNumMatch(int value) { StoreInt(Constant::PLAY_PREF_NUM_MATCH, value); }
-void DataManager::IncreaseNumMatch() { SetNumMatch(GetNumMatch() + 1); }
+void DataManager::IncreaseNumMatch() { SetNumMatch(Platform::IncrementCount(GetNumMatch())); }
 
 std::int64_t DataManager::CurrentTimeStamp() {
     const std::tm local = Platform::LocalClock::LocalNow();

@@ -415,7 +415,7 @@ void GameScreen::OnFinishGame(const Payload& data) {
     SdkHooks& sdk = SdkHooks::Current();
     if (state == CellState::User1 && CurrentMode() == GameMode::One && sdk.HasLeaderboard()) {
         DataManager& store = DataManager::Instance();
-        store.SetNumWinAI(store.GetNumWinAI() + 1);
+        store.IncreaseWinAI();
         sdk.ReportScore(store.GetNumWinAI());
     }
     UIManager::Instance().ShowPopup<WinPopup>(data);

@@ -106,7 +106,7 @@ void WinPopup::Show(const Payload& data) {
     }
 
     DataManager& store = DataManager::Instance();
-    store.SetNumMatch(store.GetNumMatch() + 1);
+    store.IncreaseNumMatch();
 }
 
 void WinPopup::Hide() {

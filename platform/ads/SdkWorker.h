@@ -45,6 +45,8 @@ public:
     static void AdvanceAll(double now);
     // The earliest due time of any worker's task (real time), or infinity when none waits.
     static double NextDueAll();
+    // Waits until nothing is due and no task runs; true when it had to wait. Never from a task.
+    bool WaitIdle();
 
 private:
     struct Task {
@@ -54,8 +56,6 @@ private:
     };
     void Loop();
     void SetClock(double now);
-    // Waits until nothing is due and no task runs; true when it had to wait.
-    bool WaitIdle();
     bool HasDueTask() const;
     double NextDue() const;
 

@@ -2,6 +2,7 @@
 // Small value types shared by the whole runtime.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -72,5 +73,8 @@ struct Rect {
 };
 
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// One more, stopping at the top of the range: a stored counter never wraps to a negative count.
+constexpr int IncrementCount(int value) { return value < std::numeric_limits<int>::max() ? value + 1 : value; }
 
 } // namespace Platform

@@ -1,8 +1,9 @@
 #pragma once
 // The frame-rate overlay: frames per second and milliseconds per frame of real time, measured
 // over half a second, with the target frame rate and vertical sync beside them. Ignores
-// touches. Built from the template "Platform/FrameRateOverlay": a child "lblFps" shows the
-// figures. Main thread only.
+// touches. It sits in the bottom-left corner, clear of the console's filter and buttons. Built
+// from the template "Platform/FrameRateOverlay": a child "lblFps" shows the figures. Main
+// thread only.
 #include <string>
 
 #include "platform/core/Component.h"

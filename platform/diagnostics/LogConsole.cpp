@@ -1,6 +1,8 @@
 #include "platform/diagnostics/LogConsole.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -23,8 +25,36 @@ const char* Mark(LogType type) {
     }
 }
 
-// Long lines are cut so one row stays one line; the console is for a glance.
-std::string Shorten(const std::string& text) {
+// The SDK's log lines carry rich-text markup for a colouring console ("<b><color=green>[InHouseSDK]
+// </color></b> <color=black>..."); this console colours by severity, so the markup goes. Only
+// these tags are taken out, so a line that merely holds a '<' stays as it is.
+std::string WithoutMarkup(const std::string& text) {
+    static const char* const kTags[] = {"b", "/b", "i", "/i", "color=", "/color", "size=", "/size"};
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t close = text[i] == '<' ? text.find('>', i) : std::string::npos;
+        if (close != std::string::npos) {
+            const std::string tag = text.substr(i + 1, close - i - 1);
+            const bool known = std::any_of(std::begin(kTags), std::end(kTags), [&tag](const char* name) {
+                const std::string known(name);
+                return known.back() == '=' ? tag.size() > known.size() && tag.compare(0, known.size(), known) == 0
+                                           : tag == known;
+            });
+            if (known) {
+                i = close + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+// Long lines are cut so one row stays one line (the rows end what is still too wide with an
+// ellipsis); the console is for a glance.
+std::string Shorten(const std::string& raw) {
+    const std::string text = WithoutMarkup(raw);
     std::string line = text.substr(0, text.find('\n'));
     if (line.size() < text.size()) line += " ...";
     constexpr std::size_t kMax = 96;

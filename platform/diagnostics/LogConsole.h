@@ -1,6 +1,7 @@
 #pragma once
 // The in-game log console: the recent debug-log lines (LogHistory) over the game, newest at
-// the bottom, each marked and coloured by severity. Drag on the lines (or press the arrow
+// the bottom, each marked and coloured by severity (the SDK's rich-text tags left out), one row
+// a line, cut with an ellipsis at the row's edge. Drag on the lines (or press the arrow
 // buttons) to scroll back; new lines scroll back to the bottom unless the reader has scrolled
 // up. Clear empties the history; Close hides the console.
 //

@@ -1,16 +1,21 @@
 #pragma once
-// Decodes downloaded PNG and JPEG pictures from bytes, with a cap on the decoded size.
+// Decodes downloaded PNG and JPEG pictures from bytes, with a cap on what decoding may cost.
 //
 // The size is read from the file's own header before anything is decoded, so a small file that
-// claims a huge picture is refused without allocating its pixels. Only PNG and JPEG are accepted
-// (by their signatures, whatever the file is called). Failures are std::nullopt / nullptr with a
-// reason, never an error. Check and ReadSize are safe on any thread (download completions check a
-// picture before writing it); Decode makes a Sprite and is main-thread only, like Sprite.
+// claims a huge picture is refused without allocating its pixels. The work is bounded too: a
+// progressive JPEG with more scans than the limit, and a PNG whose image data inflates to more
+// than its rows, are refused however small the file. A JPEG that is cut
+// short or damaged (the decoder had to guess pixels) is refused, as a cut PNG is. Only PNG and
+// JPEG are accepted (by their signatures, whatever the file is called). Failures are
+// std::nullopt / nullptr with a reason, never an error. ReadSize, Check and DecodePixels are safe
+// on any thread (download completions check a picture before writing it, and pictures are decoded
+// away from the main thread); Decode and ToSprite make a Sprite and are main-thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -19,6 +24,16 @@ class Sprite;
 struct PictureLimits {
     int maxWidth = 2048;
     int maxHeight = 2048;
+    // A progressive JPEG is decoded once per scan: ten or so make a normal one, while thousands of
+    // near-empty scans make a 100 KB file cost seconds.
+    int maxScans = 32;
+};
+
+// Decoded pixels, 32-bit ARGB, rows top to bottom, no padding.
+struct PicturePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;
 };
 
 class PictureDecoder {
@@ -35,10 +50,16 @@ public:
     // Whether the bytes decode whole within the limits. `why` receives the reason of a refusal.
     static bool Check(std::span<const std::uint8_t> bytes, const PictureLimits& limits = {},
                       std::string* why = nullptr);
-    // A sprite at the picture's real size, named `name`; nullptr when it does not decode.
+    // The decoded pixels; std::nullopt with the reason in `why` when the bytes do not decode whole
+    // within the limits.
+    static std::optional<PicturePixels> DecodePixels(std::span<const std::uint8_t> bytes,
+                                                     const PictureLimits& limits = {}, std::string* why = nullptr);
+    // A sprite of decoded pixels, named `name` (nullptr for an empty picture).
+    static std::shared_ptr<const Sprite> ToSprite(const PicturePixels& pixels, const std::string& name);
     // Frees what SDL keeps for the calling thread (its error text). A thread that is not SDL's
     // own calls it before it ends when it has checked pictures.
     static void ReleaseThreadState();
+    // A sprite at the picture's real size, named `name`; nullptr when it does not decode.
     static std::shared_ptr<const Sprite> Decode(std::span<const std::uint8_t> bytes, const std::string& name,
                                                 const PictureLimits& limits = {});
 };

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/PngFile.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -766,25 +768,23 @@ Pixel Renderer::ReadPixelTopLeft(int column, int row) const {
 
 Pixel Renderer::ReadPixel(int x, int y) const { return ReadPixelTopLeft(x, Height() - 1 - y); }
 
-bool Renderer::SavePNG(const std::string& path) const {
+bool Renderer::SavePNG(const std::string& path, std::string* why) const {
     DrawPendingFrame();
     const int w = Width(), h = Height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!shot) {
-        Debug::LogError(std::string("Screenshot failed: ") + SDL_GetError());
-        return false;
-    }
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    std::string reason = ok ? "" : SDL_GetError();
     if (ok) {
         // A window's back buffer may read back with alpha 0; the screen is opaque.
         for (int row = 0; row < h; ++row) {
             auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + row * shot->pitch);
             for (int col = 0; col < w; ++col) line[col] |= 0xFF000000u;
         }
-        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        ok = PngFile::Write(shot, path, &reason);
     }
-    if (!ok) Debug::LogError("Screenshot " + path + " failed: " + SDL_GetError());
     SDL_FreeSurface(shot);
+    if (!ok && why) *why = reason;
+    if (!ok && !why) Debug::LogError("Screenshot " + path + " failed: " + reason);
     return ok;
 }
 

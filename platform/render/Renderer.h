@@ -121,8 +121,8 @@ public:
     // upper-left pixel and rows grow downwards. ReadPixelTopLeft(x, H-1-y) == ReadPixel(x, y).
     Pixel ReadPixelTopLeft(int column, int row) const;
     // Both read all zeros (alpha 0 included) outside the screen.
-    // The whole screen as a PNG file; false (with a logged reason) on failure.
-    bool SavePNG(const std::string& path) const;
+    // The whole screen as a PNG file; false on failure, with the reason in `why` (else logged).
+    bool SavePNG(const std::string& path, std::string* why = nullptr) const;
 
     // Cached pictures and their bytes (benchmarks, memory checks).
     std::size_t CachedPictureBytes() const { return cachedBytes; }

@@ -154,7 +154,7 @@ void AppendLine(const std::string& path, const std::string& line) {
         const auto size = std::filesystem::file_size(path, ec);
         if (!ec && size + line.size() + 1 > AnalyticsService::EVENT_LOG_CAP)
             std::filesystem::rename(path, path + ".1", ec);
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        const int fd = FileSystem::OpenOwnFile(path, O_RDWR | O_APPEND);
         if (fd < 0) return;
         std::string text;
         text.reserve(line.size() + 2);

@@ -1,11 +1,15 @@
 #include "platform/services/GamesStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
 
 namespace Platform {
@@ -33,18 +37,49 @@ void Report(sqlite3* db, const std::string& what) {
     Debug::LogError("Games service: " + what + " failed: " + (db ? sqlite3_errmsg(db) : "no database"));
 }
 
+bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+
+Database OpenFile(const std::string& path, int& code) {
+    FileSystem::ReplaceLinkWithOwnFile(path, "Games service");
+    sqlite3* raw = nullptr;
+    code =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    Database db(raw);
+    if (code != SQLITE_OK) return db;
+    sqlite3_busy_timeout(db.get(), 250);
+    // Every open checks the file whole: it holds a few rows, so this costs well under a
+    // millisecond, and damage is found before a statement meets it.
+    sqlite3_stmt* check = nullptr;
+    code = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &check, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(check);
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        code = code == SQLITE_ROW ? (verdict && std::string(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT)
+                                  : sqlite3_errcode(db.get());
+    }
+    sqlite3_finalize(check);
+    if (code != SQLITE_OK) return db;
+    code = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);
+    return db;
+}
+
+// A damaged file (random bytes, cut short) is moved aside for a later look and a fresh one is
+// started, as the preference store does: left in place it would refuse every score for good.
 Database OpenStore() {
     const std::string path = Paths::PersistentDataPath() + "/" + GamesStore::FILE_NAME;
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Database db(raw);
+    int code = SQLITE_OK;
+    Database db = OpenFile(path, code);
+    if (IsDamage(code)) {
+        db.reset();
+        const std::optional<std::string> aside = FileSystem::MoveAside(path, {"-journal", "-wal", "-shm"});
+        if (!aside) ::unlink(path.c_str());
+        Debug::LogError("Games service: " + path + " was damaged; " +
+                        (aside ? "it is moved to " + *aside : std::string("it is removed")) +
+                        " and a fresh one is started");
+        db = OpenFile(path, code);
+    }
     if (code != SQLITE_OK) {
         Report(db.get(), "opening " + path);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db.get(), 250);
-    if (sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Report(db.get(), "preparing " + path);
         return nullptr;
     }
     return db;

@@ -1,6 +1,8 @@
 #include "platform/services/LeaderboardScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/services/StandInOverlay.h"
@@ -74,7 +76,7 @@ void LeaderboardScreen::Fill(Kind kind, bool signedIn, const std::string& player
         row->Rect().anchoredPosition = {0, -static_cast<float>(i) * (kRowHeight + kRowGap)};
         const std::string value = FormatValue(kind, entries[i].value);
         SetText(*row, "lblRank", kind == Kind::Leaderboards ? "#1" : "\xE2\x98\x85");
-        SetText(*row, "lblName", entries[i].id);
+        SetText(*row, "lblName", DisplayName(entries[i].id));
         SetText(*row, "lblScore", value);
         rows.push_back(entries[i].id + ": " + value);
     }
@@ -86,5 +88,14 @@ void LeaderboardScreen::Close() {
 }
 
 std::vector<std::string> LeaderboardScreen::RowTexts() const { return rows; }
+
+std::string LeaderboardScreen::DisplayName(const std::string& id) {
+    std::string name = id;
+    for (const char* prefix : {"leaderboard_", "achievement_"})
+        if (name.size() > std::strlen(prefix) && name.rfind(prefix, 0) == 0) name.erase(0, std::strlen(prefix));
+    std::replace(name.begin(), name.end(), '_', ' ');
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
 
 } // namespace Platform

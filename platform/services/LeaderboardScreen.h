@@ -26,8 +26,12 @@ public:
     static LeaderboardScreen* Current();
 
     void Close();
-    // The texts of the rows shown, "name: score" each (diagnostics, tests).
+    // The texts of the rows shown, "id: score" each (diagnostics, tests).
     std::vector<std::string> RowTexts() const;
+    // How a row names a leaderboard or achievement id: a leading "leaderboard_" or
+    // "achievement_" dropped, underscores as spaces, the first letter capitalised
+    // ("leaderboard_wins_against_the_computer" reads "Wins against the computer").
+    static std::string DisplayName(const std::string& id);
     const std::string& Message() const { return message; }
 
     std::string TypeName() const override { return "LeaderboardScreen"; }

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/UnicodeText.h"
+#include "platform/services/Toast.h"
 
 extern char** environ;
 
@@ -57,17 +59,43 @@ void Tell(const std::string& url, LinkOpener::Outcome outcome) {
     for (const auto& observer : copies) observer(url, outcome);
 }
 
-// Starts `program address` without a shell and does not wait for it: a second child reaps
-// the first, so no zombie stays behind.
+// The site of a web address ("play.google.com"), short enough for one line of a toast; other
+// addresses as they are.
+std::string HostOf(const std::string& address) {
+    const std::size_t scheme = address.find("://");
+    if (scheme == std::string::npos) return address;
+    const std::size_t start = scheme + 3;
+    return address.substr(start, address.find_first_of("/?#", start) - start);
+}
+
+// The player sees that nothing will open (a toast) and the log says why; the observers hear
+// `outcome`. From any thread: the toast and the observers run on the main thread.
+void TellNotOpened(const std::string& address, LinkOpener::Outcome outcome) {
+    MainThreadDispatcher::Post([address, outcome] {
+        Toast::Show("The page could not be opened", "Nothing on this computer could open " + HostOf(address) + ".");
+        Tell(address, outcome);
+    });
+}
+
+// Starts `program address` without a shell and does not wait for it: a thread reaps it, so
+// no zombie stays behind, and an opener that ends in failure (xdg-open finds no browser) is
+// told as Failed.
 bool Spawn(const std::string& program, const std::string& address) {
     std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(address.c_str()), nullptr};
     pid_t pid = 0;
     const int result = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (result != 0) return false;
     // The opener exits quickly (it hands the address to the desktop); reap it off-thread.
-    std::thread([pid] {
+    std::thread([pid, program, address] {
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (waitpid(pid, &status, 0) != pid || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) return;
+        const std::string how = WIFEXITED(status) ? "ended with status " + std::to_string(WEXITSTATUS(status))
+                                                  : "was stopped by signal " + std::to_string(WTERMSIG(status));
+        // An error, not a warning: the player asked for the page, and the SDK keeps only errors
+        // on the terminal, where this is the one trace of what went wrong.
+        Debug::LogError("Could not open " + address + ": " + program + " " + how +
+                        " (is a web browser installed?); the game carries on.");
+        TellNotOpened(address, LinkOpener::Outcome::Failed);
     }).detach();
     return true;
 }
@@ -103,9 +131,9 @@ LinkOpener::Outcome LinkOpener::Open(std::string_view url) {
         return Outcome::Recorded;
     }
     if (!Spawn(program, address)) {
-        Debug::LogWarning("Cannot open " + address + ": the program " + program +
-                          " is missing (install xdg-utils); the game carries on.");
-        Tell(address, Outcome::NoOpener);
+        Debug::LogError("Cannot open " + address + ": the program " + program +
+                        " is missing (install xdg-utils); the game carries on.");
+        TellNotOpened(address, Outcome::NoOpener);
         return Outcome::NoOpener;
     }
     Debug::Log("Opened link: " + address);

@@ -6,10 +6,14 @@
 // ("market://details?id=X" -> "https://play.google.com/store/apps/details?id=X").
 // Anything else is refused and logged. The address is handed to the opener program
 // ("xdg-open") as one argument, never through a shell, so no address can run a command.
-// A missing opener is logged and the game carries on.
+// A missing opener, or one that ends in failure (xdg-open with no browser to hand the page
+// to), is logged (an error, with the whole address and the cause) and shown in a toast ("The page
+// could not be opened", naming the site), and the game carries on.
 //
 // Every request is also told to the observers (tests, the developer console) whether or not
-// a program was started. Programs start only once SetLaunchPrograms(true) was called (the
+// a program was started: at once, or for a missing opener or a failed one on the main thread
+// a frame later (Platform::MainThreadDispatcher), after the toast shows; a failure is told
+// after the request's Opened. Programs start only once SetLaunchPrograms(true) was called (the
 // windowed game does; headless runs and tests never open a browser): until then, or with an
 // empty FOURINROW_LINK_OPENER, a request is logged and recorded only. FOURINROW_LINK_OPENER
 // names another opener program. Main thread or any thread; never throws.
@@ -21,7 +25,8 @@ namespace Platform {
 
 class LinkOpener {
 public:
-    enum class Outcome { Opened, Recorded, Refused, NoOpener };
+    // Failed: the opener started, then ended without opening the address.
+    enum class Outcome { Opened, Recorded, Refused, NoOpener, Failed };
 
     // The store's public web host, used for "market://" addresses and the SDK's store links.
     static constexpr const char* STORE_WEB_HOST = "https://play.google.com";

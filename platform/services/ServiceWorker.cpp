@@ -1,107 +1,43 @@
 #include "platform/services/ServiceWorker.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <map>
+#include <exception>
+#include <memory>
 #include <mutex>
-#include <thread>
+#include <string>
 #include <utility>
 
+#include "platform/ads/SdkWorker.h"
 #include "platform/core/Debug.h"
 #include "platform/services/StandInSettings.h"
 
 namespace Platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class Worker {
-public:
-    ~Worker() { Stop(); }
-
-    void Stop() {
-        std::thread running;
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-            jobs.clear();
-            running = std::move(thread);
-        }
-        wake.notify_all();
-        idle.notify_all();
-        if (running.joinable()) running.join();
-    }
-
-    void Post(int delayMs, std::function<void()> job) {
-        {
-            std::lock_guard lock(mutex);
-            if (stopping) return;
-            const auto due = Clock::now() + std::chrono::milliseconds(delayMs < 0 ? 0 : delayMs);
-            jobs.emplace(std::make_pair(due, nextSerial++), std::move(job));
-            if (!thread.joinable()) thread = std::thread([this] { Run(); });
-        }
-        wake.notify_all();
-    }
-
-    void WaitIdle() {
-        std::unique_lock lock(mutex);
-        idle.wait(lock, [this] { return (jobs.empty() && !running) || stopping; });
-    }
-
-    std::thread::id Id() {
-        std::lock_guard lock(mutex);
-        return thread.get_id();
-    }
-
-private:
-    void Run() {
-        std::unique_lock lock(mutex);
-        while (!stopping) {
-            if (jobs.empty()) {
-                idle.notify_all();
-                wake.wait(lock);
-                continue;
-            }
-            auto first = jobs.begin();
-            // A copy: the job may be dropped (Stop) while this thread waits without the lock.
-            const Clock::time_point due = first->first.first;
-            if (due > Clock::now()) {
-                wake.wait_until(lock, due);
-                continue;
-            }
-            std::function<void()> job = std::move(first->second);
-            jobs.erase(first);
-            running = true;
-            lock.unlock();
-            try {
-                job();
-            } catch (const std::exception& e) {
-                Debug::LogError(std::string("A stand-in service's answer failed: ") + e.what());
-            } catch (...) {
-                Debug::LogError("A stand-in service's answer failed.");
-            }
-            lock.lock();
-            running = false;
-            if (jobs.empty()) idle.notify_all();
-        }
-        idle.notify_all();
-    }
-
+struct State {
+    // Guards `worker` and `stopped`; never held while the worker is destroyed, since a job
+    // that is running may post (and so take this lock) before the worker joins it.
     std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable idle;
-    std::map<std::pair<Clock::time_point, unsigned long long>, std::function<void()>> jobs;
-    unsigned long long nextSerial = 0;
-    bool running = false;
-    bool stopping = false;
-    std::thread thread;
+    std::unique_ptr<SdkWorker> worker;
+    bool stopped = false;
 };
 
-Worker& TheWorker() {
+State& TheState() {
     // The debug log must outlive the worker, whose jobs may log while it stops.
     (void)Debug::IsEnabled();
-    static Worker worker;
-    return worker;
+    static State state;
+    return state;
+}
+
+std::function<void()> Guarded(std::function<void()> job) {
+    return [job = std::move(job)] {
+        try {
+            job();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("A stand-in service's answer failed: ") + e.what());
+        } catch (...) {
+            Debug::LogError("A stand-in service's answer failed.");
+        }
+    };
 }
 
 } // namespace
@@ -110,12 +46,40 @@ void ServiceWorker::Post(std::function<void()> job) {
     PostAfter(StandInSettings::GetInt("delay.ms", 80), std::move(job));
 }
 
-void ServiceWorker::PostAfter(int delayMs, std::function<void()> job) { TheWorker().Post(delayMs, std::move(job)); }
+void ServiceWorker::PostAfter(int delayMs, std::function<void()> job) {
+    State& state = TheState();
+    std::lock_guard lock(state.mutex);
+    if (state.stopped) return;
+    if (!state.worker) state.worker = std::make_unique<SdkWorker>("services");
+    state.worker->Post(delayMs < 0 ? 0.0 : delayMs / 1000.0, Guarded(std::move(job)));
+}
 
-void ServiceWorker::WaitIdle() { TheWorker().WaitIdle(); }
+void ServiceWorker::WaitIdle() {
+    State& state = TheState();
+    SdkWorker* worker = nullptr;
+    {
+        std::lock_guard lock(state.mutex);
+        worker = state.worker.get();
+    }
+    // Only the main thread destroys the worker (Shutdown), and tests wait from it.
+    if (worker) worker->WaitIdle();
+}
 
-void ServiceWorker::Shutdown() { TheWorker().Stop(); }
+void ServiceWorker::Shutdown() {
+    State& state = TheState();
+    std::unique_ptr<SdkWorker> stopping;
+    {
+        std::lock_guard lock(state.mutex);
+        state.stopped = true;
+        stopping = std::move(state.worker);
+    }
+    stopping.reset();
+}
 
-bool ServiceWorker::IsWorkerThread() { return std::this_thread::get_id() == TheWorker().Id(); }
+bool ServiceWorker::IsWorkerThread() {
+    State& state = TheState();
+    std::lock_guard lock(state.mutex);
+    return state.worker && state.worker->IsCurrentThread();
+}
 
 } // namespace Platform

@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <mutex>
 
 #include "platform/core/Debug.h"
 #include "platform/services/ServiceWorker.h"
-#include "platform/services/ShareConfirmation.h"
 #include "platform/services/StandInSettings.h"
+#include "platform/services/Toast.h"
 
 namespace Platform {
 namespace {
@@ -38,7 +39,7 @@ void ShareSheet::Share(const ShareRequest& request, std::function<void(bool)> do
     const bool fails = StandInSettings::Is("share", "error", "success");
     if (fails) {
         Debug::LogWarning("Share sheet: sharing failed (share = error)");
-        ShareConfirmation::Show("Sharing failed", "The share sheet is not available.");
+        Toast::Show("Sharing failed", "The share sheet is not available.");
     } else {
         const std::string text = TextOf(request);
         {
@@ -52,7 +53,10 @@ void ShareSheet::Share(const ShareRequest& request, std::function<void(bool)> do
             where = "Shared";
         }
         Debug::Log("Share sheet: " + text + (request.filePath.empty() ? "" : "\nwith the picture " + request.filePath));
-        ShareConfirmation::Show(where, request.filePath.empty() ? text : "Picture: " + request.filePath);
+        // The player is shown the picture's name; its whole path (a temporary folder) is for the log.
+        Toast::Show(where, request.filePath.empty()
+                               ? text
+                               : "Picture: " + std::filesystem::path(request.filePath).filename().string());
     }
     ServiceWorker::Post([done = std::move(done), fails] {
         if (done) done(!fails);

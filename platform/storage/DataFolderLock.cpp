@@ -9,13 +9,17 @@
 #include <cstring>
 #include <string>
 
+#include "platform/storage/FileSystem.h"
+
 namespace Platform {
 
 DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
     Result result;
     const std::string path = folder + "/" + FILE_NAME;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); // a lock can be held on a read-only file too
+    int fd = FileSystem::OpenOwnFile(path, O_RDWR);
+    // A lock can be held on a read-only file too (never through a link, nor on a FIFO).
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result.detail = "cannot open " + path + ": " + std::strerror(errno);
         return result;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -41,18 +42,39 @@ private:
     int fd_;
 };
 
+// Clears O_NONBLOCK once the open has shown the entry is a regular file.
+bool MakeBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
 template <typename Buffer>
-std::optional<Buffer> ReadWhole(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<Buffer> ReadWhole(const std::string& path, std::size_t maxBytes) {
+    // Non-blocking, so a FIFO or a device in place of a file cannot hold the open (or the read).
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.Valid()) return std::nullopt;
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::fstat(file.Get(), &info) != 0) return std::nullopt;
+    if (!S_ISREG(info.st_mode)) {
+        if (!S_ISDIR(info.st_mode)) Debug::LogWarning("FileSystem: skipped " + path + ": not a regular file");
+        return std::nullopt;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        Debug::LogWarning("FileSystem: skipped " + path + ": larger than " + std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+    }
+    if (!MakeBlocking(file.Get())) return std::nullopt;
     Buffer buffer;
     // The size is a hint only: the file may grow or shrink while it is read.
     buffer.resize(static_cast<std::size_t>(info.st_size));
     std::size_t used = 0;
     for (;;) {
-        if (used == buffer.size()) buffer.resize(buffer.size() < 4096 ? 4096 : buffer.size() * 2);
+        if (used > maxBytes) {
+            Debug::LogWarning("FileSystem: skipped " + path + ": grew past " + std::to_string(maxBytes) + " bytes");
+            return std::nullopt;
+        }
+        if (used == buffer.size())
+            buffer.resize(std::min(maxBytes + 1, buffer.size() < 4096 ? std::size_t{4096} : buffer.size() * 2));
         ssize_t got = ::read(file.Get(), buffer.data() + used, buffer.size() - used);
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -83,8 +105,17 @@ bool SyncFolder(const fs::path& folder) {
     return dir.Valid() && ::fsync(dir.Get()) == 0;
 }
 
-void LogWriteFailure(const std::string& path, const char* step, int error) {
-    Debug::LogError("FileSystem: writing " + path + " failed at " + step + ": " + std::strerror(error));
+// The reason goes to `why` when the caller takes it, else to the log.
+bool WriteFailed(const std::string& path, const std::string& reason, std::string* why) {
+    if (why)
+        *why = reason;
+    else
+        Debug::LogError("FileSystem: writing " + path + " failed: " + reason);
+    return false;
+}
+
+bool WriteFailed(const std::string& path, const char* step, int error, std::string* why) {
+    return WriteFailed(path, std::string(step) + ": " + std::strerror(error), why);
 }
 
 // A process killed between creating its temporary file and renaming it leaves the temporary
@@ -107,17 +138,15 @@ void RemoveLeftTemporaries(const fs::path& folder, const std::string& prefix) {
     }
 }
 
-bool WriteAtomic(const std::string& path, const char* data, std::size_t size) {
+bool WriteAtomic(const std::string& path, const char* data, std::size_t size, std::string* why) {
     const fs::path target(path);
     if (target.filename().empty()) {
-        LogWriteFailure(path, "naming", EISDIR);
-        return false;
+        return WriteFailed(path, "naming", EISDIR, why);
     }
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!FileSystem::CreateDirectory(folder.string())) {
-        Debug::LogError("FileSystem: writing " + path + " failed: cannot create its folder");
-        return false;
+        return WriteFailed(path, "cannot create its folder", why);
     }
 
     // Unique per process and per call, so concurrent writers of one target never share a temporary.
@@ -137,8 +166,7 @@ bool WriteAtomic(const std::string& path, const char* data, std::size_t size) {
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        LogWriteFailure(path, "creating the temporary file", errno);
-        return false;
+        return WriteFailed(path, "creating the temporary file", errno, why);
     }
 
     FileDescriptor file(fd);
@@ -154,8 +182,7 @@ bool WriteAtomic(const std::string& path, const char* data, std::size_t size) {
     if (step != nullptr) {
         int error = errno;
         ::unlink(temporary.c_str());
-        LogWriteFailure(path, step, error);
-        return false;
+        return WriteFailed(path, step, error, why);
     }
     // The new contents are already on disk; this makes the rename itself survive a power cut.
     // A folder that refuses fsync (some network file systems) does not undo a finished write.
@@ -170,24 +197,80 @@ bool FileSystem::Exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
+bool FileSystem::IsSymbolicLink(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+void FileSystem::ReplaceLinkWithOwnFile(const std::string& path, const std::string& owner) {
+    if (!IsSymbolicLink(path)) return;
+    const std::optional<std::string> aside = MoveAside(path);
+    if (!aside) ::unlink(path.c_str());
+    Debug::LogWarning(owner + ": " + path + " was a symbolic link; it is " +
+                      (aside ? "moved to " + *aside : std::string("removed")) + " and a file of its own is made");
+}
+
 bool FileSystem::CreateDirectory(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     return fs::is_directory(path, ec);
 }
 
-std::optional<std::string> FileSystem::ReadAllText(const std::string& path) { return ReadWhole<std::string>(path); }
-
-std::optional<std::vector<std::uint8_t>> FileSystem::ReadAllBytes(const std::string& path) {
-    return ReadWhole<std::vector<std::uint8_t>>(path);
+std::optional<std::string> FileSystem::ReadAllText(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<std::string>(path, maxBytes);
 }
 
-bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view data) {
-    return WriteAtomic(path, data.data(), data.size());
+std::optional<std::vector<std::uint8_t>> FileSystem::ReadAllBytes(const std::string& path, std::size_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
-bool FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> data) {
-    return WriteAtomic(path, reinterpret_cast<const char*>(data.data()), data.size());
+int FileSystem::OpenOwnFile(const std::string& path, int flags) {
+    const int base = flags | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path.c_str(), base, 0644);
+    if (fd < 0 && errno == ELOOP) {
+        // A link: what it points at is left alone, and a file of the game's own takes its place.
+        Debug::LogWarning("FileSystem: " + path + " was a symbolic link; it is replaced by a file of its own");
+        ::unlink(path.c_str());
+        fd = ::open(path.c_str(), base | O_EXCL, 0644);
+    }
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !MakeBlocking(fd)) {
+        Debug::LogWarning("FileSystem: skipped " + path + ": not a regular file");
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view data, std::string* why) {
+    return WriteAtomic(path, data.data(), data.size(), why);
+}
+
+bool FileSystem::WriteAllBytesAtomic(const std::string& path, std::span<const std::uint8_t> data, std::string* why) {
+    return WriteAtomic(path, reinterpret_cast<const char*>(data.data()), data.size(), why);
+}
+
+std::optional<std::string> FileSystem::MoveAside(const std::string& path, const std::vector<std::string>& suffixes) {
+    const auto taken = [](const std::string& name) {
+        struct stat info {};
+        return ::lstat(name.c_str(), &info) == 0 || errno != ENOENT;
+    };
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        const std::string aside = path + ".corrupt" + (attempt == 1 ? "" : "-" + std::to_string(attempt));
+        if (taken(aside) || std::any_of(suffixes.begin(), suffixes.end(),
+                                        [&](const std::string& suffix) { return taken(aside + suffix); }))
+            continue;
+        if (::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+        for (const std::string& suffix : suffixes) {
+            const std::string from = path + suffix;
+            if (!taken(from)) continue;
+            // A companion left behind would pair with the fresh file: removed when it cannot move.
+            if (::rename(from.c_str(), (aside + suffix).c_str()) != 0) ::unlink(from.c_str());
+        }
+        return aside;
+    }
+    return std::nullopt;
 }
 
 bool FileSystem::Delete(const std::string& path) {

@@ -162,6 +162,8 @@ public:
         if (db_) ApplyDurability();
     }
 
+    bool HasUnsavedChanges() const { return HasChanges(); }
+
 private:
     bool HasChanges() const { return clearAll_ || !pending_.empty(); }
 
@@ -245,8 +247,10 @@ private:
 
     // The connection for reading and writing, in WAL mode, with its table.
     int OpenWritable(int busyTimeoutMs) {
+        FileSystem::ReplaceLinkWithOwnFile(path_, "PlayerPrefs");
         sqlite3* raw = nullptr;
-        int code = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int code = sqlite3_open_v2(path_.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
         db_.reset(raw); // owned even when opening failed: the handle still has to be closed
         if (code != SQLITE_OK) return code;
         sqlite3_extended_result_codes(db_.get(), 1);
@@ -501,16 +505,26 @@ private:
     }
 
     // The damaged file and its journals keep their pairing under the new name, for a later look.
+    // The first free name is taken, so an older damaged copy (or anything else at that name) is
+    // never in the way. When the file cannot be moved, it is removed: a damaged store left in
+    // place would lose every save of the session.
     void MoveDamagedAside() {
         ReleaseDatabase();
-        const std::string aside = path_ + ".corrupt";
-        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-            std::string from = path_ + suffix;
-            if (FileSystem::Exists(from)) std::rename(from.c_str(), (aside + suffix).c_str());
+        if (const std::optional<std::string> aside = FileSystem::MoveAside(path_, {"-wal", "-shm", "-journal"})) {
+            Debug::LogError(
+                "PlayerPrefs: the store was damaged; the values that could be read start a fresh file, "
+                "the old one is " +
+                *aside);
+            return;
         }
-        Debug::LogError(
-            "PlayerPrefs: the store was damaged; the values that could be read start a fresh file, the old one is " +
-            aside);
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path_ + suffix).c_str());
+        const bool gone = !FileSystem::Exists(path_);
+        Debug::LogError(gone ? "PlayerPrefs: the store was damaged and could not be moved aside; it was removed, and "
+                               "the values that could be read start a fresh file (" +
+                                   path_ + ")"
+                             : "PlayerPrefs: the store is damaged and can be neither moved aside nor removed; changes "
+                               "are kept for this session only (" +
+                                   path_ + ")");
     }
 
     void ReleaseDatabase() {
@@ -596,6 +610,12 @@ void PlayerPrefs::DeleteAll() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     store.DeleteAll();
+}
+
+bool PlayerPrefs::HasUnsavedChanges() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    return store.HasUnsavedChanges();
 }
 
 bool PlayerPrefs::IsRead() {

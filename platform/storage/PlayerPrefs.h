@@ -22,8 +22,10 @@
 //   reaches the file, every value stored there wins over the changes made before it was read (they
 //   rested on defaults), and a DeleteAll made then is dropped.
 // - A damaged database (found by an integrity check at open, or by a write that fails with a
-//   corruption code) is moved aside as "prefs.sqlite.corrupt"; the values that could be read are
-//   written to a fresh file.
+//   corruption code) is moved aside as "prefs.sqlite.corrupt" (or the first free
+//   "prefs.sqlite.corrupt-N" when that name is taken; removed when it cannot be moved); the values
+//   that could be read are written to a fresh file.
+// - The file is never written through a symbolic link: a link in its place is moved aside.
 // - A store file that can be read but not written (a read-only folder or file) is read; every Save
 //   then returns false with a message naming the cause, and keeps the changes in memory.
 //
@@ -57,6 +59,9 @@ public:
     // True once the values on disk have been read since the store was opened (an empty or new
     // store counts); false while it could not be read, when every key reads as absent.
     static bool IsRead();
+    // True while changes wait for a Save that worked (the last one failed: a full disk, a
+    // read-only folder); the next Save tries them again.
+    static bool HasUnsavedChanges();
 
     // Writes every change since the last Save in one transaction. False when it could not be
     // written (the changes are kept for the next Save).

@@ -28,6 +28,7 @@
 //                     "wrap": bool   "color": colour   "raycastTarget": bool
 //                     "outlineWidth": number   "outlineColor": colour
 //                     "shadowOffset": [x, y]   "shadowColor": colour
+//                     "minFontSize": number (shrink a one-line text to fit)   "ellipsis": bool
 //   UILineRenderer    "points": [[x, y], ...]   "lineThickness": number   "color": colour
 //                     "raycastTarget": bool
 //
@@ -273,6 +274,8 @@ void RegisterText() {
                                      Field("outlineColor", &Text::outlineColor),
                                      Field("shadowOffset", &Text::shadowOffset),
                                      Field("shadowColor", &Text::shadowColor),
+                                     Field("minFontSize", &Text::minFontSize),
+                                     Field("ellipsis", &Text::ellipsis),
                                  });
 }
 

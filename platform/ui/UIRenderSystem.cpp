@@ -103,9 +103,10 @@ void UIRenderSystem::DrawFrame() {
 
 void UIRenderSystem::SetDrawEveryFrame(bool every) { System().drawEveryFrame = every; }
 
-bool UIRenderSystem::Screenshot(const std::string& path) {
+bool UIRenderSystem::Screenshot(const std::string& path, std::string* why) {
     Renderer* renderer = ActiveRenderer();
-    return renderer && renderer->SavePNG(path);
+    if (!renderer && why) *why = "nothing is drawn";
+    return renderer && renderer->SavePNG(path, why);
 }
 
 void UIRenderSystem::SetClearColor(Color color) { System().clearColor = color; }

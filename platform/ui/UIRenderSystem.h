@@ -33,7 +33,7 @@ public:
     // Draws one frame now without presenting it; does nothing when not installed.
     static void DrawFrame();
     // Saves what the screen shows now (the last drawn frame) as PNG.
-    static bool Screenshot(const std::string& path);
+    static bool Screenshot(const std::string& path, std::string* why = nullptr);
 
     static void SetClearColor(Color color);
     // Headless: draw every frame instead of when the surface is read.

@@ -54,6 +54,8 @@ struct FFmpeg {
     decltype(&::av_find_best_stream) av_find_best_stream = nullptr;
     decltype(&::sws_freeContext) sws_freeContext = nullptr;
     decltype(&::sws_getCachedContext) sws_getCachedContext = nullptr;
+    decltype(&::av_dict_set_int) av_dict_set_int = nullptr;
+    decltype(&::av_dict_free) av_dict_free = nullptr;
     bool loaded = false;
     std::string error;
 };
@@ -112,6 +114,8 @@ const FFmpeg& Av() {
         ok = Bind(t.av_find_best_stream, avformat, "av_find_best_stream") && ok;
         ok = Bind(t.sws_freeContext, swscale, "sws_freeContext") && ok;
         ok = Bind(t.sws_getCachedContext, swscale, "sws_getCachedContext") && ok;
+        ok = Bind(t.av_dict_set_int, avutil, "av_dict_set_int") && ok;
+        ok = Bind(t.av_dict_free, avutil, "av_dict_free") && ok;
         if (!ok && t.error.empty()) t.error = "FFmpeg's libraries lack a function this build uses";
         t.loaded = ok; // the libraries stay loaded to the end of the process
     });
@@ -167,6 +171,7 @@ struct VideoDecoder::State {
     AVPacket* packet = nullptr;
     int stream = -1;
     int width = 0, height = 0;
+    int maxCodedWidth = 0, maxCodedHeight = 0;
     double frameDuration = 1.0 / 30;
     double timeBase = 0;
     std::int64_t startPts = 0;
@@ -247,7 +252,23 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
     if (!mp4) return refuse("this FFmpeg cannot read MP4 files");
     int code = Av().avformat_open_input(&s->format, s->io ? nullptr : source.c_str(), mp4, nullptr);
     if (code < 0) return refuse("cannot open the clip: " + AvError(code)); // the context is freed on failure
-    code = Av().avformat_find_stream_info(s->format, nullptr);
+    // The container's header usually gives the coded size: a clip too large is refused before
+    // FFmpeg decodes frames to learn the rest of its streams. Where it does not, those decoders
+    // refuse frames over the cap too.
+    for (unsigned i = 0; i < s->format->nb_streams; ++i) {
+        const AVCodecParameters* header = s->format->streams[i]->codecpar;
+        if (header->codec_type == AVMEDIA_TYPE_VIDEO &&
+            (header->width > limits.maxCodedWidth || header->height > limits.maxCodedHeight))
+            return refuse("the clip is coded at " + std::to_string(header->width) + "x" +
+                          std::to_string(header->height) + ", over " + std::to_string(limits.maxCodedWidth) + "x" +
+                          std::to_string(limits.maxCodedHeight));
+    }
+    std::vector<AVDictionary*> decoderOptions(s->format->nb_streams, nullptr);
+    for (AVDictionary*& options : decoderOptions)
+        Av().av_dict_set_int(&options, "max_pixels",
+                             static_cast<std::int64_t>(limits.maxCodedWidth) * limits.maxCodedHeight, 0);
+    code = Av().avformat_find_stream_info(s->format, decoderOptions.empty() ? nullptr : decoderOptions.data());
+    for (AVDictionary*& options : decoderOptions) Av().av_dict_free(&options);
     if (code < 0) return refuse("cannot read the clip's streams: " + AvError(code));
     const AVCodec* decoder = nullptr;
     s->stream = Av().av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
@@ -257,13 +278,22 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
     for (unsigned i = 0; i < s->format->nb_streams; ++i)
         if (static_cast<int>(i) != s->stream) s->format->streams[i]->discard = AVDISCARD_ALL;
 
+    const int codedW = stream->codecpar->width, codedH = stream->codecpar->height;
+    if (codedW > limits.maxCodedWidth || codedH > limits.maxCodedHeight)
+        return refuse("the clip is coded at " + std::to_string(codedW) + "x" + std::to_string(codedH) + ", over " +
+                      std::to_string(limits.maxCodedWidth) + "x" + std::to_string(limits.maxCodedHeight));
     s->codec = Av().avcodec_alloc_context3(decoder);
     if (!s->codec) return refuse("out of memory");
+    // FFmpeg refuses to allocate larger frames, should the stream change size mid-clip.
+    s->codec->max_pixels = static_cast<std::int64_t>(limits.maxCodedWidth) * limits.maxCodedHeight;
+    s->maxCodedWidth = limits.maxCodedWidth;
+    s->maxCodedHeight = limits.maxCodedHeight;
     if ((code = Av().avcodec_parameters_to_context(s->codec, stream->codecpar)) < 0 ||
         (code = Av().avcodec_open2(s->codec, decoder, nullptr)) < 0)
         return refuse("cannot start the decoder: " + AvError(code));
     const int sourceW = s->codec->width, sourceH = s->codec->height;
     if (sourceW <= 0 || sourceH <= 0) return refuse("the clip has no picture size");
+    if (sourceW > limits.maxCodedWidth || sourceH > limits.maxCodedHeight) return refuse("the clip is coded too large");
     const double scale = std::min(
         {1.0, static_cast<double>(limits.maxWidth) / sourceW, static_cast<double>(limits.maxHeight) / sourceH});
     s->width = std::max(1, static_cast<int>(sourceW * scale));
@@ -317,6 +347,10 @@ bool VideoDecoder::Next(Frame& out) {
         if (code < 0 && code != AVERROR(EAGAIN)) return s.Fail("cannot decode the clip: " + AvError(code));
     }
 
+    if (s.frame->width > s.maxCodedWidth || s.frame->height > s.maxCodedHeight) {
+        Av().av_frame_unref(s.frame);
+        return s.Fail("a frame of the clip is coded too large");
+    }
     s.scaler = Av().sws_getCachedContext(s.scaler, s.frame->width, s.frame->height,
                                          static_cast<AVPixelFormat>(s.frame->format), s.width, s.height,
                                          AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);

@@ -3,8 +3,10 @@
 // frame, as 32-bit ARGB pixels. Only the MP4 container is read (a picture or a playlist is not a
 // clip). Sound is ignored: clips play silent.
 //
-// Frames larger than the limits are scaled down, keeping their aspect, so a clip never costs more
-// than limits.maxWidth x limits.maxHeight pixels per frame. Nothing here throws; a clip that does
+// Frames larger than the limits are scaled down, keeping their aspect, so a clip never hands out
+// more than limits.maxWidth x limits.maxHeight pixels per frame. A clip coded larger than
+// limits.maxCodedWidth x limits.maxCodedHeight is refused at open (and a frame that grows past it
+// mid-clip fails the clip): decoding a huge picture only to shrink it costs seconds and gigabytes. Nothing here throws; a clip that does
 // not open, has no video stream or does not decode is reported through `why` / Failed().
 // One decoder belongs to one thread at a time; separate decoders may run on separate threads
 // (download completions check a clip with Check while the main thread plays another).
@@ -19,6 +21,9 @@ namespace Platform {
 struct VideoLimits {
     int maxWidth = 1280;
     int maxHeight = 1280;
+    // Full HD, the largest size a promotion clip is made at.
+    int maxCodedWidth = 1920;
+    int maxCodedHeight = 1920;
 };
 
 class VideoDecoder {

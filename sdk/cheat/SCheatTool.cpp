@@ -98,6 +98,11 @@ void SCheatTool::ShowCheatButton() {
 
 void SCheatTool::CreateDebugButton() {
     if (!BtnLogger.Get()) BtnLogger = CreateOverlay(RESOURCE_LOG_CONSOLE);
+    KeepButtonOnTop();
+}
+
+void SCheatTool::KeepButtonOnTop() {
+    if (Platform::GameObject* button = BtnCheat.Get()) button->SetAsLastSibling();
 }
 
 // ---------------------------------------------------------------- commands
@@ -115,6 +120,7 @@ void SCheatTool::ShowDebugButton() {
         console->SetActive(true);
         console->SetAsLastSibling();
     }
+    KeepButtonOnTop();
 }
 
 void SCheatTool::HideDebugButton() {
@@ -145,6 +151,7 @@ void SCheatTool::ShowFPSDisplay() {
         overlay->SetActive(true);
         overlay->SetAsLastSibling();
     }
+    KeepButtonOnTop();
 }
 
 void SCheatTool::HideFPSDisplay() {

@@ -7,7 +7,8 @@
 // developer option: the app then places the hold area (CheatActiveButton); holding it for
 // 5 s initialises this singleton the first time, which creates and shows the floating button
 // ("Prefabs/btnCheat", named CHEAT_BUTTON, unit scale, drawn last on the console's own canvas,
-// which sorts over the game's and the stand-ins' canvases and scales like the game's).
+// which sorts over the game's and the service stand-ins' canvases, under full-screen ads, and
+// scales like the game's).
 // Commands that need an SDK service act on the SDK manager's service and do nothing without
 // it. A missing resource means no button or no overlay, silently. Main thread only.
 //
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "framework/SSingleton.h"
+#include "platform/ads/StandInUi.h"
 #include "platform/core/Object.h"
 #include "sdk/cheat/CheatCommand.h"
 
@@ -34,9 +36,11 @@ public:
     static constexpr const char* RESOURCE_FPS_DISPLAY = "Platform/FrameRateOverlay";
     static constexpr const char* NAME_CHEAT_BUTTON = "CHEAT_BUTTON";
     static constexpr const char* RESOURCE_ACTIVATION_AREA = "Prefabs/CheatActive";
-    // The console draws on a canvas of its own over everything else, the ad stand-ins included.
+    // The console draws on a canvas of its own over the game, its popups and the service
+    // stand-ins, but under a full-screen ad, which covers everything and takes every touch, as
+    // on a phone.
     static constexpr const char* NAME_CONSOLE_CANVAS = "CHEAT_CANVAS";
-    static constexpr int CONSOLE_SORTING_ORDER = 5000;
+    static constexpr int CONSOLE_SORTING_ORDER = Platform::StandInUi::FULL_SCREEN_ORDER - 100;
     // The frame rate SettingFps keeps to: a huge rate would make the frame loop spin and a
     // scripted wait step through frames without end, a rate below 1 would stop time.
     static constexpr int MIN_FPS = 1;
@@ -99,6 +103,9 @@ private:
     // Creates an overlay from `resource` on the console's canvas (unit scale, drawn last).
     static Platform::GameObject* CreateOverlay(const char* resource);
     static Platform::GameObject* ConsoleCanvas();
+    // The floating button (with the console popup it opens) over the log console and the
+    // frame-rate overlay, so the console can always be reopened.
+    void KeepButtonOnTop();
 };
 
 } // namespace InHouseSDK

@@ -40,6 +40,9 @@ struct SConstant {
     static constexpr const char* NAME_REMOTE_FILE_SUGGEST = "/data/config/config_suggest_remote";
     // Most promotion media downloads started per app start.
     static constexpr int SUGGEST_LIMIT_DOWNLOAD_RES = 2;
+    // The largest configuration file (downloaded or already on disk) that is read: a larger
+    // download is cut off, a larger file is skipped unread.
+    static constexpr std::size_t CONFIG_FILE_MAX_BYTES = std::size_t{1} << 20;
 
     static constexpr const char* VIDEO_REWARDED_CODE_DAILY = "VIDEO_REWARDED_CODE_DAILY"; // not read
     static constexpr const char* VIDEO_REWARDED_CODE_ANY = "VIDEO_REWARDED_CODE_ANY";     // not read

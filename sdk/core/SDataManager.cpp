@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Math.h"
 #include "platform/core/UnicodeText.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
@@ -25,6 +26,12 @@ const SuggestItemModel* PickGlobalEntry(const SuggestGlobalModel& global, int ap
     return nullptr;
 }
 
+// Every stored setting is saved the moment it changes, so a kill right after loses none of them.
+void StoreInt(const std::string& key, int value) {
+    Platform::PlayerPrefs::SetInt(key, value);
+    Platform::PlayerPrefs::Save();
+}
+
 } // namespace
 
 void SDataManager::OnInited() {
@@ -40,7 +47,7 @@ void SDataManager::OnInited() {
 void SDataManager::ApplyClearRules() {
     if (data->App.IsClearRate == 1 && !IsDoneClearRate()) {
         DoneClearRate();
-        Platform::PlayerPrefs::SetInt(SConstant::PLAY_PREF_RATE_APP, 0);
+        StoreInt(SConstant::PLAY_PREF_RATE_APP, 0);
     }
     if (data->App.IsClearData == 1 && !IsDoneClearData()) {
         Platform::PlayerPrefs::DeleteAll();
@@ -60,7 +67,7 @@ void SDataManager::LoadConfig() {
 }
 
 bool SDataManager::LoadRemoteConfig() {
-    const auto text = Platform::FileSystem::ReadAllText(GetRemoteConfigPath());
+    const auto text = Platform::FileSystem::ReadAllText(GetRemoteConfigPath(), SConstant::CONFIG_FILE_MAX_BYTES);
     if (!text || Platform::UnicodeText::IsBlank(*text)) return false;
     auto parsed = SDataModel::Parse(*text);
     if (!parsed) {
@@ -88,7 +95,7 @@ bool SDataManager::LoadLocalConfig() {
 
 void SDataManager::LoadGobalSuggestApp() {
     if (!data) return;
-    const auto text = Platform::FileSystem::ReadAllText(GetGobalSuggestPath());
+    const auto text = Platform::FileSystem::ReadAllText(GetGobalSuggestPath(), SConstant::CONFIG_FILE_MAX_BYTES);
     if (!text || Platform::UnicodeText::IsBlank(*text)) return;
     const SJsonRead::Json json = SDataModel::ParseJson(*text);
     if (json.is_discarded() || !json.is_object()) return;
@@ -130,24 +137,22 @@ std::string SDataManager::GetLocalConfigResource() {
 }
 
 bool SDataManager::IsDoneRatedApp() { return IsFlagSet(SConstant::PLAY_PREF_RATE_APP); }
-void SDataManager::DoneRatedApp() { Platform::PlayerPrefs::SetInt(SConstant::PLAY_PREF_RATE_APP, 1); }
+void SDataManager::DoneRatedApp() { StoreInt(SConstant::PLAY_PREF_RATE_APP, 1); }
 
 bool SDataManager::IsDoneSuggestApp(const std::string& name) {
     return IsFlagSet(std::string(SConstant::PLAY_PREF_SUGGEST) + name);
 }
 void SDataManager::DoneSuggestApp(const std::string& name) {
-    Platform::PlayerPrefs::SetInt(std::string(SConstant::PLAY_PREF_SUGGEST) + name, 1);
+    StoreInt(std::string(SConstant::PLAY_PREF_SUGGEST) + name, 1);
 }
 
 bool SDataManager::IsDoneClearRate() { return IsFlagSet(SConstant::PLAY_PREF_CLEAR_RATE); }
-void SDataManager::DoneClearRate() { Platform::PlayerPrefs::SetInt(SConstant::PLAY_PREF_CLEAR_RATE, 1); }
+void SDataManager::DoneClearRate() { StoreInt(SConstant::PLAY_PREF_CLEAR_RATE, 1); }
 bool SDataManager::IsDoneClearData() { return IsFlagSet(SConstant::PLAY_PREF_CLEAR_DATA); }
-void SDataManager::DoneClearData() { Platform::PlayerPrefs::SetInt(SConstant::PLAY_PREF_CLEAR_DATA, 1); }
+void SDataManager::DoneClearData() { StoreInt(SConstant::PLAY_PREF_CLEAR_DATA, 1); }
 
 int SDataManager::GetOpenAppCount() { return Platform::PlayerPrefs::GetInt(SConstant::PLAY_PREF_OPEN_APP_COUNT, 0); }
-void SDataManager::SetOpenAppCount(int value) {
-    Platform::PlayerPrefs::SetInt(SConstant::PLAY_PREF_OPEN_APP_COUNT, value);
-}
-void SDataManager::IncreaseOpenAppCount() { SetOpenAppCount(GetOpenAppCount() + 1); }
+void SDataManager::SetOpenAppCount(int value) { StoreInt(SConstant::PLAY_PREF_OPEN_APP_COUNT, value); }
+void SDataManager::IncreaseOpenAppCount() { SetOpenAppCount(Platform::IncrementCount(GetOpenAppCount())); }
 
 } // namespace InHouseSDK

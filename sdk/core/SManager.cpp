@@ -15,6 +15,7 @@
 #include "sdk/core/SDataManager.h"
 #include "sdk/core/SListenerManager.h"
 #include "sdk/core/SMainThreadQueue.h"
+#include "sdk/core/SaveWatcher.h"
 #include "sdk/core/popups/ForceDialog.h"
 #include "sdk/core/popups/SContainer.h"
 #include "sdk/core/popups/SDKBasePopup.h"
@@ -97,6 +98,7 @@ void SManager::Start() {
     BringUpAds();
     StartSuggest();
     SetUpRating();
+    WatchSaves();
     if (Data() && Data()->GameCenter.IsOn == 1) CreateGameCenter();
 }
 
@@ -122,6 +124,10 @@ bool SManager::ShouldShowSuggestAtStart() {
 void SManager::SetUpRating() {
     appRating = gameObject().GetComponent<AppRating>();
     if (!appRating) appRating = gameObject().AddComponent<AppRating>();
+}
+
+void SManager::WatchSaves() {
+    if (!gameObject().GetComponent<SaveWatcher>()) gameObject().AddComponent<SaveWatcher>();
 }
 
 void SManager::CreateGameCenter() {

@@ -120,6 +120,8 @@ private:
     void BringUpAds();
     void StartSuggest();
     void SetUpRating();
+    // Tells the player once when progress cannot be saved, and saves it when it can (SaveWatcher).
+    void WatchSaves();
 
     static Platform::RoutineStep ActionWrapper(std::function<void()> action);
     static Platform::GameObject* GetRootCanvas();

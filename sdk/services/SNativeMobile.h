@@ -56,6 +56,9 @@ public:
     // Marks the game rated, then opens its rating page (Developer.AppID).
     void GotoRateAppByUrl();
     void GotoUrlFeedback() { GotoRateAppByUrl(); }
+    // The desktop has no native rating dialog: false, and asking for one does nothing.
+    bool IsNativeRate() const { return false; }
+    void GotoRateAppByNative() {}
     void GoToMyStore();
     void GotoFanpage();
 

@@ -83,6 +83,17 @@ void SSuggestApp::Init() {
         kept.push_back(item);
     }
     data->Suggest.Packages = std::move(kept);
+    // Pictures downloaded in an earlier run start decoding now, away from the main thread.
+    for (const SuggestItemModel& item : data->Suggest.Packages) {
+        if (Lower(item.Type) != "image") continue;
+        const std::string path = GetRemoteImagePath(item.GameID);
+        if (!path.empty() && Platform::FileSystem::Exists(path)) Pictures().Request(path);
+    }
+}
+
+Platform::PictureCache& SSuggestApp::Pictures() const {
+    if (!pictures) pictures = std::make_shared<Platform::PictureCache>();
+    return *pictures;
 }
 
 void SSuggestApp::CreateDefaultFolders() {
@@ -174,12 +185,17 @@ void SSuggestApp::Download(const std::string& path, const std::string& url, Medi
     request.totalTimeoutMs = limits.mediaTimeoutMs;
     request.maxRedirects = limits.maxRedirects;
     request.maxBodyBytes = media == Media::Image ? limits.maxImageBytes : limits.maxVideoBytes;
-    http.Get(std::move(request), [path, media, shared = downloads](Platform::HttpResponse response) {
+    Pictures();
+    http.Get(std::move(request), [path, media, shared = downloads, kept = pictures](Platform::HttpResponse response) {
         // Worker thread: a body that would not show is never written over a good file.
         if (response.isSuccess && !response.body.empty()) {
-            const bool usable = media == Media::Image ? Platform::PictureDecoder::Check(response.body)
-                                                      : Platform::VideoDecoder::Check(response.body);
-            if (usable) Platform::FileSystem::WriteAllBytesAtomic(path, response.body);
+            if (media == Media::Image) {
+                std::optional<Platform::PicturePixels> picture = Platform::PictureDecoder::DecodePixels(response.body);
+                if (picture && Platform::FileSystem::WriteAllBytesAtomic(path, response.body))
+                    kept->Put(path, std::move(*picture));
+            } else if (Platform::VideoDecoder::Check(response.body)) {
+                Platform::FileSystem::WriteAllBytesAtomic(path, response.body);
+            }
         }
         shared->Release(path);
     });

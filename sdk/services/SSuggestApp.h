@@ -17,7 +17,9 @@
 // each file is replaced whole, and only by content that is usable: a configuration file only by
 // a success with a body that reads as its record (a JSON object), a picture only by one that
 // decodes, a video only by one whose first frame decodes. Anything else leaves the old file
-// exactly as it was. Failures are silent. At most SUGGEST_LIMIT_DOWNLOAD_RES media downloads start
+// exactly as it was. A picture a download decoded to check it is kept decoded (Pictures()), and
+// a picture already on disk is decoded on the picture cache's thread from Init on, so the popup
+// never decodes one on the main thread. Failures are silent. At most SUGGEST_LIMIT_DOWNLOAD_RES media downloads start
 // per start of the app, and one file is never downloaded twice at once. Destroying the component
 // (quitting) waits QUIT_GRACE_MS at most for running downloads, then aborts them.
 //
@@ -32,6 +34,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/PictureCache.h"
+#include "sdk/core/SConstant.h"
 #include "sdk/core/config/SuggestItemModel.h"
 
 namespace InHouseSDK {
@@ -53,8 +57,8 @@ public:
         long configTimeoutMs = 30'000;
         long mediaTimeoutMs = 120'000;
         long maxRedirects = 5;
-        std::size_t maxConfigBytes = 1u << 20;
-        std::size_t maxImageBytes = 8u << 20;
+        std::size_t maxConfigBytes = SConstant::CONFIG_FILE_MAX_BYTES;
+        std::size_t maxImageBytes = Platform::PictureCache::MAX_FILE_BYTES;
         std::size_t maxVideoBytes = 32u << 20;
     };
     DownloadLimits limits;
@@ -105,6 +109,8 @@ public:
     int MediaDownloadsStarted() const { return mediaDownloads; }
     // Blocks until the downloads started so far have ended (tests, headless runs).
     bool WaitForDownloads(long timeoutMs) const;
+    // The decoded downloaded pictures, by file path (made on first use).
+    Platform::PictureCache& Pictures() const;
 
 protected:
     void OnDestroy() override;
@@ -120,6 +126,8 @@ private:
 
     std::unique_ptr<Platform::HttpClient> client;
     std::shared_ptr<Downloads> downloads;
+    // Shared with the download completions, which hand it the pictures they decoded.
+    mutable std::shared_ptr<Platform::PictureCache> pictures;
     bool fetchedRemote = false;
     int mediaDownloads = 0;
 };

@@ -113,15 +113,40 @@ void SuggestPopup::ShowVideo(const SuggestItemModel& v) {
 void SuggestPopup::ShowImage(const SuggestItemModel& v) {
     ClearShow();
     const std::string file = SSuggestApp::GetRemoteImagePath(v.GameID);
-    if (!file.empty() && Platform::FileSystem::Exists(file)) {
-        const auto bytes = Platform::FileSystem::ReadAllBytes(file);
-        auto sprite = bytes ? Platform::PictureDecoder::Decode(*bytes, file) : nullptr;
-        if (sprite) {
-            ShowPicture(std::move(sprite));
+    const SManager* sdk = SManager::TryInstance();
+    const SSuggestApp* suggest = sdk ? sdk->Suggest() : nullptr;
+    if (!file.empty() && suggest && Platform::FileSystem::Exists(file)) {
+        Platform::PictureCache& pictures = suggest->Pictures();
+        pictures.Request(file);
+        switch (pictures.StateOf(file)) {
+        case Platform::PictureCache::State::Ready:
+            if (auto pixels = pictures.Get(file)) {
+                ShowPicture(Platform::PictureDecoder::ToSprite(*pixels, file));
+                return;
+            }
+            break;
+        case Platform::PictureCache::State::Pending:
+            // Decoding on the cache's thread: Update shows it when it is ready.
+            waitingPicture = file;
             return;
+        default: break;
         }
+        pictures.Forget(file);
         Platform::FileSystem::Delete(file); // empty or broken: fetched again in a later start
     }
+    ShowFallbackPicture(v);
+}
+
+void SuggestPopup::Update() {
+    if (waitingPicture.empty() || !app) return;
+    const SManager* sdk = SManager::TryInstance();
+    const SSuggestApp* suggest = sdk ? sdk->Suggest() : nullptr;
+    if (suggest && suggest->Pictures().StateOf(waitingPicture) == Platform::PictureCache::State::Pending) return;
+    waitingPicture.clear();
+    ShowImage(*app);
+}
+
+void SuggestPopup::ShowFallbackPicture(const SuggestItemModel& v) {
     std::shared_ptr<const Platform::Sprite> sprite;
     if (SSuggestApp::IsPackagedPath(v.LocalPath)) sprite = Platform::Sprite::Load(UnicodeText::Trim(v.LocalPath));
     if (!sprite) {
@@ -151,6 +176,7 @@ void SuggestPopup::GiveUp(const SuggestItemModel& v) {
 }
 
 void SuggestPopup::ClearShow() {
+    waitingPicture.clear();
     if (Platform::VideoPlayer* player = videoGame.Get()) {
         player->Stop();
         player->gameObject().SetActive(false);

@@ -8,6 +8,8 @@
 // new one. Texts: "BEST NEW GAME" / "DOWNLOAD" in English (SManager::IsEN, as the SDK's other
 // dialogs), "GAME HOT" / "CHƠI NGAY" otherwise.
 //
+// A downloaded picture is decoded on the promotion's picture cache thread (SSuggestApp::Pictures);
+// while it decodes the popup shows without it, and Update puts it in place once it is ready.
 // A downloaded picture or video that does not decode counts as missing: the file is deleted and
 // the packaged LocalPath (or, for pictures, the default picture "Textures/Suggest/game_default_"
 // + Developer.AccID) shows instead; with nothing to show the game is marked done and the popup
@@ -61,14 +63,19 @@ public:
 protected:
     // Binds the template's "btnPlay" and "btnClose".
     void Awake() override;
+    // Shows the downloaded picture once its decoding ends.
+    void Update() override;
 
 private:
     // Marks the game done so it is never promoted again, and closes.
     void GiveUp(const SuggestItemModel& v);
     void ShowPicture(std::shared_ptr<const Platform::Sprite> sprite);
+    // The packaged LocalPath picture, else the default one, else gives up.
+    void ShowFallbackPicture(const SuggestItemModel& v);
 
     std::optional<SuggestItemModel> app;
     bool isShowed = false;
+    std::string waitingPicture; // the downloaded picture being decoded, if any
 };
 
 } // namespace InHouseSDK

@@ -68,7 +68,9 @@ TEST_F(BadNetworkRun, AMatchPlaysToItsEndWhileEveryDownloadIsAnsweredBadlyAndNoF
 
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"WIN!\"")) << run.out;
-    EXPECT_GE(bad.WaitForCutOffs(2), 2) << "the picture and the video were still downloading when the game quit";
+    // The server notices the hang-ups at its next writes, after the game has gone.
+    EXPECT_GE(bad.WaitForCutOffs(2, std::chrono::seconds(60)), 2)
+        << "the picture and the video were still downloading when the game quit";
     EXPECT_LT(took, std::chrono::seconds(60)) << "quitting waited for the downloads' own time limits";
     EXPECT_EQ(Read(config), configBefore);
     EXPECT_EQ(Read(list), listBefore);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -434,9 +436,93 @@ TEST_F(EndToEnd, UnusableStartInputsExitNonZeroWithOneLineSayingWhy) {
         EXPECT_EQ(run.status, 2) << option;
         EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "fourinrow: " + option + " needs a path, not an empty value");
     }
+    for (const std::string origin : {"httpx://h", "http:h"}) {
+        const GameRun run = Start("--headless --download-origin " + origin);
+        EXPECT_EQ(run.status, 2) << origin;
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+                  "fourinrow: --download-origin takes an http:// or https:// address, such as http://127.0.0.1:8080")
+            << origin;
+    }
     const GameRun analysed = Start("analyse 1212121");
     EXPECT_EQ(analysed.status, 2);
     EXPECT_EQ(analysed.out, "analyse: the match is over: player 1 won with move 7\n");
+}
+
+// Before, each of these was taken in silence: a data folder that is a file (18 error lines,
+// status 0), a download server in the environment that every download then failed on, a
+// screenshot cut short by a full disk or sent to a device (status 0), ads settings that were not
+// read.
+TEST_F(EndToEnd, BadInputsFromTheEnvironmentAndUnwrittenShotsAreSaidInOneLine) {
+    const std::string plain = Write("plain.txt", "wait 0.1\n");
+    const std::string data = " --headless --data-dir " + (folder / "data").string() + " --script " + plain;
+    const std::string shot = (folder / "shot.png").string();
+    const std::string shoot = " --headless --data-dir " + (folder / "data").string() + " --script " +
+                              Write("shoot.txt", "wait 0.1\nshot " + shot + "\n");
+    struct Case {
+        std::string environment; // shell words before the command
+        std::string arguments;
+        int status;
+        std::string said;
+        bool alone = true; // the only line (the full disk fails the preference store's saves too)
+    };
+    const std::vector<Case> cases = {
+        {"", "--headless --script " + plain + " --data-dir " + plain, 1, "is not a folder"},
+        {"FOURINROW_DATA_DIR=" + plain, "--headless --script " + plain, 1, "is not a folder"},
+        {"FOURINROW_DOWNLOAD_ORIGIN=garbage", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http:// or https://"},
+        {"FOURINROW_DOWNLOAD_ORIGIN=file:///etc", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http:// or https://"},
+        {"FOURINROW_DOWNLOAD_ORIGIN=ftp://127.0.0.1/", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http://"},
+        {"",
+         " --headless --data-dir " + (folder / "data").string() + " --script " +
+             Write("device.txt", "wait 0.1\nshot /dev/full\n"),
+         1, "/dev/full"},
+        // A full disk: files may not grow past 512 bytes (the signal that would end the game is
+        // ignored, so the write fails as on a full disk).
+        {"sh -c 'trap \"\" XFSZ; ulimit -f 1; exec \"$0\" \"$@\"'", shoot, 1,
+         "cannot write the screenshot " + shot + ": writing: File too large", false},
+        {"FOURINROW_ADS='not json'", data, 0, "warning: FOURINROW_ADS is not a JSON object"},
+        {"FOURINROW_ADS_SETTINGS=" + (folder / "missing.json").string(), data, 0,
+         "warning: FOURINROW_ADS_SETTINGS names"},
+        {"FOURINROW_ADS_SETTINGS=" + folder.string(), data, 0, "warning: FOURINROW_ADS_SETTINGS names"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run =
+            RunCommand("env " + c.environment + " " + FIAR_APP_BINARY + " " + c.arguments + " 2>&1 >/dev/null");
+        const std::string first = run.out.substr(0, run.out.find('\n'));
+        EXPECT_EQ(run.status, c.status) << c.environment << c.arguments << "\n" << run.out;
+        EXPECT_NE((c.alone ? first : run.out).find(c.said), std::string::npos) << c.environment << c.arguments << "\n"
+                                                                               << run.out;
+        if (c.status != 2 && c.alone) {
+            EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << "one line: " << run.out;
+        }
+    }
+    EXPECT_FALSE(fs::exists(shot)) << "no cut screenshot is left";
+}
+
+// Before, a FIFO in place of a configuration, consent or ads settings file held the start in
+// open() for ever, and the lock file, the event log and the preference store were written through
+// links out of the data folder (the outside file truncated to the process id, events appended).
+TEST_F(EndToEnd, OddFilesInAFreshDataFolderAreSkippedAndNothingOutsideIsWritten) {
+    const fs::path data = folder / "data";
+    for (const char* sub : {"data/config", "consent", "analytics"}) fs::create_directories(data / sub);
+    for (const char* fifo :
+         {"data/config/config_app_remote-android.json", "data/config/config_suggest_remote-android.json",
+          "consent/consent.json", "ads-settings.json"})
+        ASSERT_EQ(::mkfifo((data / fifo).c_str(), 0644), 0) << fifo;
+    std::map<std::string, std::string> outside;
+    for (const char* linked : {"fourinrow.lock", "analytics/events.jsonl", "prefs.sqlite"}) {
+        const std::string target = Write(fs::path(linked).filename().string() + ".outside", "outside, keep me\n");
+        outside[target] = "outside, keep me\n";
+        fs::create_symlink(target, data / linked);
+    }
+    const GameRun run = Play(kToMenu + "tap btnTwo\nwait 1\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const auto& [target, text] : outside) {
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << target << " was written through a link";
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "fourinrow.lock")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "prefs.sqlite")));
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(data / "analytics/events.jsonl")));
 }
 
 // Two copies on one data folder used to raise "NUM_MATCH" once for two matches won at once.

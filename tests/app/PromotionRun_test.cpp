@@ -92,6 +92,11 @@ TEST_F(PromotionRun, PackagedPictureShowsAndTheCloseButtonHidesThePopup) {
     EXPECT_NE(out.find(R"("text":"BEST NEW GAME")"), std::string::npos) << out;
     EXPECT_NE(out.find(R"("text":"Reversi Classic")"), std::string::npos);
     EXPECT_TRUE(Greenish(PixelAt(Shot("popup.png"), kPictureX, kPictureY))) << "the reversi picture";
+    // The frame's top-left corner is rounded (radius 20 px here, from 56, 313): the picture's
+    // square corner stays inside it.
+    for (const auto& [x, y] : {std::pair{60, 317}, std::pair{62, 318}})
+        EXPECT_FALSE(Greenish(PixelAt(Shot("popup.png"), x, y)))
+            << "the picture's corner pokes out at " << x << ", " << y;
     const std::string afterClose = out.substr(out.rfind("imgBackground"));
     EXPECT_EQ(afterClose.find("btnClose"), std::string::npos) << "the popup is gone after the close button";
     EXPECT_FALSE(Greenish(PixelAt(Shot("closed.png"), kPictureX, kPictureY)));

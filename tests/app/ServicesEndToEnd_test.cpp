@@ -49,9 +49,9 @@ TEST_F(ServicesEndToEnd, ThreeWinsArePostedAndTheLeaderboardScreenFromTheResultP
     GameRun run = Play((fs::path(FIAR_SOURCE_ASSETS) / "../scripts/examples/three-wins-leaderboard.txt").string());
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(run.Shows("\"text\":\"LEADERBOARDS\"")) << run.out;
-    EXPECT_TRUE(run.Shows("\"text\":\"leaderboard_wins_against_the_computer\"")) << run.out;
+    EXPECT_TRUE(run.Shows("\"text\":\"Wins against the computer\"")) << run.out;
     // The row's score is the dump line after its name.
-    const auto name = run.out.find("\"text\":\"leaderboard_wins_against_the_computer\"");
+    const auto name = run.out.find("\"text\":\"Wins against the computer\"");
     ASSERT_NE(name, std::string::npos) << run.out;
     const auto start = run.out.find('\n', name) + 1;
     const std::string scoreLine = run.out.substr(start, run.out.find('\n', start) - start);
@@ -59,6 +59,29 @@ TEST_F(ServicesEndToEnd, ThreeWinsArePostedAndTheLeaderboardScreenFromTheResultP
     EXPECT_NE(scoreLine.find("\"text\":\"3\""), std::string::npos) << scoreLine;
     EXPECT_TRUE(fs::exists(folder / "wins-leaderboard.png"));
     EXPECT_TRUE(fs::exists(folder / "data/games.sqlite"));
+}
+
+// The stand-ins answer on the engine's clock: the same script gives the same output however busy
+// the machine, and a long answer delay still posts every score.
+TEST_F(ServicesEndToEnd, TheStandInsTourGivesTheSameOutputOnEveryRunAndReadsTheWinsBack) {
+    fs::create_directories(folder / "data/data/config");
+    fs::copy_file(fs::path(FIAR_SOURCE_ASSETS) / "../scripts/examples/no-ads-config.json",
+                  folder / "data/data/config/config_app_remote-android.json");
+    const std::string examples = (fs::path(FIAR_SOURCE_ASSETS) / "../scripts/examples/").string();
+    ASSERT_EQ(Play(examples + "three-wins-leaderboard.txt", "").status, 0);
+    GameRun first = Play(examples + "stand-ins-tour.txt");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out.substr(0, first.out.find('\n')), "RetrieveScore 3") << first.out;
+    EXPECT_TRUE(first.Shows("\"text\":\"Picture: screenshot.png\"")) << first.out;
+    EXPECT_TRUE(first.Shows("\"text\":\"Rate this game\"")) << first.out;
+    GameRun second = Play(examples + "stand-ins-tour.txt");
+    EXPECT_EQ(second.out, first.out);
+
+    GameRun slow = RunCommand("cd " + folder.string() + " && FOURINROW_STANDIN=delay.ms=1000 " +
+                              std::string(FIAR_APP_BINARY) + " --headless --seed 5 --data-dir " +
+                              (folder / "data").string() + " --script " + examples + "stand-ins-tour.txt");
+    ASSERT_EQ(slow.status, 0) << slow.out;
+    EXPECT_TRUE(slow.Shows("RetrieveScore 3")) << "a second's delay is a second of game time: " << slow.out;
 }
 
 TEST_F(ServicesEndToEnd, DeveloperConsoleRunsShowMessageAndShowFPSDisplay) {

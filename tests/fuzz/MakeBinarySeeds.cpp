@@ -1,7 +1,12 @@
 // Writes the binary seeds of the fuzz corpus: small PNG and JPEG pictures and a short MP4 clip
 // (corpus/picture, corpus/video), made with the tests' own encoders, and a preference store and a
-// games service store holding a few values (corpus/prefs_store, corpus/games_store).
+// games service store holding a few values (corpus/prefs_store, corpus/games_store), with small
+// hostile pictures and clips beside them (a JPEG cut in half, one with damaged data, a clip coded
+// larger than the popup shows). With --large, it writes instead the hostile seeds too large to
+// keep in the tree (a progressive JPEG of 25000 scans, a PNG whose image data inflates to a
+// gigabyte more than its rows), which scripts/fuzz.sh makes in its build folder at each run.
 //   build-fuzz/tests/fuzz/make_binary_seeds tests/fuzz/corpus
+//   build-fuzz/tests/fuzz/make_binary_seeds --large build-fuzz/seeds
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,11 +16,13 @@
 #include "platform/storage/PlayerPrefs.h"
 
 #include "support/ClipMaker.h"
+#include "support/HostilePictures.h"
 #include "support/PictureBytes.h"
 
 namespace {
 
 void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
@@ -23,8 +30,21 @@ void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--large") {
+        const std::string large = argv[2];
+        Write(large + "/picture/jpeg-2048-25000-scans", HostilePictures::ManyScanJpeg(2048, 2048, 25000));
+        Write(large + "/picture/png-1024-surplus-1g", HostilePictures::ExtraDataPng(1024, 1024, 1'000'000'000));
+        return 0;
+    }
     if (argc != 2) return 2;
     const std::string root = argv[1];
+    const auto jpeg = EncodePicture(PictureKind::Jpeg, 64, 48, 0xff3070a0);
+    Write(root + "/picture/jpeg-cut-in-half",
+          std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2)));
+    Write(root + "/picture/jpeg-damaged", HostilePictures::DamagedJpeg(jpeg));
+    Write(root + "/picture/jpeg-64-scans", HostilePictures::ManyScanJpeg(64, 64, 64));
+    Write(root + "/picture/png-surplus-data", HostilePictures::ExtraDataPng(16, 16, 20000));
+    if (!MakeClip(root + "/video/clip-coded-2048x32", 2048, 32, 10, 2, {0xff0000})) return 1;
     Write(root + "/picture/png-8x6", EncodePicture(PictureKind::Png, 8, 6));
     Write(root + "/picture/jpeg-16x16", EncodePicture(PictureKind::Jpeg, 16, 16, 0xffc04020));
     Write(root + "/picture/png-1x1", EncodePicture(PictureKind::Png, 1, 1, 0x80ffffff));

@@ -12,7 +12,9 @@
 // The good body of the slow answers is the one the test names in the address (/slow/<name>),
 // so a download that kept a partly received good file would show. The slow and endless
 // handlers end as soon as the client hangs up, and count how often it did (CutOff), so a test
-// can tell that a transfer was still running when the client gave it up.
+// can tell that a transfer was still running when the client gave it up. A handler sees the
+// hang-up only at its next write, some time after the client went: a test that has ended the
+// client waits for the count (WaitForCutOffs) instead of reading it at once.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -87,11 +89,11 @@ public:
 
     // Transfers of the slow and endless answers that the client ended before the server did.
     int CutOff() const { return cutOff.load(); }
-    // Waits until the server has seen `count` such hang-ups (a handler notices one at its next
-    // write, after the client is gone); the bound only ends a wait for one that never comes.
-    int WaitForCutOffs(int count) {
-        std::unique_lock lock(cutOffLock);
-        cutOffSeen.wait_for(lock, std::chrono::seconds(30), [&] { return cutOff.load() >= count; });
+    // Waits until at least `count` transfers were cut off, or `bound` passed (a transfer that
+    // never started is never cut off); returns the count then.
+    int WaitForCutOffs(int count, std::chrono::seconds bound) {
+        std::unique_lock lock(cutOffMutex);
+        cutOffChanged.wait_for(lock, bound, [&] { return cutOff.load() >= count; });
         return cutOff.load();
     }
     LocalHttpServer& Http() { return http; }
@@ -103,17 +105,17 @@ private:
     }
     bool CutOffNow() {
         {
-            std::lock_guard lock(cutOffLock);
+            std::lock_guard lock(cutOffMutex);
             ++cutOff;
         }
-        cutOffSeen.notify_all();
+        cutOffChanged.notify_all();
         return false;
     }
 
     std::map<std::string, std::string> bodies;
     std::atomic<int> cutOff{0};
-    std::mutex cutOffLock;
-    std::condition_variable cutOffSeen;
+    std::mutex cutOffMutex;
+    std::condition_variable cutOffChanged;
     LocalServer reset{LocalServer::Mode::Reset};
     LocalServer resetMidBody{LocalServer::Mode::ResetMidBody};
     LocalHttpServer http; // last: stopped first, while the counters still exist

@@ -17,6 +17,9 @@ void SDataModel::Read(const SJsonRead::Json& o) {
 }
 
 SJsonRead::Json SDataModel::ParseJson(std::string_view text) {
+    // The parser takes a NUL byte for the end of the input: an object, a NUL and a web page after
+    // it would read as the object alone. Text is JSON only when the whole of it is.
+    if (text.find('\0') != std::string_view::npos) return SJsonRead::Json(SJsonRead::Json::value_t::discarded);
     struct TooDeep {};
     try {
         // The callback sees every opening bracket with its depth; too deep ends the parse

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/EventSystem.h"
@@ -157,6 +158,19 @@ TEST_F(UIManagerTest, AHiddenElementIsTransparentAndLetsTouchesThrough) {
     EXPECT_TRUE(popup->gameObject().ActiveInHierarchy()) << "hidden, not deactivated";
     EXPECT_EQ(&Platform::EventSystem::Current().Raycast(centre)->gameObject(),
               &Ui().GetExistScreen<UiTestMenu>()->gameObject());
+}
+
+TEST_F(UIManagerTest, AClosedPopupShieldsWhatItCoveredForTheLengthOfADoubleTap) {
+    Ui().ShowScreen<UiTestMenu>();
+    Ui().ShowPopup<UiTestPopupA>();
+    const Platform::Vector2 centre{kScreenWidth / 2.0f, kScreenHeight / 2.0f};
+    Ui().ClearPopup();
+    auto& events = Platform::EventSystem::Current();
+    EXPECT_TRUE(events.IsShielded(centre)) << "the second tap of a double tap would reach the screen";
+    Platform::Engine::Instance().Advance(0.25); // whole frames of 1/30 s
+    EXPECT_TRUE(events.IsShielded(centre)) << "the shield ended before 0.3 s";
+    Platform::Engine::Instance().Advance(0.1);
+    EXPECT_FALSE(events.IsShielded(centre)) << "the shield outlasted 0.3 s";
 }
 
 TEST_F(UIManagerTest, AnElementNeverCreatedIsAnErrorNamingTheClass) {

@@ -188,6 +188,26 @@ TEST(MoveSearchEndgame, AllCandidatesAtTheStartValueStillGiveAColumn) {
     EXPECT_EQ(Choices(stacked.grid, U2, 100), (std::map<int, int>{{3, 100}}));
 }
 
+TEST(MoveSearchEndgame, TheBoardIsFullOnlyAtTheFortySecondDisc) {
+    // Row by row, no line anywhere: five discs in every column, then the top row but for column 7.
+    const std::string cols = "123456712345671234567123456712345671234567";
+    const std::string sides = "122121221211121122122221211122112222111211";
+    BoardGrid grid;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        if (i == 35) {
+            EXPECT_FALSE(grid.IsFull()) << "five discs in every column";
+            for (const LevelAI level : {LevelAI::Easy, LevelAI::Medium, LevelAI::Hard}) {
+                SeededRandomSource random(4);
+                const std::int32_t col = MoveSearch::FindMove(grid, U2, level, random);
+                ASSERT_GE(col, 0) << static_cast<int>(level);
+                EXPECT_FALSE(grid.IsColumnFull(col)) << static_cast<int>(level) << " chose full column " << col;
+            }
+        }
+        ASSERT_TRUE(grid.Drop(cols[i] - '1', sides[i] == '1' ? U1 : U2).has_value()) << i;
+        EXPECT_EQ(grid.IsFull(), i == cols.size() - 1) << "after disc " << i + 1;
+    }
+}
+
 TEST(MoveSearchEndgame, FullBoardGivesNoMoveWithoutDrawing) {
     const Position full = Play("135675655751437474563267367431634411222212");
     ASSERT_TRUE(full.grid.IsFull());
@@ -236,6 +256,45 @@ TEST(MoveSearchLevels, RandomShareByLevel) {
     EXPECT_NEAR(otherShare(LevelAI::Medium, 1000), 0.30 * 5 / 7, 0.05);
     EXPECT_EQ(otherShare(LevelAI::Hard, 100), 0.0);
     EXPECT_EQ(otherShare(LevelAI::None, 100), 0.0);
+}
+
+// Hands out the given integers in order, then the low end of each range; records every range asked.
+class ScriptedRandom final : public IRandomSource {
+public:
+    explicit ScriptedRandom(std::vector<std::int32_t> values) : values_(std::move(values)) {}
+    std::int32_t Range(std::int32_t a, std::int32_t b) override {
+        asked.emplace_back(a, b);
+        return next_ < values_.size() ? values_[next_++] : a;
+    }
+    float Range(float a, float) override { return a; }
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+
+private:
+    std::vector<std::int32_t> values_;
+    std::size_t next_ = 0;
+};
+
+TEST(MoveSearchLevels, RandomShareBoundaries) {
+    // The first draw in [0, 100) decides: below the level's share a random column (the next draw,
+    // 0, names column 0), from it on the search (column 2 from the empty board with tosses of 0).
+    struct Case {
+        LevelAI level;
+        std::int32_t draw;
+        bool random;
+    };
+    const Case cases[] = {
+        {LevelAI::Easy, 0, true},     {LevelAI::Easy, 69, true},    {LevelAI::Easy, 70, false},
+        {LevelAI::Easy, 99, false},   {LevelAI::Medium, 0, true},   {LevelAI::Medium, 29, true},
+        {LevelAI::Medium, 30, false}, {LevelAI::Medium, 99, false}, {LevelAI::Hard, 0, false},
+    };
+    const BoardGrid empty;
+    for (const Case& c : cases) {
+        ScriptedRandom random({c.draw, 0});
+        const std::int32_t col = MoveSearch::FindMove(empty, U2, c.level, random);
+        const bool drewShare = !random.asked.empty() && random.asked.front() == std::make_pair(0, 100);
+        EXPECT_EQ(col == 0, c.random) << static_cast<int>(c.level) << " draw " << c.draw << " played " << col;
+        EXPECT_EQ(drewShare, c.level != LevelAI::Hard) << static_cast<int>(c.level) << " draw " << c.draw;
+    }
 }
 
 TEST(MoveSearchLevels, NoneDrawsLikeHard) {

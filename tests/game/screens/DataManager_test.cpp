@@ -1,6 +1,7 @@
 #include "game/screens/DataManager.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <sqlite3.h>
 
@@ -76,6 +77,18 @@ TEST_F(DataManagerTest, EmptyStoreGivesTheDefaultsAndWritesAreReadBack) {
     EXPECT_EQ(data.GetNumMatch(), 2);
     data.SetDifficulty(7); // out of range values are kept; readers decide
     EXPECT_EQ(data.GetDifficulty(), 7);
+}
+
+// At the top of their range the counters used to overflow: undefined behaviour, negative counts.
+TEST_F(DataManagerTest, CountersStopAtTheTopOfTheirRange) {
+    DataManager& data = Data();
+    data.SetNumWinAI(std::numeric_limits<int>::max());
+    data.SetNumMatch(std::numeric_limits<int>::max() - 1);
+    data.IncreaseWinAI();
+    data.IncreaseNumMatch();
+    data.IncreaseNumMatch();
+    EXPECT_EQ(data.GetNumWinAI(), std::numeric_limits<int>::max());
+    EXPECT_EQ(data.GetNumMatch(), std::numeric_limits<int>::max());
 }
 
 TEST_F(DataManagerTest, AFlagIsSetOnlyWhenItHoldsExactlyOne) {

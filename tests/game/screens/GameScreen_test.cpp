@@ -283,6 +283,42 @@ TEST_F(GameScreenTest, HidingStopsListeningSoTheBoardNoLongerResets) {
     EXPECT_EQ(screen.curTurn, CellState::User2);
 }
 
+TEST_F(GameScreenTest, AMatchLeftThroughThePausePopupHearsNothingAndTheNextResetOpensOnAFreshBoard) {
+    GameScreen& screen = OpenMatch(GameMode::One, true);
+    Move(screen, 3);
+    ASSERT_EQ(BoardOf(screen).NumMove(), 2);
+    Press(screen.btnPause);
+    auto* pause = dynamic_cast<PausePopup*>(ui->CurPopup());
+    ASSERT_NE(pause, nullptr);
+    pause->OnHomeButton();
+    Step();
+    ASSERT_TRUE(screen.IsHide());
+
+    // Hidden: the match's events change nothing and start no computer move.
+    const int discs = BoardOf(screen).NumMove();
+    const CellState turn = screen.curTurn;
+    ListenerManager& bus = ListenerManager::Instance();
+    bus.Broadcast(ListenType::REST_GAME);
+    bus.Broadcast(ListenType::SWITCH_TURN);
+    bus.Broadcast(ListenType::CELL_CLICKED, Payload(std::int32_t{1}));
+    EXPECT_FALSE(screen.IsComputerMovePending()) << "a hidden match started a computer move";
+    Advance(2.0);
+    EXPECT_EQ(BoardOf(screen).NumMove(), discs);
+    EXPECT_EQ(screen.curTurn, turn);
+    EXPECT_EQ(History().HistoryCount(), 2u);
+
+    // Another match; a reset hands the opening to the computer, which opens on the empty board.
+    OpenMatch(GameMode::One, true);
+    Advance(0.4); // the menu's tap shield
+    Move(screen, 6);
+    Press(screen.btnReset);
+    ASSERT_TRUE(WaitReady(screen));
+    EXPECT_EQ(BoardOf(screen).NumMove(), 1);
+    const int col = ComputerColumn(BoardOf(screen));
+    EXPECT_TRUE(col == 2 || col == 4) << "not the fresh-board opening: " << col;
+    EXPECT_EQ(History().HistoryCount(), 1u);
+}
+
 struct FinishCase {
     const char* what;
     GameMode mode;

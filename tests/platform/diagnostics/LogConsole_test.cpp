@@ -2,9 +2,13 @@
 
 #include "platform/diagnostics/LogHistory.h"
 #include "platform/diagnostics/RegisterDiagnosticsComponents.h"
+#include "platform/render/FontCache.h"
 #include "platform/services/StandInFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Template.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
 
 using namespace Platform;
 
@@ -55,6 +59,40 @@ TEST_F(LogConsoleTest, ScrollsBackAndFollowsNewLinesAtTheBottom) {
     console->Scroll(-1000);
     EXPECT_EQ(console->ShownLines().back(), "[I] line 39");
     GameObject::Destroy(&console->gameObject());
+}
+
+TEST_F(LogConsoleTest, SdkMarkupIsLeftOutAndEveryRowStaysInsideItsPanelBesideTheButtons) {
+    LogConsole* console = Open();
+    ASSERT_NE(console, nullptr);
+    Debug::Log("<b><color=green>[InHouseSDK] </color></b> <color=black>banner loaded</color>");
+    Debug::Log("1 < 2 and <tag> stay");
+    for (int i = 0; i < 40; ++i) Debug::Log("a long line " + std::string(200, 'w'));
+    Step();
+    console->Scroll(40);
+    const auto shown = console->ShownLines();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "[I] [InHouseSDK]  banner loaded");
+    EXPECT_EQ(shown[1], "[I] 1 < 2 and <tag> stay");
+
+    GameObject& root = console->gameObject();
+    const Rect panel = root.Rect().WorldRect();
+    const Rect lines = root.FindChild("pLines")->Rect().WorldRect();
+    float buttonsLeft = panel.x + panel.width;
+    for (const char* name : {"btnUp", "btnDown", "btnClear", "btnClose"})
+        buttonsLeft = std::min(buttonsLeft, root.FindChild(name)->Rect().WorldRect().x);
+    console->Scroll(-40);
+    int rows = 0;
+    for (const auto& child : root.FindChild("pLines")->Children()) {
+        auto* row = child->GetComponent<Text>();
+        const Rect at = child->Rect().WorldRect();
+        EXPECT_GE(at.y, lines.y) << child->Name() << " sticks out of the panel";
+        EXPECT_LE(at.y + at.height, lines.y + lines.height) << child->Name();
+        EXPECT_LE(at.x + at.width, buttonsLeft) << child->Name();
+        const Text::Fitted drawn = row->FitTo(at.width);
+        EXPECT_LE(FontCache::Measure(drawn.text, drawn.pixelSize, row->Face(), 0).x, at.width) << child->Name();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 16);
 }
 
 TEST(LogHistory, KeepsTheNewestLinesOnly) {

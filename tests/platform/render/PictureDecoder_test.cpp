@@ -1,6 +1,7 @@
 #include "platform/render/PictureDecoder.h"
 
 #include "platform/render/Sprite.h"
+#include "support/HostilePictures.h"
 #include "support/PictureBytes.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,51 @@ TEST(PictureDecoder, JpegHeaderOverSvgTextIsNotDecodedAsSvg) {
     EXPECT_FALSE(PictureDecoder::Check(bytes, {}, &why));
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(PictureDecoder::Decode(bytes, "x"), nullptr);
+}
+
+// A normal progressive JPEG (six scans) decodes; the same picture cut, damaged, or carrying
+// hundreds of repeated scans does not. Before, SDL_image showed the cut and damaged ones with
+// grey or smeared rows, and decoded every repeated scan (seconds for a 100 KB file); libpng inflated
+// all the surplus image data of a PNG before it said so (16 s for 8 MB).
+TEST(PictureDecoder, RefusesPicturesCutDamagedOrDearToDecode) {
+    const auto progressive = HostilePictures::ManyScanJpeg(256, 256, 0);
+    ASSERT_TRUE(PictureDecoder::Check(progressive));
+    const auto baseline = EncodePicture(PictureKind::Jpeg, 256, 256, 0xff80c040);
+    ASSERT_TRUE(PictureDecoder::Check(baseline));
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"jpeg cut in half", {baseline.begin(), baseline.begin() + static_cast<long>(baseline.size() / 2)}},
+        {"jpeg with damaged data", HostilePictures::DamagedJpeg(baseline)},
+        {"jpeg of 200 scans", HostilePictures::ManyScanJpeg(256, 256, 200)},
+        {"png with 1 MB more data than its rows", HostilePictures::ExtraDataPng(64, 64, 1'000'000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_FALSE(PictureDecoder::Check(c.bytes, {}, &why));
+        EXPECT_FALSE(why.empty());
+    }
+    // Image data that fits its rows is fine.
+    EXPECT_TRUE(PictureDecoder::Check(HostilePictures::ExtraDataPng(64, 64, 0)));
+}
+
+// Decoded pixels are the picture's own, whichever format, and become a sprite of the same size.
+TEST(PictureDecoder, DecodedPixelsMakeASpriteOfTheirSize) {
+    for (PictureKind kind : {PictureKind::Png, PictureKind::Jpeg}) {
+        const auto pixels = PictureDecoder::DecodePixels(EncodePicture(kind, 9, 5, 0xff0000ff));
+        ASSERT_TRUE(pixels);
+        ASSERT_EQ(pixels->argb.size(), 45u);
+        EXPECT_EQ(pixels->argb[22] & 0xff000000u, 0xff000000u);
+        EXPECT_GT(pixels->argb[22] & 0xffu, 0xe0u); // blue
+        EXPECT_LT((pixels->argb[22] >> 16) & 0xffu, 0x20u);
+        auto sprite = PictureDecoder::ToSprite(*pixels, "p");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->Width(), 9);
+        EXPECT_EQ(sprite->Height(), 5);
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/services/GamesLeaderboard.h"
 #include "platform/services/GamesStore.h"
 #include "platform/services/LeaderboardScreen.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/Paths.h"
 #include "platform/ui/Text.h"
 
 using namespace Platform;
@@ -79,6 +81,32 @@ TEST_F(GamesServiceTest, LeaderboardKeepsThePlayersBestScoreAcrossRuns) {
     EXPECT_EQ(Load("never"), std::make_pair(true, std::optional<long long>()));
 }
 
+// A damaged games.sqlite used to refuse every score at every start ("No scores yet" after wins).
+TEST_F(GamesServiceTest, ADamagedStoreIsMovedAsideAndAFreshOneKeepsTheScores) {
+    ASSERT_EQ(SignIn(), SignInStatus::Success);
+    ASSERT_TRUE(Report(5, "wins"));
+    const std::string path = Platform::Paths::PersistentDataPath() + "/" + Platform::GamesStore::FILE_NAME;
+    const std::string whole = *Platform::FileSystem::ReadAllText(path);
+    std::string noise(4096, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919) % 251);
+    const std::pair<const char*, std::string> cases[] = {
+        {"random bytes", noise},
+        {"cut short", whole.substr(0, whole.size() / 2)},
+    };
+    int round = 0;
+    for (const auto& [name, damaged] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(path, damaged));
+        GamesService::Reset(); // a later start
+        ASSERT_EQ(SignIn(), SignInStatus::Success);
+        EXPECT_TRUE(Report(3, "wins"));
+        EXPECT_EQ(Load("wins"), (std::pair<bool, std::optional<long long>>{true, 3}));
+        ++round;
+        const std::string aside = path + ".corrupt" + (round == 1 ? "" : "-" + std::to_string(round));
+        EXPECT_EQ(Platform::FileSystem::ReadAllText(aside), damaged) << "kept for a later look";
+    }
+}
+
 TEST_F(GamesServiceTest, SignedOutReportsAndQueriesFail) {
     EXPECT_FALSE(Report(5, "wins"));
     EXPECT_FALSE(Load("wins").first);
@@ -108,6 +136,18 @@ TEST_F(GamesServiceTest, AchievementProgressOnlyGrowsAndStaysInRange) {
     EXPECT_EQ(GamesStore::Progress("first_win"), 100.0);
 }
 
+TEST(LeaderboardScreen, RowsNameTheirIdsForPeople) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"leaderboard_wins_against_the_computer", "Wins against the computer"},
+        {"achievement_first_win", "First win"},
+        {"first_win", "First win"},
+        {"leaderboard_", "Leaderboard "}, // nothing left after the prefix: kept
+        {"Already_Named", "Already Named"},
+        {"", ""},
+    };
+    for (const auto& [id, shown] : cases) EXPECT_EQ(LeaderboardScreen::DisplayName(id), shown) << id;
+}
+
 TEST_F(GamesServiceTest, LeaderboardScreenListsScoresOrSaysSignedOut) {
     GamesService::ShowLeaderboardUI();
     LeaderboardScreen* screen = LeaderboardScreen::Current();
@@ -122,6 +162,9 @@ TEST_F(GamesServiceTest, LeaderboardScreenListsScoresOrSaysSignedOut) {
     screen = LeaderboardScreen::Current();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->RowTexts(), std::vector<std::string>{"leaderboard_win_ai: 3"});
+    GameObject* name = Find("lblName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetComponent<Text>()->text, "Win ai");
     EXPECT_EQ(SceneManager::FindObjectsOfType<LeaderboardScreen>().size(), 1u);
 
     GameObject* close = Find("btnClose");

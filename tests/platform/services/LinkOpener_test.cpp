@@ -6,14 +6,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "StandInFixture.h"
+#include "platform/core/Debug.h"
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/services/Toast.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/ScopedEnv.h"
 #include "platform/storage/TempFolder.h"
 
+using Platform::GameObject;
 using Platform::LinkOpener;
 
 TEST(LinkOpener, OnlyWebMailAndStoreAddressesReachTheDesktop) {
@@ -70,4 +76,56 @@ TEST(LinkOpener, AMissingOpenerIsReportedAndTheCallerCarriesOn) {
     EXPECT_EQ(LinkOpener::Open("https://example.org"), LinkOpener::Outcome::NoOpener);
     LinkOpener::SetLaunchPrograms(false);
     EXPECT_EQ(LinkOpener::Open("https://example.org"), LinkOpener::Outcome::Recorded);
+    Platform::MainThreadDispatcher::Clear(); // its toast, for no screen
+}
+
+using LinkOpenerShown = StandInFixture;
+
+// With no browser, xdg-open starts and ends in failure; without xdg-open nothing starts. Either
+// way the player is told on screen and the log says why.
+TEST_F(LinkOpenerShown, APageThatCannotBeOpenedShowsAToastAndALogLine) {
+    struct Case {
+        const char* opener;
+        LinkOpener::Outcome atOnce;
+        LinkOpener::Outcome later;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"false", LinkOpener::Outcome::Opened, LinkOpener::Outcome::Failed, "Could not open "},
+        {"/nonexistent/opener-program", LinkOpener::Outcome::NoOpener, LinkOpener::Outcome::NoOpener, "Cannot open "},
+    };
+    const std::string page = "https://play.google.com/store/apps/details?id=com.example.game";
+    Platform::MainThreadDispatcher::Install();
+    for (const Case& c : cases) {
+        Platform::MainThreadDispatcher::Clear();
+        std::mutex lock;
+        std::vector<std::string> lines;
+        const int listener = Platform::Debug::AddListener([&](Platform::LogType, const std::string& line) {
+            std::lock_guard guard(lock);
+            lines.push_back(line);
+        });
+        std::vector<LinkOpener::Outcome> outcomes;
+        const int observer =
+            LinkOpener::AddObserver([&](const std::string&, LinkOpener::Outcome o) { outcomes.push_back(o); });
+        ScopedEnv opener("FOURINROW_LINK_OPENER", c.opener);
+        LinkOpener::SetLaunchPrograms(true);
+        EXPECT_EQ(LinkOpener::Open("market://details?id=com.example.game"), c.atOnce) << c.opener;
+        // The opener's exit is waited for on a thread of its own; the toast follows on a frame.
+        for (int i = 0; i < 6000 && !Platform::Toast::Current(); ++i) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        LinkOpener::SetLaunchPrograms(false);
+        LinkOpener::RemoveObserver(observer);
+        Platform::Debug::RemoveListener(listener);
+        Platform::Toast* toast = Platform::Toast::Current();
+        ASSERT_NE(toast, nullptr) << c.opener;
+        EXPECT_EQ(toast->Title(), "The page could not be opened");
+        EXPECT_EQ(toast->Detail(), "Nothing on this computer could open play.google.com.");
+        EXPECT_EQ(outcomes.back(), c.later) << c.opener;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind(std::string(c.logged) + page, 0) == 0;
+        })) << c.opener;
+        GameObject::DestroyImmediate(&toast->gameObject());
+    }
 }

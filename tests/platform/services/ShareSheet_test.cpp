@@ -3,7 +3,7 @@
 #include <future>
 
 #include "StandInFixture.h"
-#include "platform/services/ShareConfirmation.h"
+#include "platform/services/Toast.h"
 
 using namespace Platform;
 
@@ -17,11 +17,12 @@ TEST_F(ShareSheetTest, SharesTheTextAndShowsTheConfirmationForAWhile) {
                       [&answer](bool ok) { answer.set_value(ok); });
     EXPECT_TRUE(answer.get_future().get());
     EXPECT_EQ(ShareSheet::LastSharedText(), "Share\nFour in a Row\nhttps://example.com/app");
-    ASSERT_NE(ShareConfirmation::Current(), nullptr);
-    Engine::Instance().Advance(ShareConfirmation::SHOW_SECONDS);
-    EXPECT_NE(ShareConfirmation::Current(), nullptr);
-    Engine::Instance().Advance(ShareConfirmation::FADE_SECONDS + 0.1);
-    EXPECT_EQ(ShareConfirmation::Current(), nullptr);
+    ASSERT_NE(Toast::Current(), nullptr);
+    EXPECT_EQ(Toast::Current()->Detail(), "Picture: screenshot.png") << "the player sees the picture, not its path";
+    Engine::Instance().Advance(Toast::SHOW_SECONDS);
+    EXPECT_NE(Toast::Current(), nullptr);
+    Engine::Instance().Advance(Toast::FADE_SECONDS + 0.1);
+    EXPECT_EQ(Toast::Current(), nullptr);
 }
 
 TEST_F(ShareSheetTest, FailureBySettingSharesNothing) {

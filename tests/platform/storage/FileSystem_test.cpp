@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,6 +139,56 @@ TEST(FileSystem, CreateDirectoryAndDelete) {
     EXPECT_TRUE(FileSystem::Delete(folder + "/f")) << "already gone counts as deleted";
     EXPECT_TRUE(FileSystem::Delete(folder));
     EXPECT_FALSE(FileSystem::Exists(folder));
+}
+
+// A FIFO in place of a file used to hold the reader in open() for ever (the regular-file check
+// came after it), and a file of gigabytes was read whole. Both are skipped, unread.
+TEST(FileSystem, ReadsSkipWhatIsNotARegularFileAndWhatIsOverTheCap) {
+    TempFolder temp;
+    ASSERT_EQ(::mkfifo((temp / "fifo").c_str(), 0644), 0);
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(temp / "big", std::string(5000, 'x')));
+    EXPECT_EQ(FileSystem::ReadAllText(temp / "fifo"), std::nullopt);
+    EXPECT_EQ(FileSystem::ReadAllBytes(temp / "fifo"), std::nullopt);
+    EXPECT_EQ(FileSystem::ReadAllText("/dev/zero"), std::nullopt);
+    EXPECT_EQ(FileSystem::ReadAllText(temp / "big", 4999), std::nullopt);
+    EXPECT_EQ(FileSystem::ReadAllText(temp / "big", 5000)->size(), 5000u);
+}
+
+// Files written in place (a lock, a log) used to be opened through a link: the file outside the
+// data folder was written. The link is replaced by a file of the game's own; a FIFO is skipped.
+TEST(FileSystem, OwnFilesAreNeverOpenedThroughALinkOrOnAFifo) {
+    TempFolder temp, outside;
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(outside / "target", "keep"));
+    std::filesystem::create_symlink(outside / "target", temp / "link");
+    std::filesystem::create_symlink(outside / "missing", temp / "dangling");
+    ASSERT_EQ(::mkfifo((temp / "fifo").c_str(), 0644), 0);
+    for (const char* name : {"link", "dangling"}) {
+        SCOPED_TRACE(name);
+        const int fd = FileSystem::OpenOwnFile(temp / name, O_RDWR | O_APPEND);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, "new", 3), 3);
+        ::close(fd);
+        EXPECT_FALSE(FileSystem::IsSymbolicLink(temp / name));
+        EXPECT_EQ(FileSystem::ReadAllText(temp / name), "new");
+    }
+    EXPECT_EQ(FileSystem::ReadAllText(outside / "target"), "keep");
+    EXPECT_FALSE(FileSystem::Exists(outside / "missing"));
+    EXPECT_EQ(FileSystem::OpenOwnFile(temp / "fifo", O_RDWR), -1);
+}
+
+TEST(FileSystem, MoveAsideTakesTheFirstNameFreeForTheFileAndItsCompanions) {
+    TempFolder temp;
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(temp / "store", "damaged"));
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(temp / "store-wal", "log"));
+    ASSERT_TRUE(FileSystem::CreateDirectory(temp / "store.corrupt"));
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(temp / "store.corrupt-2-wal", "older"));
+    EXPECT_EQ(FileSystem::MoveAside(temp / "store", {"-wal"}), temp / "store.corrupt-3");
+    EXPECT_EQ(FileSystem::ReadAllText(temp / "store.corrupt-3"), "damaged");
+    EXPECT_EQ(FileSystem::ReadAllText(temp / "store.corrupt-3-wal"), "log");
+    EXPECT_EQ(FileSystem::ReadAllText(temp / "store.corrupt-2-wal"), "older");
+    EXPECT_FALSE(FileSystem::Exists(temp / "store"));
+    EXPECT_FALSE(FileSystem::Exists(temp / "store-wal"));
+    EXPECT_EQ(FileSystem::MoveAside(temp / "store"), std::nullopt) << "nothing to move";
 }
 
 } // namespace

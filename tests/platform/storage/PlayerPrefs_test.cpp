@@ -263,6 +263,25 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsAfresh) {
     EXPECT_EQ(Platform::FileSystem::ReadAllText(temp / "prefs.sqlite.corrupt"), garbage);
 }
 
+// With "prefs.sqlite.corrupt" taken (here by a folder), the damaged store used to stay in place
+// while the log said it was moved aside, and every save of the session failed.
+TEST_F(PlayerPrefsTest, DamagedFileGoesToTheFirstFreeNameWhenTheUsualOneIsTaken) {
+    PlayerPrefs::Close();
+    const std::string garbage(8192, '#');
+    ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(temp / "prefs.sqlite", garbage));
+    ASSERT_TRUE(Platform::FileSystem::CreateDirectory(temp / "prefs.sqlite.corrupt"));
+
+    PlayerPrefs::Open(temp.Path());
+    PlayerPrefs::SetInt("AFTER", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("AFTER"), 1);
+    EXPECT_EQ(Platform::FileSystem::ReadAllText(temp / "prefs.sqlite.corrupt-2"), garbage);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("the old one is " + temp / "prefs.sqlite.corrupt-2"), std::string::npos)
+        << errors.back();
+}
+
 // Held locked by another process at open (here an exclusive-mode connection), the store is not
 // read; the changes made meanwhile, which rest on defaults, must not overwrite what it holds once
 // it comes back. Only keys it does not hold are added.
@@ -396,6 +415,50 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeWrittenIsReadAndSavesFailWithTheCause) 
         EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_SOUND"), 1.0f);
         PlayerPrefs::Close();
     }
+}
+
+TEST_F(PlayerPrefsTest, ADeleteAllOnAStoreThatCannotBeWrittenHoldsInMemoryAndReachesTheDiskLater) {
+    PlayerPrefs::SetInt("WIN_AI", 4);
+    PlayerPrefs::SetString("NAME", "kept?");
+    PlayerPrefs::Close();
+    // Journal files that cannot be made: readable, not writable, even for the superuser.
+    ASSERT_TRUE(Platform::FileSystem::CreateDirectory(temp / "prefs.sqlite-wal"));
+    ASSERT_TRUE(Platform::FileSystem::CreateDirectory(temp / "prefs.sqlite-shm"));
+    PlayerPrefs::Open(temp.Path());
+    ASSERT_TRUE(PlayerPrefs::IsRead());
+    ASSERT_EQ(PlayerPrefs::GetInt("WIN_AI"), 4);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("AFTER", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::HasKey("WIN_AI")) << "the DeleteAll holds in memory";
+    EXPECT_FALSE(PlayerPrefs::HasKey("NAME"));
+
+    Platform::FileSystem::Delete(temp / "prefs.sqlite-wal");
+    Platform::FileSystem::Delete(temp / "prefs.sqlite-shm");
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("WIN_AI")) << "the DeleteAll reached the disk";
+    EXPECT_FALSE(PlayerPrefs::HasKey("NAME"));
+    EXPECT_EQ(PlayerPrefs::GetInt("AFTER"), 1);
+}
+
+TEST_F(PlayerPrefsTest, ASaveRefusedByABusyStoreKeepsItsChangesForTheNextSave) {
+    PlayerPrefs::SetInt("NUM_MATCH", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("NUM_MATCH", 2);
+    PlayerPrefs::DeleteKey("GONE");
+    PlayerPrefs::SetString("NEW", "x");
+    {
+        RawConnection other(temp / "prefs.sqlite");
+        ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE;")) << "another connection holds the write lock";
+        EXPECT_FALSE(PlayerPrefs::Save());
+        ASSERT_TRUE(other.Exec("COMMIT;"));
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("NUM_MATCH"), 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("NUM_MATCH"), 2) << "the refused save's change was lost";
+    EXPECT_EQ(PlayerPrefs::GetString("NEW"), "x");
 }
 
 // A folder that cannot be used (here a file sits where it should be) must not stop the game:

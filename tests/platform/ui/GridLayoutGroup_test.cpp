@@ -95,6 +95,31 @@ TEST_F(GridLayoutGroupTest, AlignmentPlacesTheUsedBlock) {
     EXPECT_EQ(CenterOf(*cells[0]), ExpectedCenter(2, 0, 10 + (480 - 188) / 2.0f, 10 + (400 - 60) / 2.0f));
 }
 
+TEST_F(GridLayoutGroupTest, APartLastRowFromALowerCornerInTheMiddle) {
+    // Ten cells in seven columns: a block of 7 * 60 + 6 * 4 = 444 by 2 * 60 + 4 = 124, centred in the
+    // 480 x 400 inside. From a lower corner the first row is the bottom one and the three left
+    // over go above it, starting at that corner's side.
+    AddCells(10);
+    grid->childAlignment = TextAnchor::MiddleCenter;
+    const float left = 10 + (480 - 444) / 2.0f, top = 10 + (400 - 124) / 2.0f;
+    struct Case {
+        GridLayoutGroup::Corner corner;
+        int cell, column, row; // row 0 is the upper one
+    };
+    const Case cases[] = {
+        {GridLayoutGroup::Corner::LowerLeft, 0, 0, 1},  {GridLayoutGroup::Corner::LowerLeft, 6, 6, 1},
+        {GridLayoutGroup::Corner::LowerLeft, 7, 0, 0},  {GridLayoutGroup::Corner::LowerLeft, 9, 2, 0},
+        {GridLayoutGroup::Corner::LowerRight, 0, 6, 1}, {GridLayoutGroup::Corner::LowerRight, 7, 6, 0},
+        {GridLayoutGroup::Corner::LowerRight, 9, 4, 0},
+    };
+    for (const Case& c : cases) {
+        grid->startCorner = c.corner;
+        LayoutSystem::ForceRebuild(*panel);
+        EXPECT_EQ(CenterOf(*cells[static_cast<std::size_t>(c.cell)]), ExpectedCenter(c.column, c.row, left, top))
+            << "corner " << static_cast<int>(c.corner) << ", cell " << c.cell;
+    }
+}
+
 TEST_F(GridLayoutGroupTest, AppliedEveryFrameOnceInstalledAndOnRequestWhileHidden) {
     AddCells(8);
     LayoutSystem::Install();

@@ -98,4 +98,48 @@ TEST_F(TextTest, PreferredSizeWrapsAtTheRectangleWidthAndBoldIsWider) {
     EXPECT_FALSE(text->raycastTarget);
 }
 
+TEST_F(TextTest, AFittedLineStaysInsideItsRectangle) {
+    const std::string longLine = "LoadScoreAtGameCenter and then some more words to overflow";
+    struct Case {
+        const char* name;
+        float minFontSize;
+        bool ellipsis;
+        const char* text;
+        const char* shown; // nullptr: only its ink is checked
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"fits as it is", 10, true, "Short", "Short", false},
+        {"shrinks to fit", 10, true, "ShowCurrentFrame", "ShowCurrentFrame", true},
+        {"cut with an ellipsis", 0, true, longLine.c_str(), nullptr, false},
+        {"shrinks then cuts", 12, true, longLine.c_str(), nullptr, true},
+        {"unfitted overflows", 0, false, longLine.c_str(), longLine.c_str(), false},
+    };
+    for (const Case& c : cases) {
+        Text* text = AddText(root, {20, 80}, {120, 40}, c.text);
+        text->fontSize = 16;
+        text->wrap = false;
+        text->minFontSize = c.minFontSize;
+        text->ellipsis = c.ellipsis;
+        const Text::Fitted shown = text->FitTo(120);
+        EXPECT_EQ(shown.pixelSize < text->PixelSize(), c.shrinks) << c.name;
+        if (c.shown) {
+            EXPECT_EQ(shown.text, c.shown) << c.name;
+        } else {
+            EXPECT_NE(shown.text.find("\xE2\x80\xA6"), std::string::npos) << c.name;
+            EXPECT_EQ(longLine.rfind(shown.text.substr(0, shown.text.size() - 3), 0), 0u) << c.name;
+        }
+        UIRenderSystem::DrawFrame();
+        const Renderer& r = display->GetRenderer();
+        EXPECT_GT(InkIn(r, 20, 80, 140, 120).count, 0) << c.name;
+        const int outside = InkIn(r, 140, 0, 200, 200).count;
+        if (c.minFontSize > 0 || c.ellipsis) {
+            EXPECT_EQ(outside, 0) << c.name << ": drawn past the rectangle";
+        } else {
+            EXPECT_GT(outside, 0) << c.name;
+        }
+        GameObject::DestroyImmediate(&text->gameObject());
+    }
+}
+
 } // namespace

@@ -82,6 +82,21 @@ TEST_F(VideoPlayerTest, LargeFramesAreScaledDownToTheCap) {
     EXPECT_TRUE(Near(frame.pixels[80 * 40 + 80] & 0xffffff, kBlue));
 }
 
+// Before, a clip coded far larger than the popup shows was decoded at full size and scaled down
+// (an 8192 x 8192 clip played at 9 frames a second in 787 MB).
+TEST_F(VideoPlayerTest, ClipsCodedOverTheCodedCapAreRefused) {
+    std::string big = temp / "big.mp4";
+    ASSERT_TRUE(MakeClip(big, 640, 320, 10, 2, {kBlue}));
+    const Platform::VideoLimits limits{160, 160, 320, 320};
+    std::string why;
+    EXPECT_EQ(VideoDecoder::OpenFile(big, limits, &why), nullptr);
+    EXPECT_FALSE(why.empty());
+    const auto bytes = Platform::FileSystem::ReadAllBytes(big);
+    ASSERT_TRUE(bytes);
+    EXPECT_FALSE(VideoDecoder::Check(*bytes, limits));
+    EXPECT_TRUE(VideoDecoder::Check(*bytes, {160, 160, 640, 320}));
+}
+
 TEST_F(VideoPlayerTest, PlaysFramesAtTheClipsRateAndLoops) {
     VideoPlayer& player = MakePlayer();
     ASSERT_TRUE(player.Open(clip)) << player.Error();

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/ads/StandInUi.h"
 #include "platform/core/Time.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/services/GamesService.h"
 #include "platform/services/GamesStore.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "sdk/cheat/CheatFixture.h"
 #include "sdk/services/SGameCenter.h"
 #include "sdk/services/SPushNotification.h"
@@ -95,6 +98,44 @@ TEST_F(SCheatToolTest, OverlaysAreMadeOnceThenShownAndHidden) {
     ASSERT_NE(console, nullptr);
     Console().HideDebugButton();
     EXPECT_FALSE(console->ActiveInHierarchy());
+}
+
+// Whether the topmost touchable graphic at the centre of `object` belongs to `owner`'s tree.
+bool TopmostAtCentreIsIn(const Platform::GameObject& object, const Platform::GameObject& owner) {
+    Platform::Graphic* hit = Platform::EventSystem::Current().Raycast(object.Rect().WorldRect().Center());
+    for (const Platform::GameObject* at = hit ? &hit->gameObject() : nullptr; at; at = at->Parent())
+        if (at == &owner) return true;
+    return false;
+}
+
+bool Overlap(const Platform::Rect& a, const Platform::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(SCheatToolTest, TheFloatingButtonStaysOverTheOverlaysAndUnderAFullScreenAd) {
+    Platform::GameObject& button = *Console().BtnCheat.Get();
+    Platform::GameObject& floating = Floating().gameObject();
+    Console().ShowDebugButton();
+    Console().ShowFPSDisplay();
+    Step();
+    // The button starts on the right edge, where the log console spans the screen.
+    ASSERT_TRUE(Overlap(floating.Rect().WorldRect(), Console().BtnLogger.Get()->Rect().WorldRect()));
+    EXPECT_TRUE(TopmostAtCentreIsIn(floating, button)) << "the log console covers the floating button";
+
+    // The console's filter stays clear of the frame-rate overlay.
+    InHouseSDK::PopupCheatTool& popup = OpenPopup();
+    ASSERT_TRUE(IsOpen(popup));
+    EXPECT_FALSE(
+        Overlap(popup.ifMethod->gameObject().Rect().WorldRect(), Console().FpsDisplay.Get()->Rect().WorldRect()));
+    popup.OnQuitButton();
+    Step();
+
+    // A full-screen ad's canvas covers the button.
+    Platform::GameObject* ad = Platform::StandInUi::Canvas("AD", Platform::StandInUi::FULL_SCREEN_ORDER, true);
+    Platform::StandInUi::Paint(*Platform::StandInUi::Fill("cover", ad), Platform::Color::Black(), true);
+    Step();
+    EXPECT_FALSE(TopmostAtCentreIsIn(floating, button)) << "the floating button draws over a full-screen ad";
+    Platform::GameObject::Destroy(ad);
 }
 
 TEST_F(SCheatToolTest, ScoreIsReadFromTheLeaderboardAndLogged) {

@@ -1,10 +1,18 @@
 #include "sdk/core/SDataManager.h"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/storage/PlayerPrefs.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/core/SConstant.h"
 
 using InHouseSDK::SDataManager;
 using InHouseSDK::SDataModel;
@@ -22,7 +30,34 @@ std::vector<std::string> GameIds(const SDataModel& model) {
     return ids;
 }
 
+// An int value as another connection (another process) reads it from the store's file now.
+std::optional<long long> OnDisk(const std::string& folder, const char* key) {
+    sqlite3* db = nullptr;
+    std::optional<long long> value;
+    if (sqlite3_open_v2((folder + "/prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(query, 1, key, -1, SQLITE_STATIC);
+            if (sqlite3_step(query) == SQLITE_ROW) value = sqlite3_column_int64(query, 0);
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close_v2(db);
+    return value;
+}
+
 } // namespace
+
+TEST_F(SDataManagerTest, TheStartUpValuesAreOnDiskRightAfterStartNotOnlyAfterAClose) {
+    WritePackaged(R"({"App": {"IsClearData": 1, "IsClearRate": 1}})");
+    StartStore();
+    EXPECT_EQ(OnDisk(data.Path(), "PLAY_PREF_OPEN_APP_COUNT"), 1);
+    EXPECT_EQ(OnDisk(data.Path(), "PLAY_PREF_CLEAR_DATA"), 1);
+    EXPECT_EQ(OnDisk(data.Path(), "PLAY_PREF_CLEAR_RATE"), std::nullopt) << "deleted by the clear-data rule";
+    Restart();
+    EXPECT_EQ(OnDisk(data.Path(), "PLAY_PREF_OPEN_APP_COUNT"), 2);
+    EXPECT_EQ(OnDisk(data.Path(), "PLAY_PREF_CLEAR_RATE"), 1);
+}
 
 TEST_F(SDataManagerTest, WithoutADownloadThePackagedConfigurationIsRead) {
     WritePackaged(kPackaged);
@@ -50,6 +85,54 @@ TEST_F(SDataManagerTest, AnEmptyOrBrokenDownloadFallsBackToThePackagedConfigurat
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->ID, 7);
     }
+}
+
+// A downloaded copy that is JSON only up to a NUL byte, larger than a download may be, or a FIFO
+// (which used to hold the start in open() for ever) falls back to the packaged configuration.
+TEST_F(SDataManagerTest, ADownloadedCopyThatIsNotWholeJsonOrNotAPlainSmallFileIsNotRead) {
+    WritePackaged(kPackaged);
+    const std::string cases[] = {
+        std::string("{\"ID\": 9}") + '\0' + "<!DOCTYPE html>",
+        "{\"ID\": 9, \"pad\": \"" + std::string(InHouseSDK::SConstant::CONFIG_FILE_MAX_BYTES, 'a') + "\"}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
+        WriteDownloaded(text);
+        SDataModel* model = Restart();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->ID, 7);
+    }
+    const std::string path = SDataManager::GetRemoteConfigPath();
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    SDataModel* model = Restart();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->ID, 7);
+    std::filesystem::remove(path);
+}
+
+// The rated flag used to be set without a save, so a kill soon after lost it. Every stored
+// write of the SDK is saved at once; the open count stops at its maximum.
+TEST_F(SDataManagerTest, EveryStoredWriteIsSavedAtOnceAndTheOpenCountStopsAtItsMaximum) {
+    WritePackaged(kPackaged);
+    StartStore();
+    const std::pair<const char*, void (*)()> writes[] = {
+        {"rated", [] { SDataManager::DoneRatedApp(); }},
+        {"promoted game done", [] { SDataManager::DoneSuggestApp("game"); }},
+        {"rating cleared", [] { SDataManager::DoneClearRate(); }},
+        {"data cleared", [] { SDataManager::DoneClearData(); }},
+        {"open count", [] { SDataManager::SetOpenAppCount(std::numeric_limits<int>::max()); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        write();
+        EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    }
+    SDataManager::IncreaseOpenAppCount();
+    EXPECT_EQ(SDataManager::GetOpenAppCount(), std::numeric_limits<int>::max());
+    Restart();
+    EXPECT_EQ(SDataManager::GetOpenAppCount(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(SDataManager::IsDoneRatedApp());
 }
 
 TEST_F(SDataManagerTest, EveryFieldHasItsDefaultWhenTheConfigurationIsAnEmptyObject) {

@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "sdk/core/SMainThreadQueue.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 using InHouseSDK::SManager;
 using InHouseSDK::STask;
@@ -117,6 +118,46 @@ TEST_F(MainThreadQueueTest, AnAsyncTaskCompletesOnlyAfterItsCallableRan) {
     Step();
     EXPECT_TRUE(continued);
     EXPECT_THROW(failing.Wait(), std::runtime_error);
+}
+
+TEST_F(MainThreadQueueTest, AnEmptyActionQueuesNothingAndLogsNothing) {
+    LogCapture log;
+    InHouseSDK::SMainThreadQueue::Push({});
+    SManager::Enqueue({});
+    EXPECT_EQ(InHouseSDK::SMainThreadQueue::Pending(), 0u);
+    Step(2);
+    EXPECT_EQ(log.errors.size() + log.warnings.size() + log.logs.size(), 0u) << "an empty action ran";
+}
+
+TEST_F(MainThreadQueueTest, AFinishedTaskIgnoresALaterCompleteOrFail) {
+    struct Case {
+        const char* name;
+        bool failFirst;
+    };
+    for (const Case c : {Case{"completed, then failed", false}, Case{"failed, then completed", true}}) {
+        STask task;
+        int continued = 0;
+        task.ContinueWith([&](const STask&) { ++continued; });
+        const auto first = std::make_exception_ptr(std::runtime_error("first"));
+        if (c.failFirst) {
+            task.Fail(first);
+            task.Complete();
+            task.Fail(std::make_exception_ptr(std::logic_error("second")));
+        } else {
+            task.Complete();
+            task.Fail(first);
+            task.Complete();
+        }
+        Step(2);
+        EXPECT_TRUE(task.IsCompleted()) << c.name;
+        EXPECT_EQ(task.IsFaulted(), c.failFirst) << c.name;
+        if (c.failFirst) {
+            EXPECT_THROW(task.Wait(), std::runtime_error) << c.name << ": the first error stays";
+        } else {
+            EXPECT_TRUE(task.Wait()) << c.name;
+        }
+        EXPECT_EQ(continued, 1) << c.name;
+    }
 }
 
 TEST_F(MainThreadQueueTest, WaitingOnTheMainThreadIsReportedAtOnceInsteadOfHanging) {

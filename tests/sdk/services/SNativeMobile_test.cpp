@@ -10,8 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/LinkOpener.h"
-#include "platform/services/ShareConfirmation.h"
 #include "platform/services/ShareSheet.h"
+#include "platform/services/Toast.h"
 #include "platform/storage/FileSystem.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/SdkServiceFixture.h"
@@ -64,6 +64,13 @@ TEST_F(SNativeMobileTest, TheRatingPageMarksTheGameRatedAndOpensTheStorePage) {
     EXPECT_EQ(links, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.four",
                                                "https://play.google.com/store/apps/details?id=com.example.four",
                                                "https://play.google.com/store/apps/dev?id=Example+Games"}));
+}
+
+TEST_F(SNativeMobileTest, ThereIsNoNativeRatingDialogSoAskingForOneDoesNothing) {
+    EXPECT_FALSE(native->IsNativeRate());
+    native->GotoRateAppByNative();
+    EXPECT_FALSE(SDataManager::IsDoneRatedApp());
+    EXPECT_TRUE(links.empty());
 }
 
 TEST_F(SNativeMobileTest, LanguageAndOrientationFollowTheConfigurationAndDefaultToEnglishPortrait) {
@@ -131,12 +138,12 @@ TEST_F(SNativeMobileServicesTest, SpriteOrTextureWithoutPictureSharesNothing) {
     Native().ShareWithSprite(nullptr);
     Native().ShareWithTexture(nullptr);
     EXPECT_EQ(Platform::ShareSheet::LastSharedText(), before);
-    EXPECT_EQ(Platform::ShareConfirmation::Current(), nullptr);
+    EXPECT_EQ(Platform::Toast::Current(), nullptr);
     EXPECT_FALSE(Platform::FileSystem::Exists(Platform::Paths::TemporaryCachePath() + "/sharetmp.png"));
 
     Native().ShareWithSprite(Platform::Sprite::Load("Sprites/Icons/icon_star"));
     EXPECT_TRUE(Platform::FileSystem::Exists(Platform::Paths::TemporaryCachePath() + "/sharetmp.png"));
-    EXPECT_NE(Platform::ShareConfirmation::Current(), nullptr);
+    EXPECT_NE(Platform::Toast::Current(), nullptr);
 }
 
 TEST_F(SNativeMobileServicesTest, ScreenshotIsWrittenAndShared) {

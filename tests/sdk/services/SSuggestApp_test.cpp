@@ -3,6 +3,7 @@
 #include "sdk/services/SuggestFixture.h"
 #include "support/BadAnswers.h"
 #include "support/ClipMaker.h"
+#include "support/HostilePictures.h"
 #include "support/PictureBytes.h"
 
 #include <chrono>
@@ -286,6 +287,27 @@ TEST_F(SuggestTest, DownloadsReplaceAFileOnlyWithUsableContent) {
     Serve("/clip", goodClip);
     Serve("/bad-clip", std::string(5000, 'z'));
     Serve("/big", "{\"pad\": \"" + std::string(1u << 20, 'a') + "\"}");
+    // Hostile ones: a JSON object with a NUL and a web page after it, a JPEG cut in half by a
+    // clean close, a JPEG of hundreds of scans, a PNG with surplus image data, a clip coded larger
+    // than the popup shows.
+    Serve("/nul-json", std::string("{\"ID\": 7, \"IsDownload\": 1}") + '\0' + "<!DOCTYPE html><html></html>");
+    Serve("/nul-lst", std::string("{\"Packages\": []}") + '\0' + "<!DOCTYPE html>");
+    const auto jpeg = EncodePicture(PictureKind::Jpeg, 200, 120);
+    const std::string half(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2));
+    s.Get("/half-jpeg", [half](const httplib::Request&, httplib::Response& r) {
+        r.set_chunked_content_provider("image/jpeg", [half](std::size_t, httplib::DataSink& sink) {
+            sink.write(half.data(), half.size());
+            sink.done();
+            return true;
+        });
+    });
+    const auto scans = HostilePictures::ManyScanJpeg(256, 256, 200);
+    Serve("/scans-jpeg", std::string(scans.begin(), scans.end()));
+    const auto extra = HostilePictures::ExtraDataPng(64, 64, 1'000'000);
+    Serve("/extra-png", std::string(extra.begin(), extra.end()));
+    const std::string bigClipPath = data / "big.mp4";
+    ASSERT_TRUE(MakeClip(bigClipPath, 2048, 64, 10, 2, {0xff0000}));
+    Serve("/big-clip", *Platform::FileSystem::ReadAllText(bigClipPath));
     s.Get("/404", [](const httplib::Request&, httplib::Response& r) {
         r.status = 404;
         r.set_content("{}", "application/json");
@@ -328,7 +350,10 @@ TEST_F(SuggestTest, DownloadsReplaceAFileOnlyWithUsableContent) {
         {Picture, "/bad-png", false},     {Picture, "/empty", false},
         {Picture, "/404", false},         {Picture, "/config", false},
         {Video, "/clip", true},           {Video, "/bad-clip", false},
-        {Video, "/png", false},
+        {Video, "/png", false},           {AppConfig, "/nul-json", false},
+        {SuggestList, "/nul-lst", false}, {Picture, "/half-jpeg", false},
+        {Picture, "/scans-jpeg", false},  {Picture, "/extra-png", false},
+        {Video, "/big-clip", false},
     };
     const std::map<std::string, std::string> bodies = {{"/config", "{\"ID\": 7, \"IsDownload\": 1}"},
                                                        {"/moved", "{\"ID\": 7, \"IsDownload\": 1}"},
@@ -352,6 +377,10 @@ TEST_F(SuggestTest, DownloadsReplaceAFileOnlyWithUsableContent) {
         }
         ASSERT_TRUE(suggest.WaitForDownloads(20'000));
         EXPECT_EQ(Platform::FileSystem::ReadAllText(path), c.replaces ? bodies.at(c.route) : old);
+        if (c.kind == Picture && c.replaces) {
+            EXPECT_EQ(suggest.Pictures().StateOf(path), Platform::PictureCache::State::Ready)
+                << "the picture the check decoded is kept, not decoded again";
+        }
         for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
             EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file stayed: " << entry.path();
     }
@@ -422,7 +451,8 @@ TEST_F(SuggestTest, BadNetworkAnswersLeaveEveryFileAsItWasAndNoFrameWaitsForThem
         }
     }
     EXPECT_EQ(tried, 24);
-    EXPECT_GE(bad.CutOff(), 4) << "the slow and endless answers were given up by the client, not finished";
+    EXPECT_GE(bad.WaitForCutOffs(4, std::chrono::seconds(60)), 4)
+        << "the slow and endless answers were given up by the client, not finished";
 }
 
 TEST_F(SuggestTest, GameIdsThatAreNotPlainFileNamesNeverReachTheFileSystem) {
@@ -494,6 +524,8 @@ TEST_F(SuggestTest, ADownloadedPictureThatDoesNotDecodeCountsAsMissing) {
         const std::string file = SSuggestApp::GetRemoteImagePath("pic");
         ASSERT_TRUE(Platform::FileSystem::WriteAllTextAtomic(file, "not a picture"));
         manager->ShowSuggestPopup();
+        ASSERT_TRUE(Suggest()->Pictures().WaitIdle(20'000));
+        Step();
         EXPECT_FALSE(Platform::FileSystem::Exists(file)) << "the broken file is deleted";
         if (c.shownSprite) {
             ASSERT_NE(Popup(), nullptr);
@@ -518,6 +550,9 @@ TEST_F(SuggestTest, ADownloadedPictureShowsAtItsRealSize) {
                                                           EncodePicture(PictureKind::Jpeg, 300, 200)));
     manager->ShowSuggestPopup();
     ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->imgGame->sprite, nullptr) << "decoded away from the main thread, shown once ready";
+    ASSERT_TRUE(Suggest()->Pictures().WaitIdle(20'000));
+    Step();
     ASSERT_NE(Popup()->imgGame->sprite, nullptr);
     EXPECT_EQ(Popup()->imgGame->sprite->Width(), 300) << "decoded as it is, whatever ResW says";
     EXPECT_EQ(Popup()->imgGame->sprite->Height(), 200);

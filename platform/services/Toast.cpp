@@ -1,4 +1,4 @@
-#include "platform/services/ShareConfirmation.h"
+#include "platform/services/Toast.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,32 +10,36 @@
 namespace Platform {
 namespace {
 
-ObjectRef<ShareConfirmation>& Shown() {
-    static ObjectRef<ShareConfirmation> shown;
+ObjectRef<Toast>& Shown() {
+    static ObjectRef<Toast> shown;
     return shown;
 }
 
 } // namespace
 
-ShareConfirmation* ShareConfirmation::Show(const std::string& title, const std::string& detail) {
-    if (ShareConfirmation* old = Current()) GameObject::Destroy(&old->gameObject());
+Toast* Toast::Show(const std::string& title, const std::string& detail) {
+    if (Toast* old = Current()) GameObject::Destroy(&old->gameObject());
     GameObject* root = StandInOverlay::Open(TEMPLATE_PATH);
     if (!root) return nullptr;
-    if (Text* text = StandInOverlay::FindText(*root, "lblTitle")) text->text = title;
-    if (Text* text = StandInOverlay::FindText(*root, "lblDetail")) text->text = detail;
-    auto* confirmation = root->AddComponent<ShareConfirmation>();
+    auto* confirmation = root->AddComponent<Toast>();
+    if ((confirmation->title = StandInOverlay::FindText(*root, "lblTitle"))) confirmation->title->text = title;
+    if ((confirmation->detail = StandInOverlay::FindText(*root, "lblDetail"))) confirmation->detail->text = detail;
     if (GameObject* card = StandInOverlay::Find(*root, "pCard"))
         confirmation->group = card->GetComponent<CanvasGroup>();
-    Shown() = ObjectRef<ShareConfirmation>(confirmation);
+    Shown() = ObjectRef<Toast>(confirmation);
     return confirmation;
 }
 
-ShareConfirmation* ShareConfirmation::Current() {
-    ShareConfirmation* shown = Shown().Get();
+Toast* Toast::Current() {
+    Toast* shown = Shown().Get();
     return shown && !shown->gameObject().IsDestroying() ? shown : nullptr;
 }
 
-void ShareConfirmation::Update() {
+std::string Toast::Title() const { return title ? title->text : ""; }
+
+std::string Toast::Detail() const { return detail ? detail->text : ""; }
+
+void Toast::Update() {
     Engine::Instance().RequestFrame(); // it fades on its own
     shownFor += Time::UnscaledDeltaTime();
     if (group) {
