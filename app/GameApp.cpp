@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -152,26 +153,41 @@ void Shutdown() {
     Platform::AudioBackend::Shutdown();
 }
 
+// Frames at the target rate while anything moves; while nothing does, the loop sleeps until
+// input, work handed over from another thread, or the engine's next due time.
 int RunWindowLoop(Platform::Display& display) {
     using Clock = std::chrono::steady_clock;
+    Platform::Engine& engine = Platform::Engine::Instance();
+    Platform::Engine::SetWaker([] { Platform::Display::WakeWaiting(); });
     auto last = Clock::now();
+    double slept = 0; // the sleep the loop chose before this frame
     while (display.PumpEvents() && !display.QuitRequested()) {
         const auto now = Clock::now();
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
-        // A stall (a dragged window, a debugger) must not turn into one giant step.
-        if (elapsed > 1.0 / 3) elapsed = 1.0 / 3;
-        Platform::Engine::Instance().Frame(elapsed);
-        const auto budget = std::chrono::duration<double>(1.0 / Platform::Time::TargetFrameRate());
-        const auto spent = Clock::now() - now;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        // A stall (a dragged window, a debugger) must not turn into one giant step; a sleep the
+        // loop chose is real time that passed, and the clock keeps it.
+        elapsed = std::min(elapsed, slept + 1.0 / 3);
+        engine.Frame(elapsed);
+        const double budget = 1.0 / Platform::Time::TargetFrameRate();
+        const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+        const double wait = std::max(engine.SecondsUntilNextFrame(), budget - spent);
+        slept = 0;
+        if (engine.SecondsUntilNextFrame() > 0) {
+            slept = wait;
+            display.WaitForEvent(wait);
+        } else if (wait > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
     }
+    Platform::Engine::SetWaker(nullptr);
     return 0;
 }
 
-// FIAR_FIRST_FRAME_REPORT=<launch time, CLOCK_MONOTONIC nanoseconds> (scripts/perf-figures.sh):
-// once the first frame is drawn (and shown, in a window), prints "first frame after N ms"
-// counted from that launch time and ends the process.
+// FIAR_FIRST_FRAME_REPORT=<launch time, microseconds since the epoch> (scripts/perf-figures.sh
+// passes bash's EPOCHREALTIME, so no other process starts between that time and this one's
+// launch): once the first frame is drawn (and shown, in a window), prints "first frame after
+// N ms" counted from that launch time and ends the process.
 void InstallFirstFrameReport() {
     const char* launched = std::getenv("FIAR_FIRST_FRAME_REPORT");
     if (!launched || !*launched) return;
@@ -179,8 +195,8 @@ void InstallFirstFrameReport() {
     Platform::Engine::Instance().AddHook(Platform::FramePhase::Render, [launchedAt] {
         if (Platform::Renderer* renderer = Platform::UIRenderSystem::ActiveRenderer()) renderer->DrawPendingFrame();
         timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const double ms = static_cast<double>(now.tv_sec * 1000000000LL + now.tv_nsec - launchedAt) / 1e6;
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double ms = static_cast<double>(now.tv_sec * 1000000LL + now.tv_nsec / 1000 - launchedAt) / 1e3;
         std::printf("first frame after %.1f ms\n", ms);
         std::fflush(stdout);
         std::_Exit(0);

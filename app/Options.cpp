@@ -59,7 +59,7 @@ constexpr Variable kVariables[] = {
     {"FOURINROW_STANDIN", "stand-in services' failures and programs: key=value,..."},
     {"FOURINROW_LINK_OPENER", "the program that opens links, instead of xdg-open"},
     {"FOURINROW_PREFS_TRACE", "append each preference save to this file, as JSON lines"},
-    {"FIAR_FIRST_FRAME_REPORT", "launch time, CLOCK_MONOTONIC ns: report the first frame, exit"},
+    {"FIAR_FIRST_FRAME_REPORT", "launch time in us since 1970: report the first frame, exit"},
     {"XDG_DATA_HOME", "data in its fourinrow folder (~/.local/share/fourinrow)"},
     {"XDG_CONFIG_HOME", "settings in its fourinrow folder (~/.config/fourinrow)"},
     {"XDG_STATE_HOME", "logs in its fourinrow folder (~/.local/state/fourinrow)"},

@@ -174,6 +174,11 @@ void ScriptRunner::RunLine(const std::string& line) {
             throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
         const Platform::Vector2 centre = target->Rect().WorldRect().Center();
         Tap(centre.x, static_cast<float>(screenHeight) - centre.y);
+    } else if (command == "tapif" && words.size() == 2) {
+        if (GameObject* target = FindVisible(words[1])) {
+            const Platform::Vector2 centre = target->Rect().WorldRect().Center();
+            Tap(centre.x, static_cast<float>(screenHeight) - centre.y);
+        }
     } else if (command == "doubletap" && words.size() == 2) {
         GameObject* target = FindVisible(words[1]);
         if (!target) throw std::runtime_error("no visible element is named '" + words[1] + "'");
@@ -234,7 +239,7 @@ void ScriptRunner::RunLine(const std::string& line) {
         added->second(std::vector<std::string>(words.begin() + 1, words.end()), out);
     } else {
         throw std::runtime_error(
-            "unknown command; use wait SECONDS, tap NAME, tap X Y, doubletap NAME, hold NAME SECONDS, hold X Y SECONDS, "
+            "unknown command; use wait SECONDS, tap NAME, tap X Y, tapif NAME, doubletap NAME, hold NAME SECONDS, hold X Y SECONDS, "
             "type TEXT, key NAME, shot FILE.png, dump, background" +
             (usages.empty() ? std::string(" or foreground") : ", foreground" + usages));
     }

@@ -4,6 +4,7 @@
 //   wait SECONDS   advance game time frame by frame at 30 frames per second
 //   tap NAME       press and release at the centre of the visible element of that object name
 //   tap X Y        press and release at a point, in screen pixels
+//   tapif NAME     as tap NAME when such an element is visible, else nothing (an ad that may show)
 //   doubletap NAME two taps at the centre of that element, the second pressed 80 ms (whole
 //                  frames: 2) after the first is released, as a quick finger does
 //   hold NAME S    press at the centre of the visible element of that name, keep it down for S

@@ -25,6 +25,7 @@
 #include "game/screens/Player.h"
 #include "game/screens/SdkHooks.h"
 #include "game/screens/WinPopup.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -353,6 +354,7 @@ void GameScreen::Update() {
 
 void GameScreen::UpdateHint() {
     const float dt = Platform::Time::DeltaTime();
+    if (refuseLeft > 0 || hintLeft > 0) Platform::Engine::Instance().RequestFrame(); // the shake and the glow
     if (refuseLeft > 0 && btnHint) {
         refuseLeft = std::max(0.0f, refuseLeft - dt);
         // A short "no": the button shakes sideways and settles.

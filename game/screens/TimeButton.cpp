@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/screens/DataManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Time.h"
@@ -64,6 +65,9 @@ void TimeButton::Update() {
         if (lblTime) lblTime->text = ConvertTime(cacheTime);
     }
     if (cacheTime <= std::chrono::seconds{1}) SetAvailable();
+    // The label changes once a second: the window may sleep until then.
+    else if (Platform::Time::TimeScale() > 0)
+        Platform::Engine::Instance().RequestFrameIn((1.0f - counter) / Platform::Time::TimeScale());
 }
 
 void TimeButton::SetAvailable() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ads/StandInUi.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/TextStyle.h"
@@ -86,6 +87,7 @@ void FullScreenAdView::Build() {
 
 void FullScreenAdView::Update() {
     if (content.format != AdFormat::Rewarded || rewarded || closed) return;
+    Engine::Instance().RequestFrame();
     remaining -= Time::UnscaledDeltaTime();
     if (remaining <= 0) {
         FinishCountdown();

@@ -36,6 +36,7 @@ void InstallPump() {
             SdkWorker::AdvanceAll(Time::UnscaledTimeSinceStart());
             MainThreadDispatcher::RunPending();
         });
+        Engine::Instance().AddDueSource([] { return SdkWorker::NextDueAll(); });
     });
 }
 
@@ -68,6 +69,21 @@ void SdkWorker::Post(double delaySeconds, std::function<void()> task) {
         tasks.push_back({clock + std::max(0.0, delaySeconds), nextOrder++, std::move(task)});
     }
     wake.notify_all();
+    Engine::Wake(); // a window asleep until the last due time learns of this one
+}
+
+double SdkWorker::NextDue() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    double due = Engine::kNoFrameDue;
+    for (const Task& task : tasks) due = std::min(due, task.due);
+    return due;
+}
+
+double SdkWorker::NextDueAll() {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    double due = Engine::kNoFrameDue;
+    for (const SdkWorker* worker : Registry()) due = std::min(due, worker->NextDue());
+    return due;
 }
 
 std::size_t SdkWorker::Pending() const {
@@ -101,13 +117,16 @@ void SdkWorker::Loop() {
 }
 
 void SdkWorker::SetClock(double now) {
+    bool due = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (now < clock)
             for (Task& task : tasks) task.due -= clock - now;
         clock = now;
+        due = HasDueTask();
     }
-    wake.notify_all();
+    // A worker with nothing due stays asleep: waking it every frame costs a thread switch.
+    if (due) wake.notify_all();
 }
 
 bool SdkWorker::WaitIdle() {

@@ -43,6 +43,8 @@ public:
     // Main thread: moves every worker's clock to `now` and waits until none has a task
     // due. A clock that went back (the engine was reset) moves the queued tasks with it.
     static void AdvanceAll(double now);
+    // The earliest due time of any worker's task (real time), or infinity when none waits.
+    static double NextDueAll();
     // Waits until nothing is due and no task runs; true when it had to wait. Never from a task.
     bool WaitIdle();
 
@@ -55,6 +57,7 @@ private:
     void Loop();
     void SetClock(double now);
     bool HasDueTask() const;
+    double NextDue() const;
 
     std::string name;
     mutable std::mutex mutex;

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <future>
 
@@ -14,7 +15,7 @@ namespace {
 
 struct State {
     std::unique_ptr<AudioBackend> backend;
-    std::future<std::unique_ptr<MixerAudioBackend>> opening; // a device being opened
+    std::future<std::unique_ptr<AudioBackend>> opening; // a device being opened
     std::deque<AudioPlayRecord> history;
     VoiceId nextVoice = 1;
 };
@@ -27,7 +28,7 @@ State& S() {
 // Takes the device the worker opened, once it is there.
 void FinishOpening(State& s) {
     if (!s.opening.valid()) return;
-    std::unique_ptr<MixerAudioBackend> opened = s.opening.get();
+    std::unique_ptr<AudioBackend> opened = s.opening.get();
     if (opened) s.backend = std::move(opened);
 }
 
@@ -42,10 +43,14 @@ void AudioBackend::Init(bool allowDevice) {
 }
 
 void AudioBackend::InitInBackground() {
+    InitInBackground([]() -> std::unique_ptr<AudioBackend> { return MixerAudioBackend::Open(); });
+}
+
+void AudioBackend::InitInBackground(Opener open) {
     State& s = S();
     FinishOpening(s);
     s.backend = std::make_unique<SilentAudioBackend>();
-    s.opening = std::async(std::launch::async, [] { return MixerAudioBackend::Open(); });
+    s.opening = std::async(std::launch::async, std::move(open));
 }
 
 void AudioBackend::Shutdown() {
@@ -56,7 +61,9 @@ void AudioBackend::Shutdown() {
 
 AudioBackend& AudioBackend::Current() {
     State& s = S();
-    FinishOpening(s);
+    // Never waits: until the worker has the device, sounds go to the silent backend (they are
+    // recorded, and dropped), so no frame waits for a slow or missing sound card.
+    if (s.opening.valid() && s.opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishOpening(s);
     if (!s.backend) s.backend = std::make_unique<SilentAudioBackend>();
     return *s.backend;
 }

@@ -10,6 +10,7 @@
 // a backend that was replaced simply reads as not playing. Main thread only.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,12 @@ public:
     static void Init(bool allowDevice);
     // As Init(true), with the device opened on a worker thread so that start-up does not wait
     // for it (opening, or failing to open, takes about a tenth of a second). Until it is open
-    // the backend is the silent one; the first use of Current() after the start waits for it.
+    // the backend is the silent one: sounds asked for meanwhile are recorded and dropped, and
+    // the first use of Current() once it is open takes it over. Init and Shutdown wait for it.
     static void InitInBackground();
+    // The same with another way to open a device (tests: a device that opens when told).
+    using Opener = std::function<std::unique_ptr<AudioBackend>()>;
+    static void InitInBackground(Opener open);
     // Back to a silent backend, closing the device.
     static void Shutdown();
     // The backend in use; a silent one until Init chooses.

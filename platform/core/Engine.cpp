@@ -5,6 +5,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
@@ -24,6 +25,13 @@ void Guarded(F&& f) {
 }
 
 constexpr double kTimeEpsilon = 1e-9;
+
+// The loop's way to stop waiting; set once by the window loop, called from any thread.
+std::mutex wakerLock;
+std::function<void()>& Waker() {
+    static std::function<void()> waker;
+    return waker;
+}
 
 } // namespace
 
@@ -46,6 +54,7 @@ Engine& Engine::Instance() {
 
 void Engine::Frame(double realDelta) {
     inFrame = true;
+    frameRequested = false;
     Time::BeginFrame(realDelta);
     RunHooks(FramePhase::Input);
     RunPendingStarts();
@@ -61,6 +70,59 @@ void Engine::Frame(double realDelta) {
     }
     RunHooks(FramePhase::Render);
     inFrame = false;
+    const double due = NextDue();
+    quietFrames = due > 0 ? quietFrames + 1 : 0;
+    // One quiet frame is not enough: a change made late in a frame (after the per-frame
+    // hooks) shows only in the next one.
+    untilNextFrame = quietFrames >= 2 ? due : 0;
+}
+
+double Engine::NextDue() const {
+    if (frameRequested || !pendingStarts.empty() || !pendingDestroys.empty() || SceneManager::HasPendingLoads())
+        return 0;
+    const double now = Time::UnscaledTimeSinceStart();
+    double at = requestedAt;
+    for (const auto& r : routines) {
+        if (r->stopped) continue;
+        if (r->wait.kind == Wait::Kind::NextFrame) return 0;
+        if (r->wait.kind == Wait::Kind::RealtimeSeconds) at = std::min(at, r->resumeAt);
+        if (r->wait.kind == Wait::Kind::Seconds && Time::TimeScale() > 0)
+            at = std::min(at, now + (r->resumeAt - Time::TimeSinceStart()) / Time::TimeScale());
+    }
+    for (const auto& source : dueSources) at = std::min(at, source.due());
+    return at <= now ? 0 : at - now;
+}
+
+void Engine::RequestFrameIn(double seconds) {
+    if (seconds <= 0) {
+        frameRequested = true;
+        return;
+    }
+    const double at = Time::UnscaledTimeSinceStart() + seconds;
+    // A request from an earlier frame that is past its time is spent.
+    if (requestedAt <= Time::UnscaledTimeSinceStart() || at < requestedAt) requestedAt = at;
+}
+
+int Engine::AddDueSource(std::function<double()> due) {
+    const int id = nextDueSourceId++;
+    dueSources.push_back({id, std::move(due)});
+    return id;
+}
+
+void Engine::RemoveDueSource(int id) {
+    std::erase_if(dueSources, [id](const DueSource& s) { return s.id == id; });
+}
+
+void Engine::Wake() {
+    // Work handed over inside a frame is seen after it without a wake-up.
+    if (MainThread::IsCurrent() && Instance().InFrame()) return;
+    std::lock_guard guard(wakerLock);
+    if (Waker()) Waker()();
+}
+
+void Engine::SetWaker(std::function<void()> waker) {
+    std::lock_guard guard(wakerLock);
+    Waker() = std::move(waker);
 }
 
 void Engine::StepFrame() { Frame(1.0 / Time::TargetFrameRate()); }
@@ -236,6 +298,10 @@ void Engine::Reset() {
     constructionDepth = 0;
     SceneManager::Reset();
     routines.clear();
+    frameRequested = false;
+    requestedAt = kNoFrameDue;
+    quietFrames = 0;
+    untilNextFrame = 0;
     Time::Reset();
 }
 

@@ -8,8 +8,19 @@
 //
 // Headless runs and tests step the deterministic clock: StepFrame() advances one
 // frame of 1 / TargetFrameRate seconds, Advance(s) as many frames as fit in s.
+//
+// Pacing: a window's loop asks after each frame how long it may wait before the next
+// (SecondsUntilNextFrame). Frames run at the target rate while anything moves: a routine
+// or a queued start, destruction or scene load, a tween, a component that asked with
+// RequestFrame (it counts time or plays something), or a frame that drew anything new.
+// After two frames in a row without any of that, the loop sleeps until input, a Wake()
+// from another thread, or the earliest due time: a routine's, a delayed request's
+// (RequestFrameIn) or a due source's (AddDueSource). The clock itself is untouched: the
+// frame after a sleep is given the real time that passed.
 #include <functional>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -37,6 +48,24 @@ public:
 
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
+
+    // --- pacing (see above); main thread unless said otherwise ---
+    static constexpr double kNoFrameDue = std::numeric_limits<double>::infinity();
+    // The next frame is wanted at the target rate (something moves or counts this frame).
+    void RequestFrame() { frameRequested = true; }
+    // The next frame is wanted no later than `seconds` of real time from now.
+    void RequestFrameIn(double seconds);
+    // `due` gives the real time (Time::UnscaledTimeSinceStart) of the next thing it has
+    // due, or kNoFrameDue; asked after each frame. Returns an id for RemoveDueSource.
+    int AddDueSource(std::function<double()> due);
+    void RemoveDueSource(int id);
+    // After a frame: real seconds the loop may wait for the next one; 0 means at the
+    // target rate, kNoFrameDue until input or a Wake().
+    double SecondsUntilNextFrame() const { return untilNextFrame; }
+    // Any thread: a loop waiting for its next frame runs one now (work was handed to the
+    // main thread). `waker` is the loop's way to stop waiting, safe from any thread.
+    static void Wake();
+    static void SetWaker(std::function<void()> waker);
 
     // Destroys every scene object and routine and resets the clock (tests). Frame hooks
     // stay installed: the systems that own them (tweens, input, drawing) live on.
@@ -73,6 +102,7 @@ private:
     void RunHooks(FramePhase phase);
     void ApplyDestroys();
     bool Resume(Routine& routine);
+    double NextDue() const; // real seconds from now until the earliest due time
 
     std::vector<Component*> components; // creation order; null slots compacted each frame
     std::vector<ObjectRef<Component>> pendingStarts;
@@ -84,6 +114,16 @@ private:
     RoutineHandle nextRoutine = 1;
     int constructionDepth = 0;
     bool inFrame = false;
+    struct DueSource {
+        int id;
+        std::function<double()> due;
+    };
+    std::vector<DueSource> dueSources;
+    int nextDueSourceId = 1;
+    bool frameRequested = false;
+    double requestedAt = kNoFrameDue; // real time, from RequestFrameIn
+    int quietFrames = 0;
+    double untilNextFrame = 0;
 };
 
 // A construction scope, open from construction until Complete() or destruction.

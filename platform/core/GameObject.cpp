@@ -12,7 +12,13 @@ GameObject::GameObject(std::string name) : name(std::move(name)) {}
 GameObject::~GameObject() {
     // Children before components, so a child never outlives the object it hangs from.
     children.clear();
+    ForgetLookups();
     components.clear();
+}
+
+int GameObject::NextLookupSlot() {
+    static int next = 0; // main thread only, as every lookup
+    return next++;
 }
 
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
@@ -34,10 +40,11 @@ Scene* GameObject::GetScene() const {
     return root->scene;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent)
-        if (!o->activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = activeSelf && (!parent || parent->activeInHierarchy);
+    if (now == activeInHierarchy) return; // the children's follow this object's alone
+    activeInHierarchy = now;
+    for (auto& child : children) child->RefreshActiveInHierarchy();
 }
 
 bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
@@ -63,6 +70,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     siblings.erase(it);
     parent = nullptr;
     scene = nullptr;
+    RefreshActiveInHierarchy();
     return owned;
 }
 
@@ -70,7 +78,9 @@ void GameObject::Adopt(std::unique_ptr<GameObject> child, std::size_t index) {
     child->parent = this;
     child->scene = nullptr;
     index = std::min(index, children.size());
+    GameObject& adopted = *child;
     children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    adopted.RefreshActiveInHierarchy();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -124,6 +134,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    RefreshActiveInHierarchy(); // the whole subtree's, before any hook runs
     const bool isActive = ActiveInHierarchy();
     if (wasActive != isActive) PropagateActivation(isActive);
 }
@@ -158,6 +169,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    ForgetLookups();
     Engine& engine = Engine::Instance();
     engine.Register(c);
     if (engine.Constructing()) {
@@ -185,6 +197,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (ref && component->awoken) component->OnDestroy();
     it = std::find_if(components.begin(), components.end(), [component](auto& p) { return p.get() == component; });
     if (it != components.end()) components.erase(it);
+    ForgetLookups();
 }
 
 void GameObject::RunDestroyHooks() {

@@ -5,6 +5,7 @@
 // root objects are owned by their scene. Create() and AddComponent() return
 // observers. Destroy() takes effect after the current frame's updates, before
 // drawing; DestroyImmediate() at once.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -49,7 +50,8 @@ public:
 
     // --- activity ---
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date on every change of activity or parent, so asking costs nothing.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
     // --- components ---
@@ -62,18 +64,30 @@ public:
         return raw;
     }
     Component* AddComponent(std::unique_ptr<Component> component);
+    // Lookups by type: the components that are a T, in the order they were added. The answer
+    // per type is remembered until a component is added or removed, so the walks of every
+    // frame do not search the type tree again.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const std::vector<void*>& found = Matching<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
+    }
+    // Calls `visit(T&)` for each component that is a T, without a copy of the list. The list is
+    // looked up again at each step, so a visit may make other lookups of this object.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        if (absent & AbsentBit<T>()) return; // the common case, asked of every object of a walk
+        for (std::size_t i = 0;; ++i) {
+            const std::vector<void*>& found = Matching<T>();
+            if (i >= found.size()) return;
+            visit(*static_cast<T*>(found[i]));
+        }
     }
     // This object first, then its descendants depth-first in sibling order.
     template <class T>
@@ -109,15 +123,52 @@ private:
     std::unique_ptr<GameObject> Detach();
     void Adopt(std::unique_ptr<GameObject> child, std::size_t index);
     void PropagateActivation(bool becameActive);
+    void RefreshActiveInHierarchy();
     // Runs creation and enable hooks as far as the component's state allows.
     static void ActivateComponent(Component& component);
     void RunDestroyHooks();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); });
         for (auto& child : children) child->CollectInChildren<T>(out, includeInactive);
+    }
+    // The components that are a T (as T*, stored without their type), searched once per type.
+    // Types none of the components is are one bit each (the first 64 types asked for).
+    template <class T>
+    static std::uint64_t AbsentBit() {
+        const int slot = LookupSlot<T>();
+        return slot < 64 ? std::uint64_t{1} << slot : 0;
+    }
+    template <class T>
+    const std::vector<void*>& Matching() const {
+        const int slot = LookupSlot<T>();
+        const std::uint64_t bit = AbsentBit<T>();
+        static const std::vector<void*> none;
+        if (absent & bit) return none;
+        for (const Lookup& known : lookups)
+            if (known.slot == slot) return known.found;
+        std::vector<void*> found;
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(const_cast<std::remove_const_t<T>*>(t));
+        if (found.empty() && bit) {
+            absent |= bit;
+            return none;
+        }
+        lookups.push_back({slot, std::move(found)});
+        return lookups.back().found;
+    }
+    static int NextLookupSlot();
+    // The type's number, given at its first lookup (a function's static: never read before
+    // it is set, whatever the order the program's statics are made in).
+    template <class T>
+    static int LookupSlot() {
+        static const int slot = NextLookupSlot();
+        return slot;
+    }
+    void ForgetLookups() {
+        lookups.clear();
+        absent = 0;
     }
 
     std::string name;
@@ -125,8 +176,16 @@ private:
     Scene* scene = nullptr; // set on roots; children ask their root
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    struct Lookup {
+        int slot;                 // the type's number (NextLookupSlot)
+        std::vector<void*> found; // each a T*
+    };
+    // The lookups' answers, forgotten whenever `components` changes.
+    mutable std::vector<Lookup> lookups;
+    mutable std::uint64_t absent = 0;
     RectTransform rect{*this};
     bool activeSelf = true;
+    bool activeInHierarchy = true; // activeSelf of this object and of every ancestor
     bool destroying = false;
 };
 

@@ -36,8 +36,11 @@ void MainThreadDispatcher::Install() {
 void MainThreadDispatcher::Post(std::function<void()> action) {
     if (!action) return;
     State& s = Shared();
-    std::lock_guard guard(s.lock);
-    s.actions.push_back(std::move(action));
+    {
+        std::lock_guard guard(s.lock);
+        s.actions.push_back(std::move(action));
+    }
+    Engine::Wake(); // a window waiting for input runs the next frame now
 }
 
 std::size_t MainThreadDispatcher::RunPending() {

@@ -25,16 +25,17 @@ private:
     std::uint64_t instanceId;
 };
 
-// A checked handle: Get() returns nullptr once the object is gone.
+// A checked handle: Get() returns nullptr once the object is gone. Ids are never reused, so
+// while the registry lists the id, the pointer kept beside it is the live object.
 template <class T>
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(T* object) : id(object ? object->InstanceId() : 0) {} // NOLINT: implicit by design
+    ObjectRef(T* object) : id(object ? object->InstanceId() : 0), pointer(object) {} // NOLINT: implicit by design
 
     T* Get() const {
         if (id == 0) return nullptr;
-        return dynamic_cast<T*>(Object::Find(id));
+        return Object::Find(id) ? pointer : nullptr;
     }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -43,6 +44,7 @@ public:
 
 private:
     std::uint64_t id = 0;
+    T* pointer = nullptr;
 };
 
 } // namespace Platform

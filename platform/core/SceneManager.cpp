@@ -120,6 +120,8 @@ void SceneManager::ApplyPendingLoads() {
     }
 }
 
+bool SceneManager::HasPendingLoads() { return !State().pending.empty(); }
+
 Scene& SceneManager::ActiveScene() {
     SceneState& state = State();
     if (state.scenes.empty()) state.scenes.push_back(std::make_unique<Scene>("Untitled"));

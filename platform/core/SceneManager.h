@@ -75,6 +75,7 @@ private:
     friend class Engine;
     friend class GameObject;
     static void ApplyPendingLoads();
+    static bool HasPendingLoads();
     static void Load(const std::string& name, bool additive);
     static Scene& Survivors();
 };

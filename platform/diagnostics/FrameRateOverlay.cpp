@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/QualitySettings.h"
@@ -20,6 +21,7 @@ const std::string& FrameRateOverlay::Shown() const {
 }
 
 void FrameRateOverlay::Update() {
+    Engine::Instance().RequestFrame(); // it measures the frame rate, so frames run while it shows
     ++frames;
     elapsed += Time::UnscaledDeltaTime();
     if (elapsed < SAMPLE_SECONDS) return;

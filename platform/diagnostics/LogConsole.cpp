@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/diagnostics/LogHistory.h"
 #include "platform/ui/Button.h"
@@ -90,6 +91,7 @@ void LogConsole::OnEnable() {
 }
 
 void LogConsole::Update() {
+    Engine::Instance().RequestFrame(); // lines come from any thread; while it shows, it follows them
     if (LogHistory::Serial() != shownSerial) Refresh();
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -207,6 +208,21 @@ bool Display::PumpEvents() {
         }
     }
     return !quitRequested;
+}
+
+void Display::WaitForEvent(double seconds) {
+    if (!window) return;
+    if (std::isinf(seconds)) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000)));
+}
+
+void Display::WakeWaiting() {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT; // PumpEvents passes over it
+    SDL_PushEvent(&wake);
 }
 
 void Display::Present(const std::vector<SDL_Rect>& changed) {

@@ -71,6 +71,10 @@ public:
     // editing keys), follows resizes, and notes quit requests. Returns false once a
     // quit was requested. Headless displays have no events: it only reports quit.
     bool PumpEvents();
+    // Sleeps until the window has an event or `seconds` have passed (infinity: no limit), and
+    // leaves the event queued for PumpEvents. WakeWaiting() ends the wait from any thread.
+    void WaitForEvent(double seconds);
+    static void WakeWaiting();
     // Shows the window the rectangles of its surface that changed (SDL pixels, top-left);
     // the whole window after it was uncovered. Nothing for a headless display.
     void Present(const std::vector<SDL_Rect>& changed);

@@ -200,6 +200,13 @@ void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Dependenc
     if (!checks.hooked) {
         checks.hooked = true;
         Engine::Instance().AddHook(FramePhase::Input, [] { DeliverDueAnswers(); });
+        Engine::Instance().AddDueSource([] {
+            Checks& running = RunningChecks();
+            std::lock_guard guard(running.lock);
+            double next = Engine::kNoFrameDue;
+            for (const auto& waiting : running.pending) next = std::min(next, waiting->due);
+            return next;
+        });
     }
     checks.pending.push_back(answer);
     checks.threads.emplace_back([continuation = std::move(continuation), fail, delay, answer] {

@@ -1,5 +1,6 @@
 #include "platform/services/Toast.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/services/StandInOverlay.h"
@@ -39,6 +40,7 @@ std::string Toast::Title() const { return title ? title->text : ""; }
 std::string Toast::Detail() const { return detail ? detail->text : ""; }
 
 void Toast::Update() {
+    Engine::Instance().RequestFrame(); // it fades on its own
     shownFor += Time::UnscaledDeltaTime();
     if (group) {
         const float fade = (shownFor - SHOW_SECONDS) / FADE_SECONDS;

@@ -74,6 +74,12 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         if (!core.alive || core.parent) continue;
         Advance(core, core.unscaled ? unscaledDeltaTime : deltaTime);
     }
+    // Anything still running (or waiting out its delay) wants the next frame.
+    for (const auto& core : cores)
+        if (core->alive && !core->parent) {
+            Engine::Instance().RequestFrame();
+            break;
+        }
 }
 
 void TweenManager::Advance(TweenCore& core, double delta) {

@@ -13,9 +13,9 @@ namespace Platform {
 namespace {
 
 bool HasLiveCanvas(const GameObject& object) {
-    for (Canvas* canvas : object.GetComponents<Canvas>())
-        if (canvas->Enabled()) return true;
-    return false;
+    bool live = false;
+    object.ForEachComponent<Canvas>([&](const Canvas& canvas) { live = live || canvas.Enabled(); });
+    return live;
 }
 
 // Group alpha of `object` given its parent's, the way CanvasGroup::EffectiveAlpha
@@ -23,19 +23,20 @@ bool HasLiveCanvas(const GameObject& object) {
 float GroupAlpha(const GameObject& object, float parentAlpha) {
     float own = 1;
     bool ignoreParents = false;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
-        own *= group->alpha;
-        ignoreParents = ignoreParents || group->ignoreParentGroups;
-    }
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.Enabled()) return;
+        own *= group.alpha;
+        ignoreParents = ignoreParents || group.ignoreParentGroups;
+    });
     return ignoreParents ? own : parentAlpha * own;
 }
 
 void VisitTree(GameObject& object, float parentAlpha, const std::function<void(Graphic&, float)>& visit) {
     if (!object.ActiveSelf() || object.IsDestroying()) return;
     const float alpha = GroupAlpha(object, parentAlpha);
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->Enabled()) visit(*graphic, alpha);
+    object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+        if (graphic.Enabled()) visit(graphic, alpha);
+    });
     // Children are walked by index: a visitor must not reorder the tree, but a copy
     // of the list would cost more than the walk on every frame.
     for (std::size_t i = 0; i < object.ChildCount(); ++i) VisitTree(*object.Child(i), alpha, visit);
@@ -43,11 +44,13 @@ void VisitTree(GameObject& object, float parentAlpha, const std::function<void(G
 
 void CollectRoots(GameObject& object, std::vector<Canvas*>& out) {
     if (!object.ActiveSelf() || object.IsDestroying()) return;
-    for (Canvas* canvas : object.GetComponents<Canvas>()) {
-        if (canvas->Enabled()) {
-            out.push_back(canvas);
-            return; // inner canvases are drawn with this one
-        }
+    Canvas* live = nullptr;
+    object.ForEachComponent<Canvas>([&](Canvas& canvas) {
+        if (!live && canvas.Enabled()) live = &canvas;
+    });
+    if (live) {
+        out.push_back(live);
+        return; // inner canvases are drawn with this one
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectRoots(*object.Child(i), out);
 }

@@ -9,13 +9,13 @@ namespace {
 template <class Visit>
 void WalkGroups(const GameObject& object, Visit&& visit) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
-        bool stop = false;
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->Enabled()) continue;
-            if (!visit(*group)) return;
-            stop = stop || group->ignoreParentGroups;
-        }
-        if (stop) return;
+        bool stop = false, done = false;
+        o->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (done || !group.Enabled()) return;
+            done = !visit(group);
+            stop = stop || group.ignoreParentGroups;
+        });
+        if (stop || done) return;
     }
 }
 

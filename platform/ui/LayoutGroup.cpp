@@ -1,8 +1,18 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/LayoutSystem.h"
 
 namespace Platform {
+
+LayoutGroup::~LayoutGroup() { LayoutSystem::Untrack(*this); }
+
+void LayoutGroup::OnEnable() {
+    LayoutSystem::Track(*this);
+    ApplyLayout();
+}
+
+void LayoutGroup::OnDisable() { LayoutSystem::Untrack(*this); }
 
 std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
     std::vector<GameObject*> out;

@@ -31,8 +31,11 @@ public:
     // Places the children now (their own layouts are not touched).
     virtual void ApplyLayout() = 0;
 
+    ~LayoutGroup() override;
+
 protected:
-    void OnEnable() override { ApplyLayout(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The children taking part: active ones that are not being destroyed, in sibling order.
     std::vector<GameObject*> LayoutChildren() const;

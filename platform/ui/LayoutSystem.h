@@ -7,9 +7,12 @@
 // (UIRenderSystem::Install). ApplyAll() is idempotent, so a renderer may also call it.
 // Code that reads children's positions right after building or changing a layout
 // calls ForceRebuild().
+// The enabled groups are listed as they are enabled and disabled (Track, Untrack), so a
+// frame's pass touches the groups alone, never the whole tree.
 namespace Platform {
 
 class GameObject;
+class LayoutGroup;
 
 class LayoutSystem {
 public:
@@ -21,6 +24,10 @@ public:
     // The enabled layout groups on `root` and its descendants that are active themselves,
     // parents first, even below an inactive ancestor.
     static void ForceRebuild(GameObject& root);
+
+    // LayoutGroup's enable and disable hooks.
+    static void Track(LayoutGroup& group);
+    static void Untrack(LayoutGroup& group);
 };
 
 } // namespace Platform

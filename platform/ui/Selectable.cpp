@@ -41,6 +41,9 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
+    // The shown state is only the tint: without one there is nothing to follow (and the
+    // groups above need no walk every frame).
+    if (transition != SelectableTransition::ColorTint) return;
     if (!hasShownState || CurrentState() != shownState) RefreshState();
 }
 

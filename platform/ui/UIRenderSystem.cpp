@@ -64,6 +64,9 @@ void RenderFrame() {
     DrawGraphics(*display);
     ScreenCapture::TakePending();
     display->Present(renderer.Redrawn());
+    // A frame that showed something new may be followed by more (an element that settles
+    // over frames); only frames that show nothing new let a window sleep.
+    if (!renderer.Redrawn().empty()) Engine::Instance().RequestFrame();
 }
 
 } // namespace

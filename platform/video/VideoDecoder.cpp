@@ -1,22 +1,130 @@
 #include "platform/video/VideoDecoder.h"
 
+#include <dlfcn.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/version.h>
 #include <libswscale/swscale.h>
+#include <libswscale/version.h>
 }
 
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 namespace Platform {
 namespace {
 
+// FFmpeg, loaded at the first clip instead of at the start of the program: its libraries
+// bring some 130 shared objects with them, which the loader would map and relocate before
+// the first frame of every start. Safe from any thread (downloads check clips on theirs).
+struct FFmpeg {
+    decltype(&::av_strerror) av_strerror = nullptr;
+    decltype(&::avcodec_send_packet) avcodec_send_packet = nullptr;
+    decltype(&::av_frame_unref) av_frame_unref = nullptr;
+    decltype(&::sws_scale) sws_scale = nullptr;
+    decltype(&::avio_context_free) avio_context_free = nullptr;
+    decltype(&::avio_alloc_context) avio_alloc_context = nullptr;
+    decltype(&::avformat_open_input) avformat_open_input = nullptr;
+    decltype(&::avformat_find_stream_info) avformat_find_stream_info = nullptr;
+    decltype(&::avformat_close_input) avformat_close_input = nullptr;
+    decltype(&::avformat_alloc_context) avformat_alloc_context = nullptr;
+    decltype(&::avcodec_receive_frame) avcodec_receive_frame = nullptr;
+    decltype(&::avcodec_parameters_to_context) avcodec_parameters_to_context = nullptr;
+    decltype(&::avcodec_open2) avcodec_open2 = nullptr;
+    decltype(&::avcodec_free_context) avcodec_free_context = nullptr;
+    decltype(&::avcodec_flush_buffers) avcodec_flush_buffers = nullptr;
+    decltype(&::avcodec_alloc_context3) avcodec_alloc_context3 = nullptr;
+    decltype(&::av_seek_frame) av_seek_frame = nullptr;
+    decltype(&::av_read_frame) av_read_frame = nullptr;
+    decltype(&::av_packet_unref) av_packet_unref = nullptr;
+    decltype(&::av_packet_free) av_packet_free = nullptr;
+    decltype(&::av_packet_alloc) av_packet_alloc = nullptr;
+    decltype(&::av_malloc) av_malloc = nullptr;
+    decltype(&::av_log_set_level) av_log_set_level = nullptr;
+    decltype(&::av_freep) av_freep = nullptr;
+    decltype(&::av_free) av_free = nullptr;
+    decltype(&::av_frame_free) av_frame_free = nullptr;
+    decltype(&::av_frame_alloc) av_frame_alloc = nullptr;
+    decltype(&::av_find_input_format) av_find_input_format = nullptr;
+    decltype(&::av_find_best_stream) av_find_best_stream = nullptr;
+    decltype(&::sws_freeContext) sws_freeContext = nullptr;
+    decltype(&::sws_getCachedContext) sws_getCachedContext = nullptr;
+    decltype(&::av_dict_set_int) av_dict_set_int = nullptr;
+    decltype(&::av_dict_free) av_dict_free = nullptr;
+    bool loaded = false;
+    std::string error;
+};
+
+template <class F>
+bool Bind(F& slot, void* library, const char* name) {
+    slot = library ? reinterpret_cast<F>(dlsym(library, name)) : nullptr;
+    return slot != nullptr;
+}
+
+void* OpenLibrary(const std::string& name, int major, std::string& error) {
+    const std::string file = "lib" + name + ".so." + std::to_string(major);
+    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library && error.empty()) error = "cannot load " + file + ": " + dlerror();
+    return library;
+}
+
+const FFmpeg& Av() {
+    static FFmpeg t;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Dependencies first, so each library finds what it needs already loaded.
+        void* avutil = OpenLibrary("avutil", LIBAVUTIL_VERSION_MAJOR, t.error);
+        void* swscale = OpenLibrary("swscale", LIBSWSCALE_VERSION_MAJOR, t.error);
+        void* avcodec = OpenLibrary("avcodec", LIBAVCODEC_VERSION_MAJOR, t.error);
+        void* avformat = OpenLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR, t.error);
+        bool ok = true;
+        ok = Bind(t.av_strerror, avutil, "av_strerror") && ok;
+        ok = Bind(t.avcodec_send_packet, avcodec, "avcodec_send_packet") && ok;
+        ok = Bind(t.av_frame_unref, avutil, "av_frame_unref") && ok;
+        ok = Bind(t.sws_scale, swscale, "sws_scale") && ok;
+        ok = Bind(t.avio_context_free, avformat, "avio_context_free") && ok;
+        ok = Bind(t.avio_alloc_context, avformat, "avio_alloc_context") && ok;
+        ok = Bind(t.avformat_open_input, avformat, "avformat_open_input") && ok;
+        ok = Bind(t.avformat_find_stream_info, avformat, "avformat_find_stream_info") && ok;
+        ok = Bind(t.avformat_close_input, avformat, "avformat_close_input") && ok;
+        ok = Bind(t.avformat_alloc_context, avformat, "avformat_alloc_context") && ok;
+        ok = Bind(t.avcodec_receive_frame, avcodec, "avcodec_receive_frame") && ok;
+        ok = Bind(t.avcodec_parameters_to_context, avcodec, "avcodec_parameters_to_context") && ok;
+        ok = Bind(t.avcodec_open2, avcodec, "avcodec_open2") && ok;
+        ok = Bind(t.avcodec_free_context, avcodec, "avcodec_free_context") && ok;
+        ok = Bind(t.avcodec_flush_buffers, avcodec, "avcodec_flush_buffers") && ok;
+        ok = Bind(t.avcodec_alloc_context3, avcodec, "avcodec_alloc_context3") && ok;
+        ok = Bind(t.av_seek_frame, avformat, "av_seek_frame") && ok;
+        ok = Bind(t.av_read_frame, avformat, "av_read_frame") && ok;
+        ok = Bind(t.av_packet_unref, avcodec, "av_packet_unref") && ok;
+        ok = Bind(t.av_packet_free, avcodec, "av_packet_free") && ok;
+        ok = Bind(t.av_packet_alloc, avcodec, "av_packet_alloc") && ok;
+        ok = Bind(t.av_malloc, avutil, "av_malloc") && ok;
+        ok = Bind(t.av_log_set_level, avutil, "av_log_set_level") && ok;
+        ok = Bind(t.av_freep, avutil, "av_freep") && ok;
+        ok = Bind(t.av_free, avutil, "av_free") && ok;
+        ok = Bind(t.av_frame_free, avutil, "av_frame_free") && ok;
+        ok = Bind(t.av_frame_alloc, avutil, "av_frame_alloc") && ok;
+        ok = Bind(t.av_find_input_format, avformat, "av_find_input_format") && ok;
+        ok = Bind(t.av_find_best_stream, avformat, "av_find_best_stream") && ok;
+        ok = Bind(t.sws_freeContext, swscale, "sws_freeContext") && ok;
+        ok = Bind(t.sws_getCachedContext, swscale, "sws_getCachedContext") && ok;
+        ok = Bind(t.av_dict_set_int, avutil, "av_dict_set_int") && ok;
+        ok = Bind(t.av_dict_free, avutil, "av_dict_free") && ok;
+        if (!ok && t.error.empty()) t.error = "FFmpeg's libraries lack a function this build uses";
+        t.loaded = ok; // the libraries stay loaded to the end of the process
+    });
+    return t;
+}
+
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    Av().av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -73,14 +181,14 @@ struct VideoDecoder::State {
     std::string error;
 
     ~State() {
-        sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        Av().sws_freeContext(scaler);
+        Av().av_frame_free(&frame);
+        Av().av_packet_free(&packet);
+        Av().avcodec_free_context(&codec);
+        Av().avformat_close_input(&format);
         if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            Av().av_freep(&io->buffer);
+            Av().avio_context_free(&io);
         }
     }
 
@@ -96,20 +204,28 @@ VideoDecoder::~VideoDecoder() = default;
 
 std::unique_ptr<VideoDecoder> VideoDecoder::OpenFile(const std::string& path, const VideoLimits& limits,
                                                      std::string* why) {
+    if (!Av().loaded) {
+        if (why) *why = Av().error;
+        return nullptr;
+    }
     return Open(std::make_unique<State>(), path, limits, why);
 }
 
 std::unique_ptr<VideoDecoder> VideoDecoder::OpenMemory(std::span<const std::uint8_t> bytes, const VideoLimits& limits,
                                                        std::string* why) {
+    if (!Av().loaded) {
+        if (why) *why = Av().error;
+        return nullptr;
+    }
     auto state = std::make_unique<State>();
     state->reader.bytes = bytes;
     constexpr int kBuffer = 64 * 1024;
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBuffer));
-    state->io = buffer ? avio_alloc_context(buffer, kBuffer, 0, &state->reader, &MemoryReader::Read, nullptr,
-                                            &MemoryReader::Seek)
+    auto* buffer = static_cast<std::uint8_t*>(Av().av_malloc(kBuffer));
+    state->io = buffer ? Av().avio_alloc_context(buffer, kBuffer, 0, &state->reader, &MemoryReader::Read, nullptr,
+                                                 &MemoryReader::Seek)
                        : nullptr;
     if (!state->io) {
-        av_free(buffer);
+        Av().av_free(buffer);
         if (why) *why = "out of memory";
         return nullptr;
     }
@@ -120,21 +236,21 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
                                                  const VideoLimits& limits, std::string* why) {
     // FFmpeg's own lines would repeat what `why` reports, on stderr, for every bad download.
     static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
+    std::call_once(quiet, [] { Av().av_log_set_level(AV_LOG_FATAL); });
     const auto refuse = [&](const std::string& reason) -> std::unique_ptr<VideoDecoder> {
         if (why) *why = reason;
         return nullptr;
     };
     if (s->io) {
-        s->format = avformat_alloc_context();
+        s->format = Av().avformat_alloc_context();
         if (!s->format) return refuse("out of memory");
         s->format->pb = s->io;
         s->format->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
     // MP4 only: FFmpeg would otherwise take a picture or a playlist for a clip.
-    const AVInputFormat* mp4 = av_find_input_format("mp4");
+    const AVInputFormat* mp4 = Av().av_find_input_format("mp4");
     if (!mp4) return refuse("this FFmpeg cannot read MP4 files");
-    int code = avformat_open_input(&s->format, s->io ? nullptr : source.c_str(), mp4, nullptr);
+    int code = Av().avformat_open_input(&s->format, s->io ? nullptr : source.c_str(), mp4, nullptr);
     if (code < 0) return refuse("cannot open the clip: " + AvError(code)); // the context is freed on failure
     // The container's header usually gives the coded size: a clip too large is refused before
     // FFmpeg decodes frames to learn the rest of its streams. Where it does not, those decoders
@@ -149,13 +265,13 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
     }
     std::vector<AVDictionary*> decoderOptions(s->format->nb_streams, nullptr);
     for (AVDictionary*& options : decoderOptions)
-        av_dict_set_int(&options, "max_pixels", static_cast<std::int64_t>(limits.maxCodedWidth) * limits.maxCodedHeight,
-                        0);
-    code = avformat_find_stream_info(s->format, decoderOptions.empty() ? nullptr : decoderOptions.data());
-    for (AVDictionary*& options : decoderOptions) av_dict_free(&options);
+        Av().av_dict_set_int(&options, "max_pixels",
+                             static_cast<std::int64_t>(limits.maxCodedWidth) * limits.maxCodedHeight, 0);
+    code = Av().avformat_find_stream_info(s->format, decoderOptions.empty() ? nullptr : decoderOptions.data());
+    for (AVDictionary*& options : decoderOptions) Av().av_dict_free(&options);
     if (code < 0) return refuse("cannot read the clip's streams: " + AvError(code));
     const AVCodec* decoder = nullptr;
-    s->stream = av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    s->stream = Av().av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (s->stream < 0 || !decoder) return refuse("the clip has no video stream it can decode");
     AVStream* stream = s->format->streams[s->stream];
     // Only the video stream is read; sound and other streams are skipped by the demuxer.
@@ -166,14 +282,14 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
     if (codedW > limits.maxCodedWidth || codedH > limits.maxCodedHeight)
         return refuse("the clip is coded at " + std::to_string(codedW) + "x" + std::to_string(codedH) + ", over " +
                       std::to_string(limits.maxCodedWidth) + "x" + std::to_string(limits.maxCodedHeight));
-    s->codec = avcodec_alloc_context3(decoder);
+    s->codec = Av().avcodec_alloc_context3(decoder);
     if (!s->codec) return refuse("out of memory");
     // FFmpeg refuses to allocate larger frames, should the stream change size mid-clip.
     s->codec->max_pixels = static_cast<std::int64_t>(limits.maxCodedWidth) * limits.maxCodedHeight;
     s->maxCodedWidth = limits.maxCodedWidth;
     s->maxCodedHeight = limits.maxCodedHeight;
-    if ((code = avcodec_parameters_to_context(s->codec, stream->codecpar)) < 0 ||
-        (code = avcodec_open2(s->codec, decoder, nullptr)) < 0)
+    if ((code = Av().avcodec_parameters_to_context(s->codec, stream->codecpar)) < 0 ||
+        (code = Av().avcodec_open2(s->codec, decoder, nullptr)) < 0)
         return refuse("cannot start the decoder: " + AvError(code));
     const int sourceW = s->codec->width, sourceH = s->codec->height;
     if (sourceW <= 0 || sourceH <= 0) return refuse("the clip has no picture size");
@@ -189,8 +305,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::unique_ptr<State> s, const
     s->timeBase = av_q2d(stream->time_base);
     s->startPts = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
 
-    s->frame = av_frame_alloc();
-    s->packet = av_packet_alloc();
+    s->frame = Av().av_frame_alloc();
+    s->packet = Av().av_packet_alloc();
     if (!s->frame || !s->packet) return refuse("out of memory");
     return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(s)));
 }
@@ -214,32 +330,32 @@ bool VideoDecoder::Next(Frame& out) {
     State& s = *state;
     if (s.failed) return false;
     for (;;) {
-        int code = avcodec_receive_frame(s.codec, s.frame);
+        int code = Av().avcodec_receive_frame(s.codec, s.frame);
         if (code == 0) break;
         if (code == AVERROR_EOF) return false;
         if (code != AVERROR(EAGAIN)) return s.Fail("cannot decode a frame: " + AvError(code));
         if (s.draining) return false;
-        code = av_read_frame(s.format, s.packet);
+        code = Av().av_read_frame(s.format, s.packet);
         if (code < 0) {
             if (code != AVERROR_EOF) return s.Fail("cannot read the clip: " + AvError(code));
             s.draining = true;
-            avcodec_send_packet(s.codec, nullptr);
+            Av().avcodec_send_packet(s.codec, nullptr);
             continue;
         }
-        if (s.packet->stream_index == s.stream) code = avcodec_send_packet(s.codec, s.packet);
-        av_packet_unref(s.packet);
+        if (s.packet->stream_index == s.stream) code = Av().avcodec_send_packet(s.codec, s.packet);
+        Av().av_packet_unref(s.packet);
         if (code < 0 && code != AVERROR(EAGAIN)) return s.Fail("cannot decode the clip: " + AvError(code));
     }
 
     if (s.frame->width > s.maxCodedWidth || s.frame->height > s.maxCodedHeight) {
-        av_frame_unref(s.frame);
+        Av().av_frame_unref(s.frame);
         return s.Fail("a frame of the clip is coded too large");
     }
-    s.scaler =
-        sws_getCachedContext(s.scaler, s.frame->width, s.frame->height, static_cast<AVPixelFormat>(s.frame->format),
-                             s.width, s.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    s.scaler = Av().sws_getCachedContext(s.scaler, s.frame->width, s.frame->height,
+                                         static_cast<AVPixelFormat>(s.frame->format), s.width, s.height,
+                                         AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.scaler) {
-        av_frame_unref(s.frame);
+        Av().av_frame_unref(s.frame);
         return s.Fail("cannot convert the clip's pictures");
     }
     out.width = s.width;
@@ -248,22 +364,22 @@ bool VideoDecoder::Next(Frame& out) {
     // BGRA bytes are ARGB words on a little-endian machine, the layout of the game's sprites.
     std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(out.pixels.data()), nullptr, nullptr, nullptr};
     int strides[4] = {s.width * 4, 0, 0, 0};
-    sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, s.frame->height, planes, strides);
+    Av().sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, s.frame->height, planes, strides);
     const std::int64_t pts = s.frame->best_effort_timestamp;
     out.time = pts == AV_NOPTS_VALUE ? static_cast<double>(s.framesRead) * s.frameDuration
                                      : static_cast<double>(pts - s.startPts) * s.timeBase;
     if (out.time < 0) out.time = 0;
     ++s.framesRead;
-    av_frame_unref(s.frame);
+    Av().av_frame_unref(s.frame);
     return true;
 }
 
 bool VideoDecoder::Rewind() {
     State& s = *state;
     if (s.failed) return false;
-    const int code = av_seek_frame(s.format, s.stream, s.startPts, AVSEEK_FLAG_BACKWARD);
+    const int code = Av().av_seek_frame(s.format, s.stream, s.startPts, AVSEEK_FLAG_BACKWARD);
     if (code < 0) return s.Fail("cannot go back to the start of the clip: " + AvError(code));
-    avcodec_flush_buffers(s.codec);
+    Av().avcodec_flush_buffers(s.codec);
     s.draining = false;
     s.framesRead = 0;
     return true;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
@@ -115,6 +116,7 @@ bool VideoPlayer::DecodeNext() {
 
 void VideoPlayer::Update() {
     if (!playing || !decoder) return;
+    Engine::Instance().RequestFrame();
     clock += Time::UnscaledDeltaTime();
     int decoded = 0;
     while (hasPending && clock >= loopOffset + pending.time) {

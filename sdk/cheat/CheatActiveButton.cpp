@@ -1,5 +1,6 @@
 #include "sdk/cheat/CheatActiveButton.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "sdk/cheat/SCheatTool.h"
 
@@ -18,6 +19,7 @@ void CheatActiveButton::OnPointerUp(const Platform::PointerEventData&) {
 
 void CheatActiveButton::Update() {
     if (!isHoldDown) return;
+    Platform::Engine::Instance().RequestFrame();
     cacheTime += Platform::Time::DeltaTime();
     if (cacheTime < TIME_TO_ACTIVE) return;
     ResetHold();

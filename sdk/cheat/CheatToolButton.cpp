@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
@@ -70,6 +71,7 @@ void CheatToolButton::Update() {
         OnViewportDimensionsChanged();
     }
     if (!settle) return;
+    Platform::Engine::Instance().RequestFrame();
     settle->progress += SETTLE_SPEED * Platform::Time::UnscaledDeltaTime();
     const float t = std::clamp(settle->progress, 0.0f, 1.0f);
     const Platform::Vector2 at = settle->start + (settle->target - settle->start) * t;

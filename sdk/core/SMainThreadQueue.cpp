@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/SLogger.h"
+#include "platform/core/Engine.h"
 
 namespace InHouseSDK {
 
@@ -29,8 +30,11 @@ void ReportFailure(const std::string& what) {
 void SMainThreadQueue::Push(Action action) {
     if (!action) return;
     Queue& q = Shared();
-    std::lock_guard guard(q.lock);
-    q.actions.push_back(std::move(action));
+    {
+        std::lock_guard guard(q.lock);
+        q.actions.push_back(std::move(action));
+    }
+    Platform::Engine::Wake(); // a window waiting for input runs the next frame now
 }
 
 std::size_t SMainThreadQueue::Drain() {

@@ -179,6 +179,12 @@ TEST_F(EndToEnd, PauseThenBackToTheMenu) {
     EXPECT_TRUE(run.Shows("\"text\":\"2 PLAYERS\""));
 }
 
+TEST_F(EndToEnd, TapIfTapsAShownElementAndPassesOverAMissingOne) {
+    GameRun run = Play(kTwoPlayers + "tapif btnAdClose\ntapif btnPause\nwait 1\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.Shows("\"name\":\"btnContinue\"")) << "the pause button was tapped";
+}
+
 TEST_F(EndToEnd, AScriptLineThatFailsEndsTheRunWithStatusOne) {
     GameRun run = Play(kToMenu + "tap noSuchButton\ndump\n");
     EXPECT_EQ(run.status, 1);

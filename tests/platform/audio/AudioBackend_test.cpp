@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioAssets.h"
@@ -33,7 +35,38 @@ protected:
     std::shared_ptr<AudioClip> clip;
 };
 
+// A device that plays nothing and says it is one.
+class FakeDevice final : public AudioBackend {
+public:
+    const char* Name() const override { return "fake device"; }
+    bool IsDevice() const override { return true; }
+    void Stop(VoiceId) override {}
+    bool IsPlaying(VoiceId) const override { return false; }
+    void SetVolume(VoiceId, float) override {}
+    std::optional<float> VoiceVolume(VoiceId) const override { return std::nullopt; }
+
+protected:
+    bool Start(VoiceId, const AudioClip&, float, bool) override { return true; }
+};
+
 } // namespace
+
+// The fault: the first sound of a start waited for a slow device (the window's first frame with it).
+TEST_F(AudioBackendTest, SoundsBeforeTheBackgroundOpenFinishesNeverWaitForIt) {
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    AudioBackend::InitInBackground([opened]() -> std::unique_ptr<AudioBackend> {
+        opened.wait();
+        return std::make_unique<FakeDevice>();
+    });
+    EXPECT_STREQ(AudioBackend::Current().Name(), "silent") << "the device is still opening";
+    AudioBackend::Current().Play(*clip, 1, false, true, 3);
+    ASSERT_EQ(AudioBackend::History().size(), 1u) << "the request is recorded, its sound dropped";
+
+    gate.set_value();
+    while (!AudioBackend::HasDevice()) std::this_thread::yield(); // taken over once it is open
+    EXPECT_STREQ(AudioBackend::Current().Name(), "fake device");
+}
 
 TEST_F(AudioBackendTest, WithoutADeviceTheSilentBackendStillRecordsEveryRequest) {
     AudioBackend::Init(false);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -114,4 +117,66 @@ TEST(Random, RangesFollowThePlatformsBounds) {
     int a = Random::Range(0, 1000000);
     Random::InitState(7);
     EXPECT_EQ(Random::Range(0, 1000000), a) << "a seed replays the same draws";
+}
+
+namespace {
+
+// Asks for the next frame from its per-frame hook while `busy`.
+class Ticker : public Component {
+public:
+    bool busy = true;
+    void Update() override {
+        if (busy) Engine::Instance().RequestFrame();
+    }
+};
+
+double Until() { return Engine::Instance().SecondsUntilNextFrame(); }
+
+} // namespace
+
+TEST_F(EngineTest, PacingSleepsOnlyAfterTwoQuietFramesAndUntilTheEarliestDueTime) {
+    Step();
+    EXPECT_EQ(Until(), 0) << "one quiet frame: a late change shows only in the next";
+    Step();
+    EXPECT_EQ(Until(), Engine::kNoFrameDue) << "nothing due: wait for input";
+
+    owner->Invoke(2.0f, [] {});
+    Time::SetTimeScale(0.5f);
+    Step(2);
+    EXPECT_NEAR(Until(), 4.0 - 2.0 / 30, 1e-6) << "game time at half speed: twice the real time";
+    const int source = Engine::Instance().AddDueSource([] { return Time::UnscaledTimeSinceStart() + 1.0; });
+    Step();
+    EXPECT_NEAR(Until(), 1.0, 1e-6) << "a due source's time comes first";
+    Engine::Instance().RemoveDueSource(source);
+    Engine::Instance().RequestFrameIn(0.25);
+    Step(2);
+    EXPECT_NEAR(Until(), 0.25 - 2.0 / 30, 1e-6) << "a delayed request holds across frames until its time";
+}
+
+TEST_F(EngineTest, PacingKeepsFramesWhileAnythingMoves) {
+    auto* ticker = GameObject::Create("ticker")->AddComponent<Ticker>();
+    Step(3);
+    EXPECT_EQ(Until(), 0) << "a component asked";
+    ticker->busy = false;
+    Step(2);
+    EXPECT_EQ(Until(), Engine::kNoFrameDue);
+
+    bool running = true;
+    owner->StartRoutine([&] { return running ? Wait::NextFrame() : Wait::Done(); });
+    Step(3);
+    EXPECT_EQ(Until(), 0) << "a routine waiting for the next frame";
+    running = false;
+    Step(3);
+    EXPECT_EQ(Until(), Engine::kNoFrameDue);
+}
+
+TEST_F(EngineTest, WakeReachesTheWaitingLoopFromAnotherThreadButNotFromInsideAFrame) {
+    std::atomic<int> woken{0};
+    Engine::SetWaker([&] { ++woken; });
+    std::thread([] { Engine::Wake(); }).join();
+    EXPECT_EQ(woken, 1);
+    owner->Invoke(0, [] { Engine::Wake(); }); // handed over inside a frame: seen after it anyway
+    Step(2);
+    EXPECT_EQ(woken, 1);
+    Engine::SetWaker(nullptr);
 }

@@ -180,3 +180,26 @@ TEST_F(GameObjectTest, SurvivorsOutliveSceneChangesAndFindingSeesActiveObjectsOn
     SceneManager::Find("keep")->SetActive(false);
     EXPECT_EQ(SceneManager::FindObjectOfType<Recorder>(), nullptr);
 }
+
+namespace {
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+};
+class TaggedRecorder : public Recorder, public Tagged {};
+} // namespace
+
+// Lookups are remembered per type: what they answer must follow every add and removal.
+TEST_F(GameObjectTest, GetComponentFollowsComponentsAddedAndRemovedAfterALookup) {
+    GameObject* object = GameObject::Create("object");
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Tagged>(), nullptr);
+    auto* first = object->AddComponent<TaggedRecorder>();
+    EXPECT_EQ(object->GetComponent<Recorder>(), first) << "a base class finds it";
+    EXPECT_EQ(object->GetComponent<Tagged>(), static_cast<Tagged*>(first)) << "an interface beside it too";
+    auto* second = object->AddComponent<Recorder>("second");
+    EXPECT_EQ(object->GetComponent<Recorder>(), first) << "the first one still comes first";
+    object->RemoveComponent(first);
+    EXPECT_EQ(object->GetComponent<Recorder>(), second);
+    EXPECT_EQ(object->GetComponent<Tagged>(), nullptr);
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Easing.h"
@@ -62,6 +63,15 @@ TEST_F(TweenTest, HalfSecondTweenEndsOnTheFifteenthFrame) {
     EXPECT_EQ(value, 10);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_EQ(log, (std::vector<std::string>{"complete", "kill"}));
+}
+
+TEST_F(TweenTest, ARunningTweenKeepsFramesComingAndAnEndedOneLetsTheWindowSleep) {
+    FloatTween(10, 0.5f).SetDelay(0.5f);
+    Step(25);
+    EXPECT_EQ(Engine::Instance().SecondsUntilNextFrame(), 0) << "in its delay, then moving";
+    Step(7); // ended on the 30th frame; two quiet frames follow
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(Engine::Instance().SecondsUntilNextFrame(), Engine::kNoFrameDue);
 }
 
 TEST_F(TweenTest, TweenStartedDuringAFrameMovesInThatFramesUpdate) {
