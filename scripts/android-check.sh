@@ -43,7 +43,8 @@ for c in /usr/include/*/curl; do [ -d "$c" ] && { ln -s "$c" "$out/include/curl"
 
 flags=(--target="$target" -std=c++20 -fPIC -O1 -Wall -Wextra -Wpedantic
        -nostdinc++ -isystem "$libcxx" --sysroot="$out/no-sysroot" -isystem "$out/include" -isystem "$libc"
-       -I "$root" -fconstexpr-steps=2000000000)
+       -I "$root" -fconstexpr-steps=2000000000
+       -DFIAR_OPENING_BOOK="\"$root/assets/Solver/opening-book.bin\"")
 printf '%s\n' "${flags[@]}" > "$out/flags.txt"
 
 # The pieces, in layer order; "required" ones built completely when this check was written
@@ -113,7 +114,8 @@ done
 # fourinrow-analyse, linked as far as possible: everything it needs from outside must come
 # from libc++, its ABI library or the C library.
 analyse_objs=()
-for src in game/rules/Analyse.cpp game/rules/BoardGrid.cpp game/rules/MoveSearch.cpp game/rules/SearchBoard.cpp \
+for src in game/rules/Analyse.cpp game/rules/BoardGrid.cpp game/rules/ExactSolver.cpp game/rules/MoveSearch.cpp \
+           game/rules/OpeningBook.cpp game/rules/OpeningBookData.cpp game/rules/SearchBoard.cpp \
            platform/core/EscapeControl.cpp app/AnalyseMain.cpp app/AnalyseCommand.cpp app/CommandLine.cpp; do
   obj="$out/obj/${src//\//_}"; obj="${obj%.cpp}.o"
   [ -f "$obj" ] || { echo "fourinrow-analyse: $src did not build"; exit 1; }
@@ -123,7 +125,8 @@ ld.lld -r -o "$out/fourinrow-analyse.o" "${analyse_objs[@]}"
 llvm-nm -u -C "$out/fourinrow-analyse.o" | sed 's/^ *U //' | sort -u > "$out/analyse-undefined.txt"
 # Runtime names: std::, the ABI (__cxa_*, __gxx_personality, _Unwind_*, operator new/delete,
 # vtables and typeinfo of the ABI's classes), and plain C names (no "::", no parentheses).
-grep -vE '^((non-)?virtual thunk to |vtable for |VTT for |typeinfo for |construction vtable for )?(std::|__cxa|__cxxabiv1::|__gxx_personality|_Unwind_|operator (new|delete))' \
+# A function template's demangled name starts with its return type ("void std::__1::__sort<...>").
+grep -vE '^((non-)?virtual thunk to |vtable for |VTT for |typeinfo for |construction vtable for )?((void|bool|char|int|long|unsigned|signed|short|float|double) )*(std::|__cxa|__cxxabiv1::|__gxx_personality|_Unwind_|operator (new|delete))' \
   "$out/analyse-undefined.txt" | grep -E '::|\(' > "$out/analyse-foreign.txt" || true
 runtime=$(wc -l < "$out/analyse-undefined.txt")
 if [ -s "$out/analyse-foreign.txt" ]; then
