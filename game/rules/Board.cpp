@@ -17,6 +17,7 @@
 #include "platform/ui/TemplateBinding.h"
 #include "platform/ui/TemplateError.h"
 #include "platform/ui/TemplateInstance.h"
+#include "platform/ui/TemplateScope.h"
 #include "platform/ui/UILineRenderer.h"
 
 namespace {
@@ -42,6 +43,7 @@ void Board::Awake() {
     line = &Platform::BindObject(gameObject(), "line", Platform::TemplateInstance::PathOf(gameObject()));
     (void)Platform::Bind<Circle>(gameObject(), "circle");
     (void)Platform::Bind<Platform::UILineRenderer>(gameObject(), "line");
+    marks = Platform::TemplateScope::Find(gameObject(), "marks");
     line->SetActive(false);
     circle->SetActive(false);
 
@@ -62,6 +64,8 @@ Cell* Board::MakeCellView() {
     Cell* made = view->GetComponent<Cell>();
     if (!made) throw Platform::TemplateError("The cell template \"" + cell + "\" has no Cell on its root");
     made->SetBoard(this);
+    // The frame covers the cells but for their holes: the ring goes over it.
+    if (marks && made->imgWin) made->imgWin->SetParent(marks, false);
     made->SetShowSymbol(isShowSymbols);
     return made;
 }
@@ -227,6 +231,7 @@ void Board::DrawLine(const std::vector<Cell*>& cells, CellState) {
     for (Cell* cell : cells) cell->SetWinMark(true);
     line->SetActive(true);
     line->SetAsLastSibling();
+    if (marks) marks->SetAsLastSibling();
     const Platform::Color colour = FallingDisc().CurrentColor();
     // The line and any decoration drawn along it (a highlight child) share the two end points.
     bool own = true;

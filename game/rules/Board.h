@@ -7,7 +7,8 @@
 //
 // Lifecycle: at creation (Awake) the board binds its children "container" (lays out the cell
 // views in lines of 7 from the top-left), "circle" (the falling disc, with a Circle and an
-// Image) and "line" (the win line, a UILineRenderer), names itself "BOARD_GAME" (an enclosing
+// Image) and "line" (the win line, a UILineRenderer), and its optional child "marks" (where
+// the cells' winning rings go, so that they are drawn over the board's frame), names itself "BOARD_GAME" (an enclosing
 // template binds it earlier, by the name it gives it), makes the
 // 42 cell views from the template at `cell` and wires the columns and rows over them. The
 // k-th view (creation order) becomes row 5 - k / 7, column k % 7, so the first line on
@@ -58,6 +59,8 @@ public:
     Platform::GameObject* circle = nullptr;
     Platform::GameObject* line = nullptr;
     Platform::GameObject* container = nullptr;
+    // The layer of the winning rings, over the frame; absent in a template without one.
+    Platform::GameObject* marks = nullptr;
 
     std::vector<PipeCol> listCols;
     std::vector<PipeRow> listRows;
@@ -85,7 +88,7 @@ public:
     // Empties every cell (names and places kept), hides the win line, counts back to 0.
     void OnResetGame(const Payload& data);
     // Shows the win line from the first to the last cell of `cells` in the falling disc's
-    // colour (the winner's), drawn over everything else on the board.
+    // colour (the winner's), drawn over everything else on the board but the cells' rings.
     void DrawLine(const std::vector<Cell*>& cells, CellState state);
 
     // Symbols on every disc (shown and falling) or on none; a template without symbol

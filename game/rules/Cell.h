@@ -34,7 +34,9 @@ public:
     Platform::Image* img = nullptr;
     // The symbol over the disc; absent in a template without one.
     Platform::Image* imgSymbol = nullptr;
-    // The winning line's ring over the disc; absent in a template without one.
+    // The winning line's ring over the disc (outlined dark inside and out, so it shows on either
+    // colour and on the frame); absent in a template without one. The board may move it into a
+    // layer of its own; it stays this cell's, placed over the disc whenever it is shown.
     Platform::GameObject* imgWin = nullptr;
     // Disc colours of User1 and User2, values of the cell template.
     Platform::Color clUser1{0.933f, 0.298f, 0.384f, 1};
