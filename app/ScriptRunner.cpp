@@ -226,6 +226,20 @@ void ScriptRunner::RunLine(const std::string& line) {
                                      "End, a letter or a digit, optionally after Ctrl+");
         Platform::EventSystem::Current().InjectKey(*key);
         stepFrame();
+    } else if (command == "holdkey" && words.size() == 3) {
+        // holdkey NAME SECONDS: the key pressed, held, then let go.
+        std::optional<Platform::KeyEvent> key = KeyNamed(words[1]);
+        if (!key) throw std::runtime_error("no key is named '" + Platform::EscapeControl(words[1]) + "'");
+        const float seconds = Number(words[2], "the hold");
+        if (seconds < 0 || seconds > MAX_WAIT_SECONDS)
+            throw std::runtime_error("the hold must be 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) +
+                                     " seconds");
+        Platform::EventSystem::Current().InjectKey(*key);
+        const int frames = static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
+        for (int i = 0; i < frames; ++i) stepFrame();
+        key->released = true;
+        Platform::EventSystem::Current().InjectKey(*key);
+        stepFrame();
     } else if (command == "background" && words.size() == 1) {
         Platform::AppFocus::WentToBackground();
     } else if (command == "foreground" && words.size() == 1) {
@@ -235,7 +249,7 @@ void ScriptRunner::RunLine(const std::string& line) {
     } else {
         throw std::runtime_error(
             "unknown command; use wait SECONDS, tap NAME, tap X Y, doubletap NAME, hold NAME SECONDS, hold X Y SECONDS, "
-            "type TEXT, key NAME, shot FILE.png, dump, background" +
+            "type TEXT, key NAME, holdkey NAME SECONDS, shot FILE.png, dump, background" +
             (usages.empty() ? std::string(" or foreground") : ", foreground" + usages));
     }
 }

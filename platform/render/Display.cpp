@@ -203,6 +203,13 @@ bool Display::PumpEvents() {
             }
             break;
         }
+        case SDL_KEYUP: {
+            const SDL_Keycode sym = event.key.keysym.sym;
+            if (sym >= SDLK_a && sym <= SDLK_z)
+                InputQueue::Push(KeyEvent{KeyEvent::Character, static_cast<char>(sym),
+                                          (event.key.keysym.mod & KMOD_CTRL) != 0, true});
+            break;
+        }
         default: break;
         }
     }

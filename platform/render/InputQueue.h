@@ -30,11 +30,14 @@ struct TextEvent {
 // keyboard play and focus of the UI (KeyNavigator). Escape is the device's back key.
 // Letters and digits are Character keys: `character` holds '0'..'9' or 'a'..'z'
 // (lower case whatever the shift state); `ctrl` tells whether Control was held.
+// A letter key also tells when it is let go (`released`), for what acts only while a key is
+// held; everything else takes presses alone.
 struct KeyEvent {
     enum Key { Backspace, Delete, Enter, Left, Right, Home, End, Escape, Up, Down, Space, Character };
     Key key = Enter;
     char character = 0;
     bool ctrl = false;
+    bool released = false;
 };
 
 class InputQueue {

@@ -66,4 +66,13 @@ public:
     virtual void OnKey(const KeyEvent& event) = 0;
 };
 
+// A component that acts while a key is held (shows something until the key is let go),
+// registered with KeyNavigator::AddHandler. It is offered every key, pressed and released,
+// before anything else, and keeps those it takes (returns true for).
+class IKeyHoldHandler {
+public:
+    virtual ~IKeyHoldHandler() = default;
+    virtual bool OnKeyHold(const KeyEvent& event) = 0;
+};
+
 } // namespace Platform

@@ -229,7 +229,7 @@ void EventSystem::InjectText(const std::string& utf8) {
 
 void EventSystem::InjectKey(const KeyEvent& event) {
     GameObject* field = selected.Get();
-    if (field && !field->IsDestroying() && HasHandler<ITextInputHandler>(*field)) {
+    if (!event.released && field && !field->IsDestroying() && HasHandler<ITextInputHandler>(*field)) {
         Execute<ITextInputHandler>(field, [&](ITextInputHandler& h) { h.OnKeyDown(event.key); });
         return;
     }
