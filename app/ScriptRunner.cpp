@@ -57,7 +57,7 @@ bool IsVisible(const GameObject& object) {
 }
 
 // A key by its name as `key NAME` takes it: Left, Right, Up, Down, Enter, Space, Escape,
-// Backspace, Delete, Home, End, a letter or a digit, each optionally after "Ctrl+"; any case.
+// Backspace, Delete, Home, End, F1, a letter or a digit, each optionally after "Ctrl+"; any case.
 std::optional<Platform::KeyEvent> KeyNamed(std::string name) {
     using Key = Platform::KeyEvent;
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -67,9 +67,11 @@ std::optional<Platform::KeyEvent> KeyNamed(std::string name) {
         name.erase(0, 5);
     }
     static const std::pair<const char*, Key::Key> named[] = {
-        {"left", Key::Left},           {"right", Key::Right},   {"up", Key::Up},       {"down", Key::Down},
-        {"enter", Key::Enter},         {"return", Key::Enter},  {"space", Key::Space}, {"escape", Key::Escape},
-        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"home", Key::Home},   {"end", Key::End},
+        {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},
+        {"down", Key::Down},     {"enter", Key::Enter},   {"return", Key::Enter},
+        {"space", Key::Space},   {"escape", Key::Escape}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"home", Key::Home},     {"end", Key::End},
+        {"f1", Key::F1},
     };
     for (const auto& [text, key] : named)
         if (name == text) {
@@ -223,7 +225,7 @@ void ScriptRunner::RunLine(const std::string& line) {
         if (!key)
             throw std::runtime_error("no key is named '" + Platform::EscapeControl(words[1]) +
                                      "'; use Left, Right, Up, Down, Enter, Space, Escape, Backspace, Delete, Home, "
-                                     "End, a letter or a digit, optionally after Ctrl+");
+                                     "End, F1, a letter or a digit, optionally after Ctrl+");
         Platform::EventSystem::Current().InjectKey(*key);
         stepFrame();
     } else if (command == "holdkey" && words.size() == 3) {

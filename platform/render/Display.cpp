@@ -197,6 +197,7 @@ bool Display::PumpEvents() {
             case SDLK_UP: InputQueue::Push(KeyEvent{KeyEvent::Up}); break;
             case SDLK_DOWN: InputQueue::Push(KeyEvent{KeyEvent::Down}); break;
             case SDLK_SPACE: InputQueue::Push(KeyEvent{KeyEvent::Space}); break;
+            case SDLK_F1: InputQueue::Push(KeyEvent{KeyEvent::F1}); break;
             case SDLK_ESCAPE:
             case SDLK_AC_BACK: InputQueue::Push(KeyEvent{KeyEvent::Escape}); break;
             default: break;

@@ -33,7 +33,7 @@ struct TextEvent {
 // A letter key also tells when it is let go (`released`), for what acts only while a key is
 // held; everything else takes presses alone.
 struct KeyEvent {
-    enum Key { Backspace, Delete, Enter, Left, Right, Home, End, Escape, Up, Down, Space, Character };
+    enum Key { Backspace, Delete, Enter, Left, Right, Home, End, Escape, Up, Down, Space, Character, F1 };
     Key key = Enter;
     char character = 0;
     bool ctrl = false;
