@@ -230,8 +230,9 @@ void Board::DrawLine(const std::vector<Cell*>& cells, CellState) {
     if (cells.empty()) return;
     for (Cell* cell : cells) cell->SetWinMark(true);
     line->SetActive(true);
-    line->SetAsLastSibling();
+    // The rings over the frame, the line over them, unbroken where it crosses a ring.
     if (marks) marks->SetAsLastSibling();
+    line->SetAsLastSibling();
     const Platform::Color colour = FallingDisc().CurrentColor();
     // The line and any decoration drawn along it (a highlight child) share the two end points.
     bool own = true;

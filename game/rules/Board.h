@@ -8,7 +8,8 @@
 // Lifecycle: at creation (Awake) the board binds its children "container" (lays out the cell
 // views in lines of 7 from the top-left), "circle" (the falling disc, with a Circle and an
 // Image) and "line" (the win line, a UILineRenderer), and its optional child "marks" (where
-// the cells' winning rings go, so that they are drawn over the board's frame), names itself "BOARD_GAME" (an enclosing
+// the cells' winning rings go, so that they are drawn over the board's frame, under the line),
+// names itself "BOARD_GAME" (an enclosing
 // template binds it earlier, by the name it gives it), makes the
 // 42 cell views from the template at `cell` and wires the columns and rows over them. The
 // k-th view (creation order) becomes row 5 - k / 7, column k % 7, so the first line on
@@ -88,7 +89,7 @@ public:
     // Empties every cell (names and places kept), hides the win line, counts back to 0.
     void OnResetGame(const Payload& data);
     // Shows the win line from the first to the last cell of `cells` in the falling disc's
-    // colour (the winner's), drawn over everything else on the board but the cells' rings.
+    // colour (the winner's), drawn over everything else on the board, the cells' rings next.
     void DrawLine(const std::vector<Cell*>& cells, CellState state);
 
     // Symbols on every disc (shown and falling) or on none; a template without symbol

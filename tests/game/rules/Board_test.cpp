@@ -182,7 +182,7 @@ TEST_F(BoardTest, RunsLongerThanFourAreReportedWholeAndTheLineJoinsTheirEnds) {
         EXPECT_EQ(marked, static_cast<int>(run.size()));
         // Their rings lie over the frame (which covers the cells), each on its own disc.
         ASSERT_NE(board->marks, nullptr);
-        EXPECT_EQ(board->marks->SiblingIndex(), board->gameObject().ChildCount() - 1) << "rings drawn over everything";
+        EXPECT_EQ(board->marks->SiblingIndex(), board->gameObject().ChildCount() - 2) << "over all but the line";
         for (Cell* cell : run) {
             EXPECT_TRUE(cell->IsWinMarked());
             ASSERT_NE(cell->imgWin, nullptr);
@@ -192,7 +192,7 @@ TEST_F(BoardTest, RunsLongerThanFourAreReportedWholeAndTheLineJoinsTheirEnds) {
         }
 
         ASSERT_TRUE(board->line->ActiveSelf());
-        EXPECT_EQ(board->line->SiblingIndex(), board->gameObject().ChildCount() - 2) << "drawn over all but the rings";
+        EXPECT_EQ(board->line->SiblingIndex(), board->gameObject().ChildCount() - 1) << "drawn over everything";
         const auto* line = board->line->GetComponent<Platform::UILineRenderer>();
         ASSERT_EQ(line->points.size(), 2u);
         const Vector2 from = line->Rect().LocalToWorld(line->points[0]);

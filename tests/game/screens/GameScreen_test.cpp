@@ -503,6 +503,16 @@ TEST_F(GameScreenTest, DiscsShowInTheirHolesAndTheWinLineJoinsTheEndsOfTheRun) {
     for (float t : {0.0f, 0.2f, 0.5f, 0.8f, 1.0f}) EXPECT_TRUE(white(At(Platform::Vector2::Lerp(from, to, t)))) << t;
     EXPECT_TRUE(dark(At(centre(4, 3)))) << "the line stops at the end of the run";
     EXPECT_TRUE(gold(At(centre(0, 4))));
+    // Each disc of the run has its white ring over the frame, just outside the disc (where it
+    // lies as it pulses), towards the empty column beside it; elsewhere the frame shows.
+    const float unit = board.myCells[0][3]->Rect().LossyScale().x;
+    const auto ringed = [&](int row, int col) {
+        for (float r = 64; r <= 96; r += 1)
+            if (white(At(centre(row, col) - Platform::Vector2(r * unit, 0)))) return true;
+        return false;
+    };
+    for (int row = 0; row < 4; ++row) EXPECT_TRUE(ringed(row, 3)) << "ring of row " << row;
+    EXPECT_FALSE(ringed(4, 3)) << "no ring beyond the run";
 }
 
 // With the colour-blind switch on, the two sides differ in shape everywhere their colour shows:
