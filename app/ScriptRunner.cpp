@@ -228,6 +228,19 @@ void ScriptRunner::RunLine(const std::string& line) {
                                      "End, F1, a letter or a digit, optionally after Ctrl+");
         Platform::EventSystem::Current().InjectKey(*key);
         stepFrame();
+    } else if (command == "hover" && (words.size() == 2 || words.size() == 3)) {
+        // hover NAME, or hover X Y: the mouse moved there with no button down.
+        Platform::Vector2 point;
+        if (words.size() == 2) {
+            GameObject* target = FindVisible(words[1]);
+            if (!target)
+                throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
+            point = target->Rect().WorldRect().Center();
+        } else {
+            point = {Number(words[1], "x"), static_cast<float>(screenHeight) - Number(words[2], "y")};
+        }
+        Platform::EventSystem::Current().InjectPointerHover(point);
+        stepFrame();
     } else if (command == "holdkey" && words.size() == 3) {
         // holdkey NAME SECONDS: the key pressed, held, then let go.
         std::optional<Platform::KeyEvent> key = KeyNamed(words[1]);
@@ -251,7 +264,7 @@ void ScriptRunner::RunLine(const std::string& line) {
     } else {
         throw std::runtime_error(
             "unknown command; use wait SECONDS, tap NAME, tap X Y, doubletap NAME, hold NAME SECONDS, hold X Y SECONDS, "
-            "type TEXT, key NAME, holdkey NAME SECONDS, shot FILE.png, dump, background" +
+            "hover NAME, hover X Y, type TEXT, key NAME, holdkey NAME SECONDS, shot FILE.png, dump, background" +
             (usages.empty() ? std::string(" or foreground") : ", foreground" + usages));
     }
 }

@@ -25,6 +25,7 @@
 // board keeps a state of its own (a board used on its own, as in tests).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +42,9 @@
 #include "platform/core/Object.h"
 
 namespace Platform {
+class Image;
 class GameObject;
-}
+} // namespace Platform
 
 class Cell;
 class Checker;
@@ -53,6 +55,8 @@ public:
     // Height, in UI units, above a column's top cell where a falling disc starts and where a
     // lifted disc goes (clear of the frame, whose plate ends 90 units above that cell).
     static constexpr float DROP_HEIGHT = 200.0f;
+    // How much of the side's colour the hover disc shows.
+    static constexpr float HOVER_ALPHA = 0.35f;
 
     // Resource path of the cell template (a template property).
     std::string cell = "Prefabs/UI/Cell";
@@ -62,6 +66,11 @@ public:
     Platform::GameObject* container = nullptr;
     // The layer of the winning rings, over the frame; absent in a template without one.
     Platform::GameObject* marks = nullptr;
+    // The faint disc of the pointer's column; absent in a template without one.
+    Platform::Image* hover = nullptr;
+    // Who may drop now, for the hover disc: the side to move while a person may move, else
+    // None (no hover disc). Set by the match screen; None while unset.
+    std::function<CellState()> hoverSide;
 
     std::vector<PipeCol> listCols;
     std::vector<PipeRow> listRows;
@@ -84,6 +93,11 @@ public:
     // Lifts the top disc out of column `col`. False, with nothing changed, for a column outside
     // 0..6, an empty column, or while Freezing.
     bool RemoveCell(std::int32_t col);
+
+    // The faint disc of the side to move in the cell a drop into `col` would fill, while the
+    // match is Ready and hoverSide names a side; -1 (or a full column) hides it. A drop, a
+    // lift, a reset and the end of the match hide it too.
+    void ShowHover(std::int32_t col);
 
     // --- reset and win line ---
     // Empties every cell (names and places kept), hides the win line, counts back to 0.

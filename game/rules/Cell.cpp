@@ -71,6 +71,14 @@ void Cell::OnButtonClicked() {
     ListenerManager::Instance().Broadcast(ListenType::CELL_CLICKED, col);
 }
 
+void Cell::OnPointerHover() {
+    if (Board* owner = board.Get()) owner->ShowHover(col);
+}
+
+void Cell::OnPointerHoverEnd() {
+    if (Board* owner = board.Get()) owner->ShowHover(-1);
+}
+
 void Cell::SetActiveState() {
     if (!img) return;
     img->color = myState == CellState::User1 ? clUser1 : clUser2;

@@ -16,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace Platform {
 class Image;
@@ -23,7 +24,7 @@ class Image;
 
 class Board;
 
-class Cell : public Platform::Component {
+class Cell : public Platform::Component, public Platform::IPointerHoverHandler {
 public:
     using CellState = ::CellState;
 
@@ -65,6 +66,10 @@ public:
     // Symbols on or off; a shown disc takes or drops its symbol at once.
     void SetShowSymbol(bool isOn);
     bool IsSymbolShown() const;
+
+    // The pointer over the view asks the board for a faint disc in its column (Board::ShowHover).
+    void OnPointerHover() override;
+    void OnPointerHoverEnd() override;
 
     // The board whose match state the cell's taps consult.
     void SetBoard(Board* owner) { board = owner; }

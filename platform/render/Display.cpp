@@ -154,6 +154,8 @@ bool Display::PumpEvents() {
                 AppFocus::WentToBackground();
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 AppFocus::CameBack();
+            } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                InputQueue::Push(PointerEvent{PointerEvent::Hover, {-1e6f, -1e6f}});
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -167,6 +169,8 @@ bool Display::PumpEvents() {
         case SDL_MOUSEMOTION:
             if ((event.motion.state & SDL_BUTTON_LMASK) != 0 && InputQueue::PointerIsDown())
                 InputQueue::Push(PointerEvent{PointerEvent::Move, FromWindow(event.motion.x, event.motion.y)});
+            else if ((event.motion.state & SDL_BUTTON_LMASK) == 0)
+                InputQueue::Push(PointerEvent{PointerEvent::Hover, FromWindow(event.motion.x, event.motion.y)});
             break;
         case SDL_TEXTINPUT: InputQueue::Push(TextEvent{event.text.text}); break;
         case SDL_KEYDOWN: {

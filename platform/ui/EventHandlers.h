@@ -33,6 +33,16 @@ public:
     virtual void OnPointerClick(const PointerEventData& event) = 0;
 };
 
+// The pointer rests over the object, no button down (a mouse; a finger cannot hover). Each
+// Hover event over it calls OnPointerHover; OnPointerHoverEnd follows once it is elsewhere
+// or pressed.
+class IPointerHoverHandler {
+public:
+    virtual ~IPointerHoverHandler() = default;
+    virtual void OnPointerHover() = 0;
+    virtual void OnPointerHoverEnd() = 0;
+};
+
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;

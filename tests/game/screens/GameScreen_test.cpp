@@ -748,3 +748,41 @@ TEST_F(GameScreenTest, EveryResultJoinsTheKeptRecordOfItsLevelOrSideAndIsStoredA
     EXPECT_EQ(PlayerPrefs::GetInt("RECORD_AI_4_LOSS", 0), 2);
     EXPECT_EQ(store.GetRecordAI(0, R::Win), store.GetRecordAI(3, R::Win)) << "an unknown level counts as hard";
 }
+
+// The pointer over a column shows a faint disc of the side to move where a drop would land,
+// only while a person may move there; a drop, the computer's turn and a popup take it away.
+TEST_F(GameScreenTest, ThePointersColumnShowsAFaintDiscOfTheSideToMove) {
+    GameScreen& screen = OpenMatch(GameMode::One, true);
+    Board& board = BoardOf(screen);
+    ASSERT_NE(board.hover, nullptr);
+    auto& events = Platform::EventSystem::Current();
+    const auto hoverOver = [&](int row, int col) {
+        events.InjectPointerHover(board.myCells[row][col]->Rect().WorldRect().Center());
+    };
+    EXPECT_FALSE(board.hover->gameObject().ActiveSelf()) << "nothing before the pointer moves";
+
+    hoverOver(4, 2);
+    ASSERT_TRUE(board.hover->gameObject().ActiveSelf());
+    EXPECT_EQ(Platform::Vector2(board.hover->Rect().Position()),
+              Platform::Vector2(board.myCells[0][2]->Rect().Position()))
+        << "where the disc would land";
+    EXPECT_EQ(board.hover->color.r, board.myCells[0][2]->clUser1.r) << "the person's colour";
+    EXPECT_LT(board.hover->color.a, 0.5f) << "faint";
+    events.InjectPointerHover({-1e6f, -1e6f});
+    EXPECT_FALSE(board.hover->gameObject().ActiveSelf()) << "gone once the pointer leaves";
+
+    hoverOver(4, 2);
+    TapCell(screen, 0, 2);
+    EXPECT_FALSE(board.hover->gameObject().ActiveSelf()) << "a drop takes it away";
+    Advance(kMove); // landed; the computer thinks
+    hoverOver(4, 3);
+    EXPECT_FALSE(board.hover->gameObject().ActiveSelf()) << "not on the computer's turn";
+
+    Advance(kMove + 2.0); // the computer has answered
+    hoverOver(4, 3);
+    EXPECT_TRUE(board.hover->gameObject().ActiveSelf());
+    events.InjectPointerHover({-1e6f, -1e6f});
+    ui->ShowPopup<PausePopup>();
+    hoverOver(4, 3);
+    EXPECT_FALSE(board.hover->gameObject().ActiveSelf()) << "not under a popup";
+}
