@@ -57,7 +57,7 @@ bool IsVisible(const GameObject& object) {
 }
 
 // A key by its name as `key NAME` takes it: Left, Right, Up, Down, Enter, Space, Escape,
-// Backspace, Delete, Home, End, a letter or a digit, each optionally after "Ctrl+"; any case.
+// Backspace, Delete, Home, End, F1, a letter or a digit, each optionally after "Ctrl+"; any case.
 std::optional<Platform::KeyEvent> KeyNamed(std::string name) {
     using Key = Platform::KeyEvent;
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -67,9 +67,11 @@ std::optional<Platform::KeyEvent> KeyNamed(std::string name) {
         name.erase(0, 5);
     }
     static const std::pair<const char*, Key::Key> named[] = {
-        {"left", Key::Left},           {"right", Key::Right},   {"up", Key::Up},       {"down", Key::Down},
-        {"enter", Key::Enter},         {"return", Key::Enter},  {"space", Key::Space}, {"escape", Key::Escape},
-        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"home", Key::Home},   {"end", Key::End},
+        {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},
+        {"down", Key::Down},     {"enter", Key::Enter},   {"return", Key::Enter},
+        {"space", Key::Space},   {"escape", Key::Escape}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"home", Key::Home},     {"end", Key::End},
+        {"f1", Key::F1},
     };
     for (const auto& [text, key] : named)
         if (name == text) {
@@ -228,7 +230,34 @@ void ScriptRunner::RunLine(const std::string& line) {
         if (!key)
             throw std::runtime_error("no key is named '" + Platform::EscapeControl(words[1]) +
                                      "'; use Left, Right, Up, Down, Enter, Space, Escape, Backspace, Delete, Home, "
-                                     "End, a letter or a digit, optionally after Ctrl+");
+                                     "End, F1, a letter or a digit, optionally after Ctrl+");
+        Platform::EventSystem::Current().InjectKey(*key);
+        stepFrame();
+    } else if (command == "hover" && (words.size() == 2 || words.size() == 3)) {
+        // hover NAME, or hover X Y: the mouse moved there with no button down.
+        Platform::Vector2 point;
+        if (words.size() == 2) {
+            GameObject* target = FindVisible(words[1]);
+            if (!target)
+                throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
+            point = target->Rect().WorldRect().Center();
+        } else {
+            point = {Number(words[1], "x"), static_cast<float>(screenHeight) - Number(words[2], "y")};
+        }
+        Platform::EventSystem::Current().InjectPointerHover(point);
+        stepFrame();
+    } else if (command == "holdkey" && words.size() == 3) {
+        // holdkey NAME SECONDS: the key pressed, held, then let go.
+        std::optional<Platform::KeyEvent> key = KeyNamed(words[1]);
+        if (!key) throw std::runtime_error("no key is named '" + Platform::EscapeControl(words[1]) + "'");
+        const float seconds = Number(words[2], "the hold");
+        if (seconds < 0 || seconds > MAX_WAIT_SECONDS)
+            throw std::runtime_error("the hold must be 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) +
+                                     " seconds");
+        Platform::EventSystem::Current().InjectKey(*key);
+        const int frames = static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
+        for (int i = 0; i < frames; ++i) stepFrame();
+        key->released = true;
         Platform::EventSystem::Current().InjectKey(*key);
         stepFrame();
     } else if (command == "background" && words.size() == 1) {
@@ -240,7 +269,7 @@ void ScriptRunner::RunLine(const std::string& line) {
     } else {
         throw std::runtime_error(
             "unknown command; use wait SECONDS, tap NAME, tap X Y, tapif NAME, doubletap NAME, hold NAME SECONDS, hold X Y SECONDS, "
-            "type TEXT, key NAME, shot FILE.png, dump, background" +
+            "hover NAME, hover X Y, type TEXT, key NAME, holdkey NAME SECONDS, shot FILE.png, dump, background" +
             (usages.empty() ? std::string(" or foreground") : ", foreground" + usages));
     }
 }

@@ -62,6 +62,11 @@ public:
     T* GetExistPopup() {
         return GetExist<T>(popups);
     }
+    // The popup if one was made, else nullptr (GetExistPopup throws then).
+    template <class T>
+    T* FindExistPopup() {
+        return dynamic_cast<T*>(popups.Find(Platform::QualifiedNameOf<T>()));
+    }
     template <class T>
     T* GetExistNotify() {
         return GetExist<T>(notifies);

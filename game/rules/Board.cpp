@@ -12,11 +12,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutSystem.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/TemplateBinding.h"
 #include "platform/ui/TemplateError.h"
 #include "platform/ui/TemplateInstance.h"
+#include "platform/ui/TemplateScope.h"
 #include "platform/ui/UILineRenderer.h"
 
 namespace {
@@ -42,6 +44,11 @@ void Board::Awake() {
     line = &Platform::BindObject(gameObject(), "line", Platform::TemplateInstance::PathOf(gameObject()));
     (void)Platform::Bind<Circle>(gameObject(), "circle");
     (void)Platform::Bind<Platform::UILineRenderer>(gameObject(), "line");
+    marks = Platform::TemplateScope::Find(gameObject(), "marks");
+    if (Platform::GameObject* disc = Platform::TemplateScope::Find(gameObject(), "hover")) {
+        hover = disc->GetComponent<Platform::Image>();
+        disc->SetActive(false);
+    }
     line->SetActive(false);
     circle->SetActive(false);
 
@@ -62,6 +69,8 @@ Cell* Board::MakeCellView() {
     Cell* made = view->GetComponent<Cell>();
     if (!made) throw Platform::TemplateError("The cell template \"" + cell + "\" has no Cell on its root");
     made->SetBoard(this);
+    // The frame covers the cells but for their holes: the ring goes over it.
+    if (marks && made->imgWin) made->imgWin->SetParent(marks, false);
     made->SetShowSymbol(isShowSymbols);
     return made;
 }
@@ -118,6 +127,7 @@ void Board::Init() {
 
 void Board::Clean() {
     line->SetActive(false);
+    if (hover) hover->gameObject().SetActive(false);
     circle->SetActive(false);
     if (ListenerManager* bus = ListenerManager::TryInstance())
         bus->Unregister(ListenType::REST_GAME, Listener::Bind(this, &Board::OnResetGame));
@@ -133,6 +143,7 @@ bool Board::AddCell(std::int32_t col, CellState state) {
     Cell* bottom = column.GetEmptyBottom();
     if (!highest || !bottom) return false;
 
+    ShowHover(-1);
     const Platform::Vector3 top = highest->Rect().Position();
     circle->Rect().SetPosition({top.x, top.y + DropHeightInPixels(), 0});
     column.IncreaseMove();
@@ -156,6 +167,7 @@ bool Board::RemoveCell(std::int32_t col) {
     Cell* top = column.GetTop();
     if (!top) return false;
 
+    ShowHover(-1);
     const CellState owner = top->myState;
     circle->Rect().SetPosition(top->Rect().Position());
     FallingDisc().SetColor(owner);
@@ -216,16 +228,35 @@ void Board::OnLiftEnded(Cell*, CellState) {
 
 void Board::OnResetGame(const Payload&) {
     line->SetActive(false);
+    ShowHover(-1);
     for (const auto& child : container->Children())
         if (Cell* view = child->GetComponent<Cell>()) view->ResetCell();
     grid.Reset();
     for (PipeCol& column : listCols) column.Reset();
 }
 
+void Board::ShowHover(std::int32_t col) {
+    if (!hover) return;
+    const CellState side = hoverSide ? hoverSide() : CellState::None;
+    Cell* bottom = col >= 0 && col < kCols && col < static_cast<std::int32_t>(listCols.size())
+                       ? listCols[col].GetEmptyBottom()
+                       : nullptr;
+    const bool shown = bottom && MyState() == GameState::Ready && side != CellState::None;
+    if (shown) {
+        hover->gameObject().Rect().SetPosition(bottom->Rect().Position());
+        Platform::Color colour = side == CellState::User1 ? bottom->clUser1 : bottom->clUser2;
+        colour.a = HOVER_ALPHA;
+        hover->color = colour;
+    }
+    hover->gameObject().SetActive(shown);
+}
+
 void Board::DrawLine(const std::vector<Cell*>& cells, CellState) {
     if (cells.empty()) return;
     for (Cell* cell : cells) cell->SetWinMark(true);
     line->SetActive(true);
+    // The rings over the frame, the line over them, unbroken where it crosses a ring.
+    if (marks) marks->SetAsLastSibling();
     line->SetAsLastSibling();
     const Platform::Color colour = FallingDisc().CurrentColor();
     // The line and any decoration drawn along it (a highlight child) share the two end points.

@@ -7,7 +7,9 @@
 //
 // Lifecycle: at creation (Awake) the board binds its children "container" (lays out the cell
 // views in lines of 7 from the top-left), "circle" (the falling disc, with a Circle and an
-// Image) and "line" (the win line, a UILineRenderer), names itself "BOARD_GAME" (an enclosing
+// Image) and "line" (the win line, a UILineRenderer), and its optional child "marks" (where
+// the cells' winning rings go, so that they are drawn over the board's frame, under the line),
+// names itself "BOARD_GAME" (an enclosing
 // template binds it earlier, by the name it gives it), makes the
 // 42 cell views from the template at `cell` and wires the columns and rows over them. The
 // k-th view (creation order) becomes row 5 - k / 7, column k % 7, so the first line on
@@ -23,6 +25,7 @@
 // board keeps a state of its own (a board used on its own, as in tests).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +42,9 @@
 #include "platform/core/Object.h"
 
 namespace Platform {
+class Image;
 class GameObject;
-}
+} // namespace Platform
 
 class Cell;
 class Checker;
@@ -51,6 +55,8 @@ public:
     // Height, in UI units, above a column's top cell where a falling disc starts and where a
     // lifted disc goes (clear of the frame, whose plate ends 90 units above that cell).
     static constexpr float DROP_HEIGHT = 200.0f;
+    // How much of the side's colour the hover disc shows.
+    static constexpr float HOVER_ALPHA = 0.35f;
 
     // Resource path of the cell template (a template property).
     std::string cell = "Prefabs/UI/Cell";
@@ -58,6 +64,13 @@ public:
     Platform::GameObject* circle = nullptr;
     Platform::GameObject* line = nullptr;
     Platform::GameObject* container = nullptr;
+    // The layer of the winning rings, over the frame; absent in a template without one.
+    Platform::GameObject* marks = nullptr;
+    // The faint disc of the pointer's column; absent in a template without one.
+    Platform::Image* hover = nullptr;
+    // Who may drop now, for the hover disc: the side to move while a person may move, else
+    // None (no hover disc). Set by the match screen; None while unset.
+    std::function<CellState()> hoverSide;
 
     std::vector<PipeCol> listCols;
     std::vector<PipeRow> listRows;
@@ -81,11 +94,16 @@ public:
     // 0..6, an empty column, or while Freezing.
     bool RemoveCell(std::int32_t col);
 
+    // The faint disc of the side to move in the cell a drop into `col` would fill, while the
+    // match is Ready and hoverSide names a side; -1 (or a full column) hides it. A drop, a
+    // lift, a reset and the end of the match hide it too.
+    void ShowHover(std::int32_t col);
+
     // --- reset and win line ---
     // Empties every cell (names and places kept), hides the win line, counts back to 0.
     void OnResetGame(const Payload& data);
     // Shows the win line from the first to the last cell of `cells` in the falling disc's
-    // colour (the winner's), drawn over everything else on the board.
+    // colour (the winner's), drawn over everything else on the board, the cells' rings next.
     void DrawLine(const std::vector<Cell*>& cells, CellState state);
 
     // Symbols on every disc (shown and falling) or on none; a template without symbol

@@ -37,7 +37,10 @@ void Cell::SetWinMark(bool isOn) {
                 .SetLoops(-1, Platform::LoopType::Yoyo)
                 .SetId(part);
     }
-    if (imgWin) imgWin->SetActive(isOn);
+    if (!imgWin) return;
+    // The ring may sit in a layer of the board's own, over its frame: it follows the disc.
+    if (isOn) imgWin->Rect().SetPosition(gameObject().Rect().Position());
+    imgWin->SetActive(isOn);
 }
 
 bool Cell::IsWinMarked() const { return imgWin && imgWin->ActiveSelf(); }
@@ -66,6 +69,14 @@ void Cell::OnButtonClicked() {
     Board* owner = board.Get();
     if (!owner || owner->MyState() != GameState::Ready) return;
     ListenerManager::Instance().Broadcast(ListenType::CELL_CLICKED, col);
+}
+
+void Cell::OnPointerHover() {
+    if (Board* owner = board.Get()) owner->ShowHover(col);
+}
+
+void Cell::OnPointerHoverEnd() {
+    if (Board* owner = board.Get()) owner->ShowHover(-1);
 }
 
 void Cell::SetActiveState() {

@@ -16,6 +16,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace Platform {
 class Image;
@@ -23,7 +24,7 @@ class Image;
 
 class Board;
 
-class Cell : public Platform::Component {
+class Cell : public Platform::Component, public Platform::IPointerHoverHandler {
 public:
     using CellState = ::CellState;
 
@@ -34,7 +35,9 @@ public:
     Platform::Image* img = nullptr;
     // The symbol over the disc; absent in a template without one.
     Platform::Image* imgSymbol = nullptr;
-    // The winning line's ring over the disc; absent in a template without one.
+    // The winning line's ring over the disc (outlined dark inside and out, so it shows on either
+    // colour and on the frame); absent in a template without one. The board may move it into a
+    // layer of its own; it stays this cell's, placed over the disc whenever it is shown.
     Platform::GameObject* imgWin = nullptr;
     // Disc colours of User1 and User2, values of the cell template.
     Platform::Color clUser1{0.933f, 0.298f, 0.384f, 1};
@@ -63,6 +66,10 @@ public:
     // Symbols on or off; a shown disc takes or drops its symbol at once.
     void SetShowSymbol(bool isOn);
     bool IsSymbolShown() const;
+
+    // The pointer over the view asks the board for a faint disc in its column (Board::ShowHover).
+    void OnPointerHover() override;
+    void OnPointerHoverEnd() override;
 
     // The board whose match state the cell's taps consult.
     void SetBoard(Board* owner) { board = owner; }

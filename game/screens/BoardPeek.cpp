@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyNavigator.h"
 
 bool BoardPeek::FindPopup() {
     if (group) return true;
@@ -22,7 +23,20 @@ void BoardPeek::OnPointerDown(const Platform::PointerEventData&) { SetPeeking(tr
 
 void BoardPeek::OnPointerUp(const Platform::PointerEventData&) { SetPeeking(false); }
 
-void BoardPeek::OnDisable() { SetPeeking(false); }
+void BoardPeek::OnEnable() { Platform::KeyNavigator::Current().AddHandler(*this); }
+
+void BoardPeek::OnDisable() {
+    Platform::KeyNavigator::Current().RemoveHandler(*this);
+    SetPeeking(false);
+}
+
+bool BoardPeek::OnKeyHold(const Platform::KeyEvent& event) {
+    if (event.key != Platform::KeyEvent::Character || event.character != PEEK_KEY || event.ctrl) return false;
+    // A hidden popup leaves the key to whatever is shown; its release still ends a peek.
+    if (!FindPopup() || (!isPeeking && popup && popup->IsHide())) return false;
+    SetPeeking(!event.released);
+    return true;
+}
 
 void BoardPeek::SetPeeking(bool peeking) {
     if (peeking == isPeeking || !FindPopup()) return;

@@ -6,6 +6,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/rules/CommandManager.h"
 #include "game/screens/DataManager.h"
+#include "game/screens/KeysShortcut.h"
 #include "game/screens/ScreenLoading.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Input.h"
@@ -37,6 +38,7 @@ void GameManager::OnInited() {
     // Analytics last: it listens on the SDK bus and reads the start counter.
     BringUp<AnalyticManager>();
     NumUndo = DataManager::Instance().GetUndo();
+    if (!gameObject().GetComponent<KeysShortcut>()) gameObject().AddComponent<KeysShortcut>();
     InHouseSDK::SListenerManager::Instance().Register(InHouseSDK::SListenType::ADS_VIDEO_REWARDED,
                                                       Listener::Bind(this, &GameManager::OnFinishedRewardVideo));
 }

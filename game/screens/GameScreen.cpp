@@ -69,6 +69,9 @@ void GameScreen::Awake() {
 
     board = &Platform::BindObject(root, "board", path);
     boardScr = &Platform::Bind<Board>(root, "board", path);
+    // The pointer's faint disc: the side to move, while a person may move and nothing covers
+    // the board.
+    boardScr->hoverSide = [this] { return IsPersonsTurn() && WantsKeys() ? curTurn : CellState::None; };
     pPlayer1 = &Platform::BindObject(root, "pPlayer1", path);
     player1Scr = &Platform::Bind<Player>(root, "pPlayer1", path);
     pPlayer2 = &Platform::BindObject(root, "pPlayer2", path);

@@ -4,6 +4,7 @@
 
 #include "game/screens/FullScreenImage.h"
 #include "game/screens/HowPopup.h"
+#include "game/screens/KeysPopup.h"
 #include "game/screens/MenuScreen.h"
 #include "game/screens/OneOptionPopup.h"
 #include "game/screens/PausePopup.h"
@@ -42,4 +43,5 @@ void RegisterMenuComponents() {
     RegisterPopup<OneOptionPopup>("OneOptionPopup");
     RegisterPopup<WinPopup>("WinPopup");
     RegisterPopup<StatsPopup>("StatsPopup");
+    RegisterPopup<KeysPopup>("KeysPopup");
 }

@@ -155,6 +155,8 @@ bool Display::PumpEvents() {
                 AppFocus::WentToBackground();
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 AppFocus::CameBack();
+            } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                InputQueue::Push(PointerEvent{PointerEvent::Hover, {-1e6f, -1e6f}});
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -168,6 +170,8 @@ bool Display::PumpEvents() {
         case SDL_MOUSEMOTION:
             if ((event.motion.state & SDL_BUTTON_LMASK) != 0 && InputQueue::PointerIsDown())
                 InputQueue::Push(PointerEvent{PointerEvent::Move, FromWindow(event.motion.x, event.motion.y)});
+            else if ((event.motion.state & SDL_BUTTON_LMASK) == 0)
+                InputQueue::Push(PointerEvent{PointerEvent::Hover, FromWindow(event.motion.x, event.motion.y)});
             break;
         case SDL_TEXTINPUT: InputQueue::Push(TextEvent{event.text.text}); break;
         case SDL_KEYDOWN: {
@@ -198,10 +202,18 @@ bool Display::PumpEvents() {
             case SDLK_UP: InputQueue::Push(KeyEvent{KeyEvent::Up}); break;
             case SDLK_DOWN: InputQueue::Push(KeyEvent{KeyEvent::Down}); break;
             case SDLK_SPACE: InputQueue::Push(KeyEvent{KeyEvent::Space}); break;
+            case SDLK_F1: InputQueue::Push(KeyEvent{KeyEvent::F1}); break;
             case SDLK_ESCAPE:
             case SDLK_AC_BACK: InputQueue::Push(KeyEvent{KeyEvent::Escape}); break;
             default: break;
             }
+            break;
+        }
+        case SDL_KEYUP: {
+            const SDL_Keycode sym = event.key.keysym.sym;
+            if (sym >= SDLK_a && sym <= SDLK_z)
+                InputQueue::Push(KeyEvent{KeyEvent::Character, static_cast<char>(sym),
+                                          (event.key.keysym.mod & KMOD_CTRL) != 0, true});
             break;
         }
         default: break;

@@ -4,8 +4,9 @@
 //
 // Positions are in screen pixels with the origin at the bottom-left, like world
 // units on an overlay canvas. The mouse stands for the single finger of a phone:
-// the left button is the touch, and moves are reported only while it is down (a
-// finger cannot hover). Each kind of event has its own first-in first-out list, so
+// the left button is the touch, and moves are reported only while it is down. A mouse
+// moving with no button down is a Hover (a finger cannot hover; it leaving the window is a
+// Hover far outside it). Each kind of event has its own first-in first-out list, so
 // the pointer consumer and the text consumer never take each other's events.
 // Main thread only.
 #include <string>
@@ -16,7 +17,7 @@
 namespace Platform {
 
 struct PointerEvent {
-    enum Type { Down, Move, Up };
+    enum Type { Down, Move, Up, Hover };
     Type type = Down;
     Vector2 position;
 };
@@ -30,11 +31,14 @@ struct TextEvent {
 // keyboard play and focus of the UI (KeyNavigator). Escape is the device's back key.
 // Letters and digits are Character keys: `character` holds '0'..'9' or 'a'..'z'
 // (lower case whatever the shift state); `ctrl` tells whether Control was held.
+// A letter key also tells when it is let go (`released`), for what acts only while a key is
+// held; everything else takes presses alone.
 struct KeyEvent {
-    enum Key { Backspace, Delete, Enter, Left, Right, Home, End, Escape, Up, Down, Space, Character };
+    enum Key { Backspace, Delete, Enter, Left, Right, Home, End, Escape, Up, Down, Space, Character, F1 };
     Key key = Enter;
     char character = 0;
     bool ctrl = false;
+    bool released = false;
 };
 
 class InputQueue {

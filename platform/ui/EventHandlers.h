@@ -33,6 +33,16 @@ public:
     virtual void OnPointerClick(const PointerEventData& event) = 0;
 };
 
+// The pointer rests over the object, no button down (a mouse; a finger cannot hover). Each
+// Hover event over it calls OnPointerHover; OnPointerHoverEnd follows once it is elsewhere
+// or pressed.
+class IPointerHoverHandler {
+public:
+    virtual ~IPointerHoverHandler() = default;
+    virtual void OnPointerHover() = 0;
+    virtual void OnPointerHoverEnd() = 0;
+};
+
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
@@ -64,6 +74,15 @@ public:
     virtual ~IKeyHandler() = default;
     virtual bool WantsKeys() const = 0;
     virtual void OnKey(const KeyEvent& event) = 0;
+};
+
+// A component that acts while a key is held (shows something until the key is let go),
+// registered with KeyNavigator::AddHandler. It is offered every key, pressed and released,
+// before anything else, and keeps those it takes (returns true for).
+class IKeyHoldHandler {
+public:
+    virtual ~IKeyHoldHandler() = default;
+    virtual bool OnKeyHold(const KeyEvent& event) = 0;
 };
 
 } // namespace Platform

@@ -81,6 +81,7 @@ void EventSystem::Reset() {
     pointers.clear();
     shields.clear();
     selected = ObjectRef<GameObject>();
+    hovered = ObjectRef<GameObject>();
     KeyNavigator::Current().Reset();
 }
 
@@ -126,8 +127,22 @@ bool EventSystem::IsShielded(Vector2 position) const {
                        [&](const Shield& s) { return now < s.until && s.area.Contains(position); });
 }
 
+void EventSystem::InjectPointerHover(Vector2 position) {
+    GameObject* target = FindHandler<IPointerHoverHandler>(ObjectOf(Raycast(position)));
+    if (target != hovered.Get()) EndHover();
+    hovered = target;
+    Execute<IPointerHoverHandler>(target, [](IPointerHoverHandler& h) { h.OnPointerHover(); });
+}
+
+void EventSystem::EndHover() {
+    GameObject* left = hovered.Get();
+    hovered = ObjectRef<GameObject>();
+    Execute<IPointerHoverHandler>(left, [](IPointerHoverHandler& h) { h.OnPointerHoverEnd(); });
+}
+
 void EventSystem::InjectPointerDown(Vector2 position, int pointerId) {
     KeyNavigator::Current().OnPointerPressed();
+    EndHover();
     if (pointers.count(pointerId)) return; // a repeated press of a held pointer
     if (!Input::multiTouchEnabled && !pointers.empty()) return;
     const double now = Time::UnscaledTimeSinceStart();
@@ -229,7 +244,7 @@ void EventSystem::InjectText(const std::string& utf8) {
 
 void EventSystem::InjectKey(const KeyEvent& event) {
     GameObject* field = selected.Get();
-    if (field && !field->IsDestroying() && HasHandler<ITextInputHandler>(*field)) {
+    if (!event.released && field && !field->IsDestroying() && HasHandler<ITextInputHandler>(*field)) {
         Execute<ITextInputHandler>(field, [&](ITextInputHandler& h) { h.OnKeyDown(event.key); });
         return;
     }
@@ -258,6 +273,7 @@ void EventSystem::ProcessQueuedInput() {
         case PointerEvent::Down: InjectPointerDown(e.position); break;
         case PointerEvent::Move: InjectPointerMove(e.position); break;
         case PointerEvent::Up: InjectPointerUp(e.position); break;
+        case PointerEvent::Hover: InjectPointerHover(e.position); break;
         }
     }
     for (const TextEvent& e : InputQueue::TakeTextEvents()) InjectText(e.text);

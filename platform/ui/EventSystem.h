@@ -52,6 +52,9 @@ public:
     void InjectPointerDown(Vector2 position, int pointerId = 0);
     void InjectPointerMove(Vector2 position, int pointerId = 0);
     void InjectPointerUp(Vector2 position, int pointerId = 0);
+    // The mouse moved to `position` with no button down: the nearest IPointerHoverHandler
+    // under it hears of it, the one it left hears that the hover ended.
+    void InjectPointerHover(Vector2 position);
     // A press and a release at the same point.
     void Tap(Vector2 position, int pointerId = 0);
     void InjectText(const std::string& utf8);
@@ -116,7 +119,9 @@ private:
     std::map<int, Pointer> pointers;
     std::vector<Shield> shields;
     ObjectRef<GameObject> selected;
+    ObjectRef<GameObject> hovered;
     int hookId = 0;
+    void EndHover();
 };
 
 } // namespace Platform

@@ -63,8 +63,19 @@ bool KeyNavigator::HandlerTakes(const KeyEvent& event) {
     return false;
 }
 
+bool KeyNavigator::HoldHandlerTakes(const KeyEvent& event) {
+    std::erase_if(handlers, [](const ObjectRef<Component>& h) { return !h.Get(); });
+    const std::vector<ObjectRef<Component>> list(handlers.rbegin(), handlers.rend());
+    for (const ObjectRef<Component>& h : list) {
+        Component* component = h.Get();
+        auto* handler = dynamic_cast<IKeyHoldHandler*>(component);
+        if (handler && component && component->IsActiveAndEnabled() && handler->OnKeyHold(event)) return true;
+    }
+    return false;
+}
+
 void KeyNavigator::HandleKey(const KeyEvent& event) {
-    if (event.key == KeyEvent::Escape) return;
+    if (HoldHandlerTakes(event) || event.released || event.key == KeyEvent::Escape) return;
     keyboardMode = true;
     if (HandlerTakes(event)) {
         HideRing();

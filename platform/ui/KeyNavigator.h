@@ -19,6 +19,8 @@
 //   When the focused control goes (hidden, covered, destroyed), the focus moves back to a
 //   control that was covered and shows again (the button that opened a closing popup), else to
 //   the start control of what is left.
+// - Before all that, a registered IKeyHoldHandler (the newest first) may take a key, pressed
+//   or released; a released key no such handler takes does nothing.
 // - Escape and the keys no one uses do nothing (the game does not react to the back key).
 //
 // The event system sends the keys (EventSystem::InjectKey), tells of every press
@@ -46,7 +48,7 @@ public:
 
     static KeyNavigator& Current();
 
-    // `handler` must implement IKeyHandler; it is forgotten when destroyed.
+    // `handler` must implement IKeyHandler or IKeyHoldHandler; it is forgotten when destroyed.
     void AddHandler(Component& handler);
     void RemoveHandler(Component& handler);
 
@@ -67,6 +69,7 @@ private:
 
     KeyNavigator() = default;
     bool HandlerTakes(const KeyEvent& event);
+    bool HoldHandlerTakes(const KeyEvent& event);
     bool AnyHandlerWants();
     std::vector<Selectable*> Reachable() const;
     static bool IsReachable(const Selectable* control);

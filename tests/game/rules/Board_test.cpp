@@ -180,7 +180,16 @@ TEST_F(BoardTest, RunsLongerThanFourAreReportedWholeAndTheLineJoinsTheirEnds) {
         for (const auto& row : board->myCells)
             for (Cell* cell : row) marked += cell->IsWinMarked();
         EXPECT_EQ(marked, static_cast<int>(run.size()));
-        for (Cell* cell : run) EXPECT_TRUE(cell->IsWinMarked());
+        // Their rings lie over the frame (which covers the cells), each on its own disc.
+        ASSERT_NE(board->marks, nullptr);
+        EXPECT_EQ(board->marks->SiblingIndex(), board->gameObject().ChildCount() - 2) << "over all but the line";
+        for (Cell* cell : run) {
+            EXPECT_TRUE(cell->IsWinMarked());
+            ASSERT_NE(cell->imgWin, nullptr);
+            EXPECT_EQ(cell->imgWin->Parent(), board->marks);
+            EXPECT_NEAR(cell->imgWin->Rect().Position().x, HoleCentre(0, cell->col).x, 0.5f);
+            EXPECT_NEAR(cell->imgWin->Rect().Position().y, HoleCentre(0, 0).y, 0.5f);
+        }
 
         ASSERT_TRUE(board->line->ActiveSelf());
         EXPECT_EQ(board->line->SiblingIndex(), board->gameObject().ChildCount() - 1) << "drawn over everything";

@@ -503,6 +503,16 @@ TEST_F(GameScreenTest, DiscsShowInTheirHolesAndTheWinLineJoinsTheEndsOfTheRun) {
     for (float t : {0.0f, 0.2f, 0.5f, 0.8f, 1.0f}) EXPECT_TRUE(white(At(Platform::Vector2::Lerp(from, to, t)))) << t;
     EXPECT_TRUE(dark(At(centre(4, 3)))) << "the line stops at the end of the run";
     EXPECT_TRUE(gold(At(centre(0, 4))));
+    // Each disc of the run has its white ring over the frame, just outside the disc (where it
+    // lies as it pulses), towards the empty column beside it; elsewhere the frame shows.
+    const float unit = board.myCells[0][3]->Rect().LossyScale().x;
+    const auto ringed = [&](int row, int col) {
+        for (float r = 64; r <= 96; r += 1)
+            if (white(At(centre(row, col) - Platform::Vector2(r * unit, 0)))) return true;
+        return false;
+    };
+    for (int row = 0; row < 4; ++row) EXPECT_TRUE(ringed(row, 3)) << "ring of row " << row;
+    EXPECT_FALSE(ringed(4, 3)) << "no ring beyond the run";
 }
 
 // With the colour-blind switch on, the two sides differ in shape everywhere their colour shows:
@@ -737,4 +747,42 @@ TEST_F(GameScreenTest, EveryResultJoinsTheKeptRecordOfItsLevelOrSideAndIsStoredA
     // Saved under its own key, read back as the store has it.
     EXPECT_EQ(PlayerPrefs::GetInt("RECORD_AI_4_LOSS", 0), 2);
     EXPECT_EQ(store.GetRecordAI(0, R::Win), store.GetRecordAI(3, R::Win)) << "an unknown level counts as hard";
+}
+
+// The pointer over a column shows a faint disc of the side to move where a drop would land,
+// only while a person may move there; a drop, the computer's turn and a popup take it away.
+TEST_F(GameScreenTest, ThePointersColumnShowsAFaintDiscOfTheSideToMove) {
+    GameScreen& screen = OpenMatch(GameMode::One, true);
+    Board& board = BoardOf(screen);
+    ASSERT_NE(board.hover, nullptr);
+    auto& events = Platform::EventSystem::Current();
+    const auto hoverOver = [&](int row, int col) {
+        events.InjectPointerHover(board.myCells[row][col]->Rect().WorldRect().Center());
+    };
+    EXPECT_FALSE(board.hover->gameObject().ActiveSelf()) << "nothing before the pointer moves";
+
+    hoverOver(4, 2);
+    ASSERT_TRUE(board.hover->gameObject().ActiveSelf());
+    EXPECT_EQ(Platform::Vector2(board.hover->Rect().Position()),
+              Platform::Vector2(board.myCells[0][2]->Rect().Position()))
+        << "where the disc would land";
+    EXPECT_EQ(board.hover->color.r, board.myCells[0][2]->clUser1.r) << "the person's colour";
+    EXPECT_LT(board.hover->color.a, 0.5f) << "faint";
+    events.InjectPointerHover({-1e6f, -1e6f});
+    EXPECT_FALSE(board.hover->gameObject().ActiveSelf()) << "gone once the pointer leaves";
+
+    hoverOver(4, 2);
+    TapCell(screen, 0, 2);
+    EXPECT_FALSE(board.hover->gameObject().ActiveSelf()) << "a drop takes it away";
+    Advance(kMove); // landed; the computer thinks
+    hoverOver(4, 3);
+    EXPECT_FALSE(board.hover->gameObject().ActiveSelf()) << "not on the computer's turn";
+
+    Advance(kMove + 2.0); // the computer has answered
+    hoverOver(4, 3);
+    EXPECT_TRUE(board.hover->gameObject().ActiveSelf());
+    events.InjectPointerHover({-1e6f, -1e6f});
+    ui->ShowPopup<PausePopup>();
+    hoverOver(4, 3);
+    EXPECT_FALSE(board.hover->gameObject().ActiveSelf()) << "not under a popup";
 }
