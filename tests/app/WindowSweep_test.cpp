@@ -42,6 +42,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/UIRenderSystem.h"
+#include "support/RuntimeReset.h"
 
 namespace fs = std::filesystem;
 
@@ -60,11 +61,7 @@ protected:
         // No interstitial covers what the script taps.
         ::setenv("FOURINROW_ADS", R"({"interstitial": {"fill": false}})", 1);
         // A fresh engine for each shape, as a new process would have.
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
-        Platform::TweenManager::Clear();
-        Platform::InputQueue::Clear();
-        Platform::EventSystem::Current().Reset();
+        ResetUiRuntime();
         Platform::Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
         Platform::Paths::SetPersistentDataPath((folder / "data").string());
         Platform::Paths::SetTemporaryCachePath((folder / "cache").string());
@@ -80,8 +77,7 @@ protected:
 
     void TearDown() override {
         Platform::ServiceWorker::Shutdown();
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         SdkHooks::Install(nullptr);
         Platform::MobileAds::Reset();
         Platform::ConsentInformation::Shutdown();

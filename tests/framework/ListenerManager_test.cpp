@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "support/RuntimeReset.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ protected:
     void SetUp() override { Fresh(); }
     void TearDown() override { Fresh(); }
     static void Fresh() {
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "support/RuntimeReset.h"
 
 namespace {
 
@@ -57,8 +58,7 @@ protected:
     void SetUp() override { Fresh(); }
     void TearDown() override { Fresh(); }
     static void Fresh() {
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
     }
 };
 
