@@ -38,10 +38,16 @@ public:
                                   const std::function<bool(std::string_view key)>& isKnown);
 
     // A component whose template properties are only references, which the component
-    // resolves itself: the loader just adds it.
+    // resolves itself: the loader just adds it, warning of keys that are none of `references`.
     template <class T>
-    static void RegisterPlain(const std::string& className) {
-        Register(className, [](GameObject& object, const nlohmann::json&) {
+    static void RegisterPlain(const std::string& className, std::initializer_list<std::string_view> references = {}) {
+        Register(className, [className, keys = std::vector<std::string_view>(references)](
+                                GameObject& object, const nlohmann::json& properties) {
+            WarnUnknownKeysBy(className, properties, [&keys](std::string_view key) {
+                for (std::string_view known : keys)
+                    if (key == known) return true;
+                return false;
+            });
             return static_cast<Component*>(object.AddComponent<T>());
         });
     }
