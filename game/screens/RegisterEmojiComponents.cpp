@@ -51,7 +51,8 @@ Platform::Component* LoadEmojiBoard(Platform::GameObject& object, const json& pr
 }
 
 Platform::Component* LoadTimeButton(Platform::GameObject& object, const json& properties) {
-    Platform::ComponentRegistry::WarnUnknownKeys("TimeButton", properties, {{"CacheName", "BackTime", "OnClickedButton"}});
+    Platform::ComponentRegistry::WarnUnknownKeys("TimeButton", properties,
+                                                 {{"CacheName", "BackTime", "OnClickedButton"}});
     auto* button = object.AddComponent<TimeButton>();
     ApplyEnabled(*button, properties);
     TemplateProperties::Read(properties, "CacheName", button->CacheName);

@@ -141,9 +141,9 @@ Component* LoadToggleGroup(GameObject& o, const json& p) {
 
 Component* LoadDropdown(GameObject& o, const json& p) {
     ComponentRegistry::WarnUnknownKeys("Dropdown", p,
-                {kSelectableKeys,
-                 {"options", "value", "captionText", "itemHeight", "itemFontSize", "listColor", "itemColor",
-                  "selectedItemColor", "itemTextColor"}});
+                                       {kSelectableKeys,
+                                        {"options", "value", "captionText", "itemHeight", "itemFontSize", "listColor",
+                                         "itemColor", "selectedItemColor", "itemTextColor"}});
     auto* d = o.AddComponent<Dropdown>();
     ApplySelectable(*d, p);
     P::Read(p, "options", d->options);
@@ -160,9 +160,9 @@ Component* LoadDropdown(GameObject& o, const json& p) {
 
 Component* LoadInputField(GameObject& o, const json& p) {
     ComponentRegistry::WarnUnknownKeys("InputField", p,
-                {kSelectableKeys,
-                 {"text", "contentType", "characterLimit", "textComponent", "placeholder", "caretColor", "caretWidth",
-                  "caretBlinkRate"}});
+                                       {kSelectableKeys,
+                                        {"text", "contentType", "characterLimit", "textComponent", "placeholder",
+                                         "caretColor", "caretWidth", "caretBlinkRate"}});
     auto* f = o.AddComponent<InputField>();
     ApplySelectable(*f, p);
     P::ReadEnum(p, "contentType", f->contentType,
@@ -180,8 +180,8 @@ Component* LoadInputField(GameObject& o, const json& p) {
 }
 
 Component* LoadGrid(GameObject& o, const json& p) {
-    ComponentRegistry::WarnUnknownKeys("GridLayoutGroup", p,
-                {kLayoutKeys, {"cellSize", "spacing", "startCorner", "constraint", "constraintCount"}});
+    ComponentRegistry::WarnUnknownKeys(
+        "GridLayoutGroup", p, {kLayoutKeys, {"cellSize", "spacing", "startCorner", "constraint", "constraintCount"}});
     auto* g = o.AddComponent<GridLayoutGroup>();
     ApplyLayoutGroup(*g, p);
     P::Read(p, "cellSize", g->cellSize);
@@ -216,7 +216,8 @@ Component* LoadVertical(GameObject& o, const json& p) {
 }
 
 Component* LoadCanvasGroup(GameObject& o, const json& p) {
-    ComponentRegistry::WarnUnknownKeys("CanvasGroup", p, {{"enabled", "alpha", "blocksRaycasts", "interactable", "ignoreParentGroups"}});
+    ComponentRegistry::WarnUnknownKeys("CanvasGroup", p,
+                                       {{"enabled", "alpha", "blocksRaycasts", "interactable", "ignoreParentGroups"}});
     auto* g = o.AddComponent<CanvasGroup>();
     ApplyEnabled(*g, p);
     P::Read(p, "alpha", g->alpha);

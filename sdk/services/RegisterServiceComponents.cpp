@@ -11,13 +11,12 @@
 void RegisterServiceComponents() {
     using Platform::TemplateProperties;
     Platform::ComponentRegistry::RegisterPlain<InHouseSDK::NotifyRate>("NotifyRate");
-    Platform::ComponentRegistry::Register("RateStartItem",
-                                          [](Platform::GameObject& object, const nlohmann::json& properties) {
-                                              Platform::ComponentRegistry::WarnUnknownKeys(
-                                                  "RateStartItem", properties, {{"clNormal", "clRate"}});
-                                              auto* star = object.AddComponent<InHouseSDK::RateStartItem>();
-                                              TemplateProperties::Read(properties, "clNormal", star->clNormal);
-                                              TemplateProperties::Read(properties, "clRate", star->clRate);
-                                              return static_cast<Platform::Component*>(star);
-                                          });
+    Platform::ComponentRegistry::Register(
+        "RateStartItem", [](Platform::GameObject& object, const nlohmann::json& properties) {
+            Platform::ComponentRegistry::WarnUnknownKeys("RateStartItem", properties, {{"clNormal", "clRate"}});
+            auto* star = object.AddComponent<InHouseSDK::RateStartItem>();
+            TemplateProperties::Read(properties, "clNormal", star->clNormal);
+            TemplateProperties::Read(properties, "clRate", star->clRate);
+            return static_cast<Platform::Component*>(star);
+        });
 }

@@ -43,9 +43,7 @@ class ListenerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { Fresh(); }
     void TearDown() override { Fresh(); }
-    static void Fresh() {
-        ResetRuntime();
-    }
+    static void Fresh() { ResetRuntime(); }
 };
 
 TEST_F(ListenerManagerTest, MadeByCodeOnAHolderNamedAfterTheClassAndStartsEmpty) {

@@ -40,9 +40,7 @@ protected:
         EngineFixture::SetUp();
         ResetRuntime();
     }
-    void TearDown() override {
-        ResetRuntime();
-    }
+    void TearDown() override { ResetRuntime(); }
 };
 
 } // namespace

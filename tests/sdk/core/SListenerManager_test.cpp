@@ -57,9 +57,7 @@ class SListenerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { Fresh(); }
     void TearDown() override { Fresh(); }
-    static void Fresh() {
-        ResetRuntime();
-    }
+    static void Fresh() { ResetRuntime(); }
 };
 
 TEST_F(SListenerManagerTest, MadeByCodeUnderItsQualifiedNameAndCarriesSdkEvents) {

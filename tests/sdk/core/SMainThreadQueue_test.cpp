@@ -30,9 +30,7 @@ protected:
         ResetRuntime();
         SManager::Instance(); // its per-frame step drains the queue
     }
-    void TearDown() override {
-        ResetRuntime();
-    }
+    void TearDown() override { ResetRuntime(); }
     // Steps frames until `done` holds, for at most a generous number of frames with a short
     // real pause between them (the other threads need real time, not game time).
     template <class F>
