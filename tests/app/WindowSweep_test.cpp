@@ -24,19 +24,13 @@
 #include "app/ScriptRunner.h"
 #include "framework/SSingleton.h"
 #include "game/screens/GameRuntime.h"
-#include "game/screens/SdkHooks.h"
-#include "platform/ads/ConsentInformation.h"
-#include "platform/ads/MobileAds.h"
-#include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Display.h"
 #include "platform/render/InputQueue.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/ServiceWorker.h"
 #include "platform/storage/Paths.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
@@ -76,14 +70,8 @@ protected:
     }
 
     void TearDown() override {
-        Platform::ServiceWorker::Shutdown();
-        ResetRuntime();
-        SdkHooks::Install(nullptr);
-        Platform::MobileAds::Reset();
-        Platform::ConsentInformation::Shutdown();
-        Platform::UIRenderSystem::Uninstall();
-        Platform::PlayerPrefs::Close();
-        Platform::AudioBackend::Shutdown();
+        ShutdownGameRuntime();
+        ResetRuntime(); // the next shape starts with no singletons, as a new process would
         display.reset();
         ::unsetenv("FOURINROW_ADS");
         fs::remove_all(folder);
