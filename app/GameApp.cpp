@@ -137,20 +137,10 @@ std::string MissingAssets(bool demo) {
     return "";
 }
 
-// Ends the run the way the platform ends an app: every object is destroyed with its
-// hooks (the data manager saves the store there), then the store is closed.
+// Ends the run as the platform ends an app; the store's trace, the app's own, goes after it.
 void Shutdown() {
-    // The stand-in services answer no more: nothing they hand over outlives the run.
-    Platform::ServiceWorker::Shutdown();
-    Platform::Engine::Instance().Reset();
-    SdkHooks::Install(nullptr);
-    // The stand-in ads and consent SDKs stop their threads before the statics go.
-    Platform::MobileAds::Reset();
-    Platform::ConsentInformation::Shutdown();
-    Platform::UIRenderSystem::Uninstall();
-    Platform::PlayerPrefs::Close();
+    ShutdownGameRuntime();
     PrefsTrace::Uninstall();
-    Platform::AudioBackend::Shutdown();
 }
 
 // Frames at the target rate while anything moves; while nothing does, the loop sleeps until

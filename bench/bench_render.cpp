@@ -2,12 +2,11 @@
 // 9-slice and radial-filled) and 10 texts on a 540 x 960 screen, as the match screen has
 // with its board, panels and labels. The budget is a 33 ms frame at 30 fps.
 //
-// BM_Frame draws headless, with SDL's software renderer into memory: the slow path, and
-// the one tests and screenshots take. BM_FrameInWindow draws the same frame into a real
-// window and presents it, with the renderer SDL picks for the window (the label names it;
-// on a desktop that is the GPU, under Xvfb a software OpenGL or SDL's software renderer).
-// It needs a display; without one it is skipped. The window renderer asks for vsync, so
-// on a real monitor the figure may include the wait for the next refresh.
+// BM_Frame draws headless, with SDL's software renderer into memory: the path tests and
+// screenshots take. BM_FrameInWindow draws the same frame into a real window and presents
+// it: the same software renderer drawing into the window's own surface (the label names the
+// renderer), no GPU and no wait for the monitor's refresh, plus the copy of the changed
+// rectangles to the screen. It needs a display; without one it is skipped.
 // BM_FrameWithChangingText also rewrites one label every frame, like a running clock.
 // A frame like the one before redraws nothing, so BM_Frame times the walk and the comparison;
 // BM_FrameDrawnWhole redraws the whole screen every frame (pictures already scaled).

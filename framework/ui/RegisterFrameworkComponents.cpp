@@ -10,6 +10,9 @@
 void RegisterFrameworkComponents() {
     Platform::ComponentRegistry::Register(
         "UIManager", [](Platform::GameObject& object, const nlohmann::json& properties) {
+            Platform::ComponentRegistry::WarnUnknownKeys(
+                "UIManager", properties,
+                {{"AlreadyCreated", "cScreen", "cPopup", "cNotify", "cOverlap", "container", "MyCanvas"}});
             auto* manager = object.AddComponent<UIManager>();
             Platform::TemplateProperties::Read(properties, "AlreadyCreated", manager->AlreadyCreated);
             return manager;

@@ -6,9 +6,14 @@
 #include "game/screens/RegisterGameComponents.h"
 #include "game/screens/SdkHooks.h"
 #include "game/screens/SdkLiveHooks.h"
+#include "platform/ads/ConsentInformation.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/Engine.h"
 #include "platform/diagnostics/RegisterDiagnosticsComponents.h"
 #include "platform/services/LinkOpener.h"
+#include "platform/services/ServiceWorker.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutSystem.h"
@@ -40,4 +45,15 @@ void InstallGameRuntime(Platform::Display& display, bool windowed) {
     Platform::EventSystem::Current().Install();
     Platform::LayoutSystem::Install();
     Platform::UIRenderSystem::Install(display);
+}
+
+void ShutdownGameRuntime() {
+    Platform::ServiceWorker::Shutdown();
+    Platform::Engine::Instance().Reset();
+    SdkHooks::Install(nullptr);
+    Platform::MobileAds::Reset();
+    Platform::ConsentInformation::Shutdown();
+    Platform::UIRenderSystem::Uninstall();
+    Platform::PlayerPrefs::Close();
+    Platform::AudioBackend::Shutdown();
 }

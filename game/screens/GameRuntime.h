@@ -10,3 +10,10 @@ class Display;
 }
 
 void InstallGameRuntime(Platform::Display& display, bool windowed);
+
+// Ends a run the way the platform ends an app, undoing InstallGameRuntime: the stand-in services
+// stop answering (nothing they hand over outlives the run), every object is destroyed with its
+// hooks (the data manager saves the store there), the SDK hooks go, the stand-in ads and consent
+// SDKs stop their threads before the statics go, drawing stops, the store is closed and the
+// audio backend shuts down. What a caller installed beyond the runtime it removes itself after.
+void ShutdownGameRuntime();

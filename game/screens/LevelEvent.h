@@ -1,7 +1,8 @@
 #pragma once
 // The analytics event named after a one-player difficulty: "easy", "medium",
 // "hard" or "expert"; none for LevelAI::None. Sent when a match against the computer starts and
-// when any match ends.
+// when a match ends in a win (the one-player setting's level, after a two-player match too); a
+// draw sends nothing.
 #include "game/rules/LevelAI.h"
 #include "game/screens/SdkHooks.h"
 

@@ -12,7 +12,6 @@
 #include "game/screens/EmojiBubble.h"
 #include "game/screens/EmojiItem.h"
 #include "game/screens/TimeButton.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/Template.h"
@@ -24,16 +23,6 @@ namespace {
 using nlohmann::json;
 using Platform::TemplateProperties;
 
-// A key no loader reads is most likely a typo: say so, naming the class.
-void WarnUnknown(const char* className, const json& properties, std::initializer_list<std::string_view> keys) {
-    if (!properties.is_object()) return;
-    for (auto it = properties.begin(); it != properties.end(); ++it) {
-        bool known = it.key() == "enabled";
-        for (std::string_view key : keys) known = known || it.key() == key;
-        if (!known) Platform::Debug::LogWarning(std::string(className) + ": unknown property \"" + it.key() + "\"");
-    }
-}
-
 void ApplyEnabled(Platform::Component& component, const json& properties) {
     bool enabled = true;
     if (TemplateProperties::Read(properties, "enabled", enabled)) component.SetEnabled(enabled);
@@ -42,7 +31,7 @@ void ApplyEnabled(Platform::Component& component, const json& properties) {
 template <class T>
 void RegisterPlain(const char* name) {
     Platform::ComponentRegistry::Register(name, [name](Platform::GameObject& object, const json& properties) {
-        WarnUnknown(name, properties, {});
+        Platform::ComponentRegistry::WarnUnknownKeys(name, properties, {});
         T* component = object.AddComponent<T>();
         ApplyEnabled(*component, properties);
         return static_cast<Platform::Component*>(component);
@@ -50,7 +39,7 @@ void RegisterPlain(const char* name) {
 }
 
 Platform::Component* LoadEmojiBoard(Platform::GameObject& object, const json& properties) {
-    WarnUnknown("EmojiBoard", properties, {"pfEmoji"});
+    Platform::ComponentRegistry::WarnUnknownKeys("EmojiBoard", properties, {{"pfEmoji"}});
     auto* board = object.AddComponent<EmojiBoard>();
     ApplyEnabled(*board, properties);
     std::string path;
@@ -62,7 +51,8 @@ Platform::Component* LoadEmojiBoard(Platform::GameObject& object, const json& pr
 }
 
 Platform::Component* LoadTimeButton(Platform::GameObject& object, const json& properties) {
-    WarnUnknown("TimeButton", properties, {"CacheName", "BackTime", "OnClickedButton"});
+    Platform::ComponentRegistry::WarnUnknownKeys("TimeButton", properties,
+                                                 {{"CacheName", "BackTime", "OnClickedButton"}});
     auto* button = object.AddComponent<TimeButton>();
     ApplyEnabled(*button, properties);
     TemplateProperties::Read(properties, "CacheName", button->CacheName);

@@ -17,6 +17,7 @@ void RegisterGameComponents() {
     registered = true;
     Platform::ComponentRegistry::Register(
         "GameManager", [](Platform::GameObject& object, const nlohmann::json& properties) {
+            Platform::ComponentRegistry::WarnUnknownKeys("GameManager", properties, {{"AlreadyCreated", "Config"}});
             auto* manager = object.AddComponent<GameManager>();
             Platform::TemplateProperties::Read(properties, "AlreadyCreated", manager->AlreadyCreated);
             std::string config;

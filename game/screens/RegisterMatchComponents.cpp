@@ -11,7 +11,6 @@
 #include "game/screens/BoardPeek.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/Player.h"
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ComponentRegistry.h"
 #include "platform/ui/TemplateProperties.h"
@@ -20,15 +19,6 @@ namespace {
 
 using nlohmann::json;
 using Platform::TemplateProperties;
-
-void WarnUnknown(const char* className, const json& properties, std::initializer_list<const char*> known) {
-    if (!properties.is_object()) return;
-    for (auto it = properties.begin(); it != properties.end(); ++it) {
-        bool found = it.key() == "enabled";
-        for (const char* key : known) found = found || it.key() == key;
-        if (!found) Platform::Debug::LogWarning(std::string(className) + ": unknown property \"" + it.key() + "\"");
-    }
-}
 
 template <class T>
 void ReadColours(const json& properties, T& component) {
@@ -39,7 +29,7 @@ void ReadColours(const json& properties, T& component) {
 template <class T>
 void RegisterColoured(const char* name) {
     Platform::ComponentRegistry::Register(name, [name](Platform::GameObject& object, const json& properties) {
-        WarnUnknown(name, properties, {"clUser1", "clUser2"});
+        Platform::ComponentRegistry::WarnUnknownKeys(name, properties, {{"clUser1", "clUser2"}});
         T* component = object.AddComponent<T>();
         ReadColours(properties, *component);
         return static_cast<Platform::Component*>(component);
@@ -50,11 +40,11 @@ void RegisterColoured(const char* name) {
 
 void RegisterMatchComponents() {
     Platform::ComponentRegistry::Register("GameScreen", [](Platform::GameObject& object, const json& properties) {
-        WarnUnknown("GameScreen", properties, {});
+        Platform::ComponentRegistry::WarnUnknownKeys("GameScreen", properties, {});
         return static_cast<Platform::Component*>(object.AddComponent<GameScreen>());
     });
     Platform::ComponentRegistry::Register("Board", [](Platform::GameObject& object, const json& properties) {
-        WarnUnknown("Board", properties, {"cell"});
+        Platform::ComponentRegistry::WarnUnknownKeys("Board", properties, {{"cell"}});
         auto* board = object.AddComponent<Board>();
         TemplateProperties::Read(properties, "cell", board->cell);
         return static_cast<Platform::Component*>(board);
@@ -63,7 +53,7 @@ void RegisterMatchComponents() {
     RegisterColoured<Circle>("Circle");
     RegisterColoured<Player>("Player");
     Platform::ComponentRegistry::Register("BoardPeek", [](Platform::GameObject& object, const json& properties) {
-        WarnUnknown("BoardPeek", properties, {});
+        Platform::ComponentRegistry::WarnUnknownKeys("BoardPeek", properties, {});
         return static_cast<Platform::Component*>(object.AddComponent<BoardPeek>());
     });
 }

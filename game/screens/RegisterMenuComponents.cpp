@@ -22,7 +22,11 @@ using Platform::TemplateProperties;
 
 template <class T>
 void RegisterPopup(const char* name) {
-    Platform::ComponentRegistry::Register(name, [](Platform::GameObject& object, const nlohmann::json& properties) {
+    Platform::ComponentRegistry::Register(name, [name](Platform::GameObject& object, const nlohmann::json& properties) {
+        if constexpr (std::is_same_v<T, OneOptionPopup>)
+            Platform::ComponentRegistry::WarnUnknownKeys(name, properties, {{"IgnoreBGColor", "clSelect"}});
+        else
+            Platform::ComponentRegistry::WarnUnknownKeys(name, properties, {{"IgnoreBGColor"}});
         T* popup = object.AddComponent<T>();
         TemplateProperties::Read(properties, "IgnoreBGColor", popup->IgnoreBGColor);
         if constexpr (std::is_same_v<T, OneOptionPopup>)

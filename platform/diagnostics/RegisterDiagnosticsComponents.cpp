@@ -8,12 +8,8 @@
 namespace Platform {
 
 void RegisterDiagnosticsComponents() {
-    ComponentRegistry::Register("FrameRateOverlay", [](GameObject& object, const nlohmann::json&) {
-        return static_cast<Component*>(object.AddComponent<FrameRateOverlay>());
-    });
-    ComponentRegistry::Register("LogConsole", [](GameObject& object, const nlohmann::json&) {
-        return static_cast<Component*>(object.AddComponent<LogConsole>());
-    });
+    ComponentRegistry::RegisterPlain<FrameRateOverlay>("FrameRateOverlay");
+    ComponentRegistry::RegisterPlain<LogConsole>("LogConsole");
 }
 
 } // namespace Platform

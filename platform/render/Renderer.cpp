@@ -16,6 +16,7 @@
 #endif
 
 #include "platform/core/Debug.h"
+#include "platform/render/ArgbSurface.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/Sprite.h"
 
@@ -1066,14 +1067,9 @@ const Renderer::Cached* Renderer::TextFor(const std::string& utf8, const TextSty
                 wrapWidth > 0 || utf8.find('\n') != std::string::npos ? horizontal : 0};
     auto it = texts.find(key);
     if (it == texts.end()) {
-        SDL_Surface* surface = FontCache::Render(utf8, style.pixelSize, style.face, wrapWidth, horizontal);
+        SDL_Surface* surface =
+            ToArgbSurface(FontCache::Render(utf8, style.pixelSize, style.face, wrapWidth, horizontal));
         if (!surface) return nullptr;
-        if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(surface);
-            if (!converted) return nullptr;
-            surface = converted;
-        }
         Cached entry;
         entry.surface.reset(surface);
         entry.id = (nextId++ << 1) | 1;

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
+#include "platform/render/ArgbSurface.h"
 #include "platform/storage/Resources.h"
 
 namespace Platform {
@@ -55,9 +56,7 @@ SDL_Surface* Decode(const std::string& file) {
         Debug::LogWarning("Cannot decode picture " + file + ": " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    return converted;
+    return ToArgbSurface(raw);
 }
 
 // The size in a PNG file's header, or nothing when the file does not start as a PNG does.
@@ -150,13 +149,8 @@ int Sprite::Width() const { return width; }
 int Sprite::Height() const { return height; }
 
 std::shared_ptr<const Sprite> Sprite::FromSurface(SDL_Surface* surface, std::string name, Border border) {
+    surface = ToArgbSurface(surface);
     if (!surface) return nullptr;
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        if (!converted) return nullptr;
-        surface = converted;
-    }
     return std::shared_ptr<const Sprite>(new Sprite(surface, std::move(name), border));
 }
 

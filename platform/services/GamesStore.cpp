@@ -11,18 +11,13 @@
 #include "platform/core/Debug.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
+#include "platform/storage/Sqlite.h"
 
 namespace Platform {
 namespace {
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using Sqlite::Database;
+using Sqlite::Statement;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS leaderboard (id TEXT PRIMARY KEY, best INTEGER NOT NULL);"
@@ -40,24 +35,14 @@ void Report(sqlite3* db, const std::string& what) {
 bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
 Database OpenFile(const std::string& path, int& code) {
-    FileSystem::ReplaceLinkWithOwnFile(path, "Games service");
-    sqlite3* raw = nullptr;
-    code =
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
-    Database db(raw);
+    Database db;
+    code = Sqlite::OpenReadWrite(path, "Games service", db);
     if (code != SQLITE_OK) return db;
     sqlite3_busy_timeout(db.get(), 250);
     // Every open checks the file whole: it holds a few rows, so this costs well under a
     // millisecond, and damage is found before a statement meets it.
-    sqlite3_stmt* check = nullptr;
-    code = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &check, nullptr);
-    if (code == SQLITE_OK) {
-        code = sqlite3_step(check);
-        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        code = code == SQLITE_ROW ? (verdict && std::string(verdict) == "ok" ? SQLITE_OK : SQLITE_CORRUPT)
-                                  : sqlite3_errcode(db.get());
-    }
-    sqlite3_finalize(check);
+    const std::optional<int> check = Sqlite::QuickCheck(db.get());
+    code = check ? *check : sqlite3_errcode(db.get());
     if (code != SQLITE_OK) return db;
     code = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);
     return db;
@@ -86,9 +71,9 @@ Database OpenStore() {
 }
 
 Statement Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) Report(db, "a query");
-    return Statement(raw);
+    Statement statement;
+    if (Sqlite::Prepare(db, sql, statement) != SQLITE_OK) Report(db, "a query");
+    return statement;
 }
 
 bool Run(sqlite3* db, sqlite3_stmt* statement, const std::string& what) {

@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
+#include "platform/storage/Sqlite.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -35,14 +36,8 @@ constexpr int kBusyTimeoutMs = 250;
 // taken for empty. Once, at start, where a second does not stall play.
 constexpr int kOpenBusyTimeoutMs = 1000;
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using Sqlite::Database;
+using Sqlite::Statement;
 
 bool IsDamaged(int code) {
     int primary = code & 0xff;
@@ -224,10 +219,7 @@ private:
             {rollback_, "ROLLBACK"},
         };
         for (auto& [statement, sql] : statements) {
-            sqlite3_stmt* prepared = nullptr;
-            code = sqlite3_prepare_v2(db_.get(), sql, -1, &prepared, nullptr);
-            statement.reset(prepared);
-            if (code != SQLITE_OK) return Fail("prepare", code, damaged);
+            if ((code = Sqlite::Prepare(db_.get(), sql, statement)) != SQLITE_OK) return Fail("prepare", code, damaged);
         }
         // A store that cannot be written cannot be mended either: its readable rows are used as they are.
         const bool loaded = Load(damaged);
@@ -247,11 +239,7 @@ private:
 
     // The connection for reading and writing, in WAL mode, with its table.
     int OpenWritable(int busyTimeoutMs) {
-        FileSystem::ReplaceLinkWithOwnFile(path_, "PlayerPrefs");
-        sqlite3* raw = nullptr;
-        int code = sqlite3_open_v2(path_.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
-        db_.reset(raw); // owned even when opening failed: the handle still has to be closed
+        int code = Sqlite::OpenReadWrite(path_, "PlayerPrefs", db_);
         if (code != SQLITE_OK) return code;
         sqlite3_extended_result_codes(db_.get(), 1);
         sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
@@ -336,15 +324,9 @@ private:
     // One row per problem found, or the single row "ok". quick_check skips the index cross-checks
     // of integrity_check: linear in the file's size, which for this store is a few pages.
     bool IsIntact(bool& damaged) {
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check(1)", -1, &raw, nullptr) != SQLITE_OK) return true;
-        Statement check(raw);
-        const int code = sqlite3_step(check.get());
-        if (code == SQLITE_ROW) {
-            damaged = ColumnBytes(check.get(), 0) != "ok";
-        } else {
-            damaged = IsDamaged(code);
-        }
+        const std::optional<int> code = Sqlite::QuickCheck(db_.get());
+        if (!code) return true;
+        damaged = IsDamaged(*code);
         return !damaged;
     }
 

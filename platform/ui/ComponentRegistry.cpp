@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/core/Debug.h"
+
 namespace Platform {
 namespace {
 
@@ -28,6 +30,25 @@ std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> out;
     for (auto& [name, loader] : Loaders()) out.push_back(name);
     return out;
+}
+
+void ComponentRegistry::WarnUnknownKeys(std::string_view className, const nlohmann::json& properties,
+                                        std::initializer_list<std::initializer_list<std::string_view>> keySets) {
+    WarnUnknownKeysBy(className, properties, [keySets](std::string_view key) {
+        for (const auto& keys : keySets)
+            for (std::string_view known : keys)
+                if (key == known) return true;
+        return false;
+    });
+}
+
+void ComponentRegistry::WarnUnknownKeysBy(std::string_view className, const nlohmann::json& properties,
+                                          const std::function<bool(std::string_view key)>& isKnown) {
+    if (!properties.is_object()) return;
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        if (it.key() == "enabled" || isKnown(it.key())) continue;
+        Debug::LogWarning(std::string(className) + ": unknown property \"" + it.key() + "\"");
+    }
 }
 
 } // namespace Platform

@@ -6,7 +6,9 @@
 // Registration happens once, at start-up, through a static Registrar in the
 // class's .cpp file (see FIAR_REGISTER_COMPONENT).
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,11 +28,26 @@ public:
     static Component* Create(const std::string& className, GameObject& object, const nlohmann::json& properties);
     static std::vector<std::string> Names();
 
+    // Warns once for each key of `properties` that is not "enabled" and is in none of
+    // `keySets`, naming `className`: a key no loader reads is most likely a typo. Loaders call
+    // it with every key they or the component's reference resolving read.
+    static void WarnUnknownKeys(std::string_view className, const nlohmann::json& properties,
+                                std::initializer_list<std::initializer_list<std::string_view>> keySets);
+    // The same, for a loader whose keys are in a table: `isKnown` says whether it reads a key.
+    static void WarnUnknownKeysBy(std::string_view className, const nlohmann::json& properties,
+                                  const std::function<bool(std::string_view key)>& isKnown);
+
     // A component whose template properties are only references, which the component
-    // resolves itself: the loader just adds it.
+    // resolves itself: the loader just adds it, warning of keys that are none of `references`.
     template <class T>
-    static void RegisterPlain(const std::string& className) {
-        Register(className, [](GameObject& object, const nlohmann::json&) {
+    static void RegisterPlain(const std::string& className, std::initializer_list<std::string_view> references = {}) {
+        Register(className, [className, keys = std::vector<std::string_view>(references)](
+                                GameObject& object, const nlohmann::json& properties) {
+            WarnUnknownKeysBy(className, properties, [&keys](std::string_view key) {
+                for (std::string_view known : keys)
+                    if (key == known) return true;
+                return false;
+            });
             return static_cast<Component*>(object.AddComponent<T>());
         });
     }

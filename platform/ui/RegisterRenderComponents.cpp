@@ -129,11 +129,11 @@ void Apply(const char* className, T& component, const Json& properties, const st
             faults += (faults.empty() ? "" : "; ") + std::string(e.what());
         }
     }
-    for (auto it = properties.begin(); it != properties.end(); ++it) {
-        bool known = false;
-        for (const Property<T>& property : all) known = known || it.key() == property.key;
-        if (!known) Debug::LogWarning(std::string(className) + ": unknown property \"" + it.key() + "\"");
-    }
+    ComponentRegistry::WarnUnknownKeysBy(className, properties, [&all](std::string_view key) {
+        for (const Property<T>& property : all)
+            if (key == property.key) return true;
+        return false;
+    });
     if (!faults.empty()) throw TemplateError(faults);
 }
 

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -32,17 +31,6 @@ const Keys kSelectableKeys{"enabled",       "interactable",  "transition", "colo
 const Keys kLayoutKeys{"enabled", "padding", "childAlignment"};
 const Keys kRowKeys{"spacing", "childControlWidth", "childControlHeight", "childForceExpandWidth",
                     "childForceExpandHeight"};
-
-// A key no loader reads is most likely a typo: say so, naming the class.
-void WarnUnknown(const char* className, const json& p, std::initializer_list<Keys> keySets) {
-    if (!p.is_object()) return;
-    for (auto it = p.begin(); it != p.end(); ++it) {
-        bool known = false;
-        for (const Keys& keys : keySets)
-            for (std::string_view key : keys) known = known || it.key() == key;
-        if (!known) Debug::LogWarning(std::string(className) + ": unknown property \"" + it.key() + "\"");
-    }
-}
 
 void ApplyEnabled(Component& c, const json& p) {
     bool enabled = true;
@@ -105,14 +93,14 @@ void ApplyRowOrColumn(HorizontalOrVerticalLayoutGroup& g, const json& p) {
 }
 
 Component* LoadButton(GameObject& o, const json& p) {
-    WarnUnknown("Button", p, {kSelectableKeys});
+    ComponentRegistry::WarnUnknownKeys("Button", p, {kSelectableKeys});
     auto* b = o.AddComponent<Button>();
     ApplySelectable(*b, p);
     return b;
 }
 
 Component* LoadSlider(GameObject& o, const json& p) {
-    WarnUnknown(
+    ComponentRegistry::WarnUnknownKeys(
         "Slider", p,
         {kSelectableKeys, {"direction", "minValue", "maxValue", "wholeNumbers", "value", "fillRect", "handleRect"}});
     auto* s = o.AddComponent<Slider>();
@@ -135,7 +123,7 @@ Component* LoadSlider(GameObject& o, const json& p) {
 }
 
 Component* LoadToggle(GameObject& o, const json& p) {
-    WarnUnknown("Toggle", p, {kSelectableKeys, {"isOn", "graphic", "group"}});
+    ComponentRegistry::WarnUnknownKeys("Toggle", p, {kSelectableKeys, {"isOn", "graphic", "group"}});
     auto* t = o.AddComponent<Toggle>();
     ApplySelectable(*t, p);
     bool on = false;
@@ -144,7 +132,7 @@ Component* LoadToggle(GameObject& o, const json& p) {
 }
 
 Component* LoadToggleGroup(GameObject& o, const json& p) {
-    WarnUnknown("ToggleGroup", p, {{"enabled", "allowSwitchOff"}});
+    ComponentRegistry::WarnUnknownKeys("ToggleGroup", p, {{"enabled", "allowSwitchOff"}});
     auto* g = o.AddComponent<ToggleGroup>();
     ApplyEnabled(*g, p);
     P::Read(p, "allowSwitchOff", g->allowSwitchOff);
@@ -152,10 +140,10 @@ Component* LoadToggleGroup(GameObject& o, const json& p) {
 }
 
 Component* LoadDropdown(GameObject& o, const json& p) {
-    WarnUnknown("Dropdown", p,
-                {kSelectableKeys,
-                 {"options", "value", "captionText", "itemHeight", "itemFontSize", "listColor", "itemColor",
-                  "selectedItemColor", "itemTextColor"}});
+    ComponentRegistry::WarnUnknownKeys("Dropdown", p,
+                                       {kSelectableKeys,
+                                        {"options", "value", "captionText", "itemHeight", "itemFontSize", "listColor",
+                                         "itemColor", "selectedItemColor", "itemTextColor"}});
     auto* d = o.AddComponent<Dropdown>();
     ApplySelectable(*d, p);
     P::Read(p, "options", d->options);
@@ -171,10 +159,10 @@ Component* LoadDropdown(GameObject& o, const json& p) {
 }
 
 Component* LoadInputField(GameObject& o, const json& p) {
-    WarnUnknown("InputField", p,
-                {kSelectableKeys,
-                 {"text", "contentType", "characterLimit", "textComponent", "placeholder", "caretColor", "caretWidth",
-                  "caretBlinkRate"}});
+    ComponentRegistry::WarnUnknownKeys("InputField", p,
+                                       {kSelectableKeys,
+                                        {"text", "contentType", "characterLimit", "textComponent", "placeholder",
+                                         "caretColor", "caretWidth", "caretBlinkRate"}});
     auto* f = o.AddComponent<InputField>();
     ApplySelectable(*f, p);
     P::ReadEnum(p, "contentType", f->contentType,
@@ -192,8 +180,8 @@ Component* LoadInputField(GameObject& o, const json& p) {
 }
 
 Component* LoadGrid(GameObject& o, const json& p) {
-    WarnUnknown("GridLayoutGroup", p,
-                {kLayoutKeys, {"cellSize", "spacing", "startCorner", "constraint", "constraintCount"}});
+    ComponentRegistry::WarnUnknownKeys(
+        "GridLayoutGroup", p, {kLayoutKeys, {"cellSize", "spacing", "startCorner", "constraint", "constraintCount"}});
     auto* g = o.AddComponent<GridLayoutGroup>();
     ApplyLayoutGroup(*g, p);
     P::Read(p, "cellSize", g->cellSize);
@@ -214,21 +202,22 @@ Component* LoadGrid(GameObject& o, const json& p) {
 }
 
 Component* LoadHorizontal(GameObject& o, const json& p) {
-    WarnUnknown("HorizontalLayoutGroup", p, {kLayoutKeys, kRowKeys});
+    ComponentRegistry::WarnUnknownKeys("HorizontalLayoutGroup", p, {kLayoutKeys, kRowKeys});
     auto* g = o.AddComponent<HorizontalLayoutGroup>();
     ApplyRowOrColumn(*g, p);
     return g;
 }
 
 Component* LoadVertical(GameObject& o, const json& p) {
-    WarnUnknown("VerticalLayoutGroup", p, {kLayoutKeys, kRowKeys});
+    ComponentRegistry::WarnUnknownKeys("VerticalLayoutGroup", p, {kLayoutKeys, kRowKeys});
     auto* g = o.AddComponent<VerticalLayoutGroup>();
     ApplyRowOrColumn(*g, p);
     return g;
 }
 
 Component* LoadCanvasGroup(GameObject& o, const json& p) {
-    WarnUnknown("CanvasGroup", p, {{"enabled", "alpha", "blocksRaycasts", "interactable", "ignoreParentGroups"}});
+    ComponentRegistry::WarnUnknownKeys("CanvasGroup", p,
+                                       {{"enabled", "alpha", "blocksRaycasts", "interactable", "ignoreParentGroups"}});
     auto* g = o.AddComponent<CanvasGroup>();
     ApplyEnabled(*g, p);
     P::Read(p, "alpha", g->alpha);

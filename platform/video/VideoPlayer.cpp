@@ -138,6 +138,7 @@ void VideoPlayer::OnDestroy() {
 
 void RegisterVideoComponents() {
     ComponentRegistry::Register("VideoPlayer", [](GameObject& object, const nlohmann::json& properties) {
+        ComponentRegistry::WarnUnknownKeys("VideoPlayer", properties, {{"loop"}});
         auto* player = object.AddComponent<VideoPlayer>();
         TemplateProperties::Read(properties, "loop", player->isLooping);
         return static_cast<Component*>(player);

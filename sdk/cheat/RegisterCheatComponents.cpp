@@ -9,7 +9,7 @@
 
 void RegisterCheatComponents() {
     Platform::ComponentRegistry::RegisterPlain<InHouseSDK::CheatActiveButton>("CheatActiveButton");
-    Platform::ComponentRegistry::RegisterPlain<InHouseSDK::CheatToolButton>("CheatToolButton");
+    Platform::ComponentRegistry::RegisterPlain<InHouseSDK::CheatToolButton>("CheatToolButton", {"pCheatPopup"});
     Platform::ComponentRegistry::RegisterPlain<InHouseSDK::PopupCheatTool>("PopupCheatTool");
     Platform::ComponentRegistry::RegisterPlain<InHouseSDK::CheatInputParaItem>("CheatInputParaItem");
 }

@@ -14,9 +14,9 @@ namespace InHouseSDK {
 
 void RegisterSdkComponents() {
     Platform::ComponentRegistry::RegisterPlain<SContainer>("SContainer");
-    Platform::ComponentRegistry::RegisterPlain<ToastMessage>("ToastMessage");
-    Platform::ComponentRegistry::RegisterPlain<ForceDialog>("ForceDialog");
-    Platform::ComponentRegistry::RegisterPlain<SToggleButton>("SToggleButton");
+    Platform::ComponentRegistry::RegisterPlain<ToastMessage>("ToastMessage", {"tmpMessage", "pContainer"});
+    Platform::ComponentRegistry::RegisterPlain<ForceDialog>("ForceDialog", {"pContainer"});
+    Platform::ComponentRegistry::RegisterPlain<SToggleButton>("SToggleButton", {"gEnable", "gDisable"});
     RegisterSuggestComponents();
 }
 

@@ -10,14 +10,13 @@
 // and the RateStartItem stars); "RateStartItem": clNormal, clRate (colours).
 void RegisterServiceComponents() {
     using Platform::TemplateProperties;
-    Platform::ComponentRegistry::Register("NotifyRate", [](Platform::GameObject& object, const nlohmann::json&) {
-        return static_cast<Platform::Component*>(object.AddComponent<InHouseSDK::NotifyRate>());
-    });
-    Platform::ComponentRegistry::Register("RateStartItem",
-                                          [](Platform::GameObject& object, const nlohmann::json& properties) {
-                                              auto* star = object.AddComponent<InHouseSDK::RateStartItem>();
-                                              TemplateProperties::Read(properties, "clNormal", star->clNormal);
-                                              TemplateProperties::Read(properties, "clRate", star->clRate);
-                                              return static_cast<Platform::Component*>(star);
-                                          });
+    Platform::ComponentRegistry::RegisterPlain<InHouseSDK::NotifyRate>("NotifyRate");
+    Platform::ComponentRegistry::Register(
+        "RateStartItem", [](Platform::GameObject& object, const nlohmann::json& properties) {
+            Platform::ComponentRegistry::WarnUnknownKeys("RateStartItem", properties, {{"clNormal", "clRate"}});
+            auto* star = object.AddComponent<InHouseSDK::RateStartItem>();
+            TemplateProperties::Read(properties, "clNormal", star->clNormal);
+            TemplateProperties::Read(properties, "clRate", star->clRate);
+            return static_cast<Platform::Component*>(star);
+        });
 }

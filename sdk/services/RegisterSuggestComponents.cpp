@@ -12,7 +12,8 @@ namespace InHouseSDK {
 // "SuggestPopup" takes references only (see SuggestPopup.h), resolved by the popup itself.
 void RegisterSuggestComponents() {
     Platform::RegisterVideoComponents();
-    Platform::ComponentRegistry::RegisterPlain<SuggestPopup>("SuggestPopup");
+    Platform::ComponentRegistry::RegisterPlain<SuggestPopup>(
+        "SuggestPopup", {"pContainer", "imgGame", "tmpTitle", "tmpPlay", "tmpNameGame", "videoGame"});
 }
 
 } // namespace InHouseSDK

@@ -35,21 +35,14 @@
 #include "game/screens/GameManager.h"
 #include "game/screens/GameRuntime.h"
 #include "game/screens/GameScreen.h"
-#include "game/screens/SdkHooks.h"
-#include "platform/ads/ConsentInformation.h"
-#include "platform/ads/MobileAds.h"
-#include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Display.h"
-#include "platform/services/ServiceWorker.h"
 #include "platform/storage/Paths.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Template.h"
-#include "platform/ui/UIRenderSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -112,15 +105,7 @@ protected:
     }
 
     void TearDown() override {
-        // As the app ends a run.
-        Platform::ServiceWorker::Shutdown();
-        Platform::Engine::Instance().Reset();
-        SdkHooks::Install(nullptr);
-        Platform::MobileAds::Reset();
-        Platform::ConsentInformation::Shutdown();
-        Platform::UIRenderSystem::Uninstall();
-        Platform::PlayerPrefs::Close();
-        Platform::AudioBackend::Shutdown();
+        ShutdownGameRuntime();
         display.reset();
         if (!HasFailure()) fs::remove_all(folder);
     }

@@ -24,24 +24,19 @@
 #include "app/ScriptRunner.h"
 #include "framework/SSingleton.h"
 #include "game/screens/GameRuntime.h"
-#include "game/screens/SdkHooks.h"
-#include "platform/ads/ConsentInformation.h"
-#include "platform/ads/MobileAds.h"
-#include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Display.h"
 #include "platform/render/InputQueue.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/ServiceWorker.h"
 #include "platform/storage/Paths.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/UIRenderSystem.h"
+#include "support/RuntimeReset.h"
 
 namespace fs = std::filesystem;
 
@@ -60,11 +55,7 @@ protected:
         // No interstitial covers what the script taps.
         ::setenv("FOURINROW_ADS", R"({"interstitial": {"fill": false}})", 1);
         // A fresh engine for each shape, as a new process would have.
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
-        Platform::TweenManager::Clear();
-        Platform::InputQueue::Clear();
-        Platform::EventSystem::Current().Reset();
+        ResetUiRuntime();
         Platform::Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
         Platform::Paths::SetPersistentDataPath((folder / "data").string());
         Platform::Paths::SetTemporaryCachePath((folder / "cache").string());
@@ -79,15 +70,8 @@ protected:
     }
 
     void TearDown() override {
-        Platform::ServiceWorker::Shutdown();
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
-        SdkHooks::Install(nullptr);
-        Platform::MobileAds::Reset();
-        Platform::ConsentInformation::Shutdown();
-        Platform::UIRenderSystem::Uninstall();
-        Platform::PlayerPrefs::Close();
-        Platform::AudioBackend::Shutdown();
+        ShutdownGameRuntime();
+        ResetRuntime(); // the next shape starts with no singletons, as a new process would
         display.reset();
         ::unsetenv("FOURINROW_ADS");
         fs::remove_all(folder);

@@ -15,6 +15,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/storage/TempFolder.h"
 #include "support/EngineFixture.h"
+#include "support/RuntimeReset.h"
 
 using Platform::AudioBackend;
 using Platform::AudioPlayRecord;
@@ -27,15 +28,14 @@ class AudioManagerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         PlayerPrefs::Open(prefs.Path());
         Platform::Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
         Platform::AudioClip::ClearCache();
         AudioBackend::ClearHistory();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         PlayerPrefs::Close();
         Platform::AudioClip::ClearCache();
         Platform::Resources::SetAssetsRoot("");
@@ -49,8 +49,7 @@ protected:
     }
     // The app ends and starts again on the same store, reading what is on disk.
     static AudioManager& Restart() {
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         PlayerPrefs::Reopen();
         return Start();
     }

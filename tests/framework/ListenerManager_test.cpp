@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "support/RuntimeReset.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ class ListenerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { Fresh(); }
     void TearDown() override { Fresh(); }
-    static void Fresh() {
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
-    }
+    static void Fresh() { ResetRuntime(); }
 };
 
 TEST_F(ListenerManagerTest, MadeByCodeOnAHolderNamedAfterTheClassAndStartsEmpty) {

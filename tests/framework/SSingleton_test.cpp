@@ -7,6 +7,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "support/RuntimeReset.h"
 
 using namespace Platform;
 
@@ -37,12 +38,9 @@ class SSingletonTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        InHouseSDK::SingletonRegistry::ResetAll();
-    }
+    void TearDown() override { ResetRuntime(); }
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "sdk/cheat/RegisterCheatComponents.h"
+#include "support/RuntimeReset.h"
 
 namespace FuzzUi {
 
@@ -37,13 +38,9 @@ inline void SetUpOnce() {
 // A fresh engine (no objects, clock at zero) with an empty canvas; returns the canvas.
 inline Platform::GameObject* FreshCanvas() {
     SetUpOnce();
-    Platform::Engine::Instance().Reset();
-    InHouseSDK::SingletonRegistry::ResetAll();
+    ResetUiRuntime();
     Platform::Time::SetTargetFrameRate(30);
     Platform::Time::SetTimeScale(1);
-    Platform::TweenManager::Clear();
-    Platform::InputQueue::Clear();
-    Platform::EventSystem::Current().Reset();
     Platform::GameObject* canvas = Platform::GameObject::Create("Canvas");
     canvas->AddComponent<Platform::Canvas>();
     auto* scaler = canvas->AddComponent<Platform::CanvasScaler>();
@@ -55,8 +52,7 @@ inline Platform::GameObject* FreshCanvas() {
 }
 
 inline void Clear() {
-    Platform::Engine::Instance().Reset();
-    InHouseSDK::SingletonRegistry::ResetAll();
+    ResetRuntime();
     Platform::TweenManager::Clear();
 }
 

@@ -9,12 +9,12 @@
 #include "sdk/core/SDataManager.h"
 #include "sdk/core/SManager.h"
 #include "sdk/services/SSuggestApp.h"
+#include "support/RuntimeReset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzApp::DataFolder();
     const auto [config, list] = FuzzApp::Split(FuzzApp::Text(data, size), "\n@@LIST@@\n");
-    Platform::Engine::Instance().Reset();
-    InHouseSDK::SingletonRegistry::ResetAll();
+    ResetRuntime();
     Platform::PlayerPrefs::DeleteAll();
     InHouseSDK::SSuggestApp::SetDownloadOrigin("http://127.0.0.1:9");
     FuzzApp::PutFile(InHouseSDK::SDataManager::GetRemoteConfigPath(), config);
@@ -35,7 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)InHouseSDK::SSuggestApp::DownloadAddress(record->Suggest.GlobalURL);
     }
     (void)suggest->GetReadySuggest();
-    Platform::Engine::Instance().Reset();
-    InHouseSDK::SingletonRegistry::ResetAll();
+    ResetRuntime();
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "platform/storage/Resources.h"
 #include "platform/storage/TempFolder.h"
 #include "sdk/core/SDataManager.h"
+#include "support/RuntimeReset.h"
 
 class SdkFixture : public ::testing::Test {
 protected:
@@ -37,8 +38,7 @@ protected:
         Platform::Resources::SetAssetsRoot("");
     }
     static void Fresh() {
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         Platform::Time::SetTargetFrameRate(30);
         Platform::Time::SetTimeScale(1);
     }

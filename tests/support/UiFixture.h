@@ -36,6 +36,7 @@
 #include "platform/ui/RegisterRenderComponents.h"
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
+#include "support/RuntimeReset.h"
 
 class UiFixture : public ::testing::Test {
 protected:
@@ -43,13 +44,9 @@ protected:
     static constexpr int kScreenHeight = 960;
 
     void SetUp() override {
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetUiRuntime();
         Platform::Time::SetTargetFrameRate(30);
         Platform::Time::SetTimeScale(1);
-        Platform::TweenManager::Clear();
-        Platform::InputQueue::Clear();
-        Platform::EventSystem::Current().Reset();
 #ifdef FIAR_SOURCE_ASSETS
         Platform::Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
 #endif
@@ -76,11 +73,7 @@ protected:
     }
 
     void TearDown() override {
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
-        Platform::TweenManager::Clear();
-        Platform::EventSystem::Current().Reset();
-        Platform::InputQueue::Clear();
+        ResetUiRuntime();
         Platform::UIRenderSystem::Uninstall();
         display.reset();
         Platform::PlayerPrefs::Close();

@@ -15,6 +15,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/TempFolder.h"
 #include "support/EngineFixture.h"
+#include "support/RuntimeReset.h"
 
 using Platform::PlayerPrefs;
 
@@ -25,13 +26,12 @@ protected:
     TempFolder folder;
     void SetUp() override {
         EngineFixture::SetUp();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         PlayerPrefs::Open(folder.Path());
         PlayerPrefs::DeleteAll();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         Platform::LocalClock::ClearFixed();
         PlayerPrefs::Close();
     }
@@ -52,8 +52,7 @@ TEST_F(DataManagerTest, FirstStartMarksTheUserAndSwitchesAudioOnOnlyOnce) {
     EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_MUSIC"), 1.0f);
 
     PlayerPrefs::SetFloat("PLAY_PREF_SOUND", 0.0f);
-    Platform::Engine::Instance().Reset();
-    InHouseSDK::SingletonRegistry::ResetAll();
+    ResetRuntime();
     Data(); // a second start writes neither switch
     EXPECT_EQ(PlayerPrefs::GetFloat("PLAY_PREF_SOUND"), 0.0f);
 }
@@ -166,8 +165,7 @@ TEST_F(DataManagerTest, EveryKindOfStoredWriteSurvivesSigkill) {
         PlayerPrefs::Close(); // a connection must never cross a fork
         ChildProcess child([&](ChildProcess& self) {
             PlayerPrefs::Open(data.Path());
-            Platform::Engine::Instance().Reset();
-            InHouseSDK::SingletonRegistry::ResetAll();
+            ResetRuntime();
             c.write(Data());
             self.TellParent();
             self.WaitForParent(); // never answered: killed here

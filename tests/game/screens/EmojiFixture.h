@@ -35,12 +35,13 @@
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
 #include "support/EngineFixture.h"
+#include "support/RuntimeReset.h"
 
 class EmojiFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         Platform::PlayerPrefs::Open(prefs.Path());
         Platform::Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
         Platform::TweenManager::Clear();
@@ -62,8 +63,7 @@ protected:
         Platform::UIRenderSystem::Uninstall();
         display.reset();
         Platform::TweenManager::Clear();
-        EngineFixture::TearDown();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         Platform::PlayerPrefs::Close();
         Platform::Template::ClearCache();
         Platform::Resources::SetAssetsRoot("");

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/RuntimeReset.h"
 
 using namespace std::chrono_literals;
 using Platform::LocalClock;
@@ -127,8 +128,7 @@ TEST_F(TimeButtonTest, TheCountdownPausesWhileDisabledAndResynchronisesOnEnablin
 
 TEST_F(TimeButtonTest, TheWaitSurvivesARestartOfTheApp) {
     MakeButton().ActiveWait();
-    Platform::Engine::Instance().Reset();
-    InHouseSDK::SingletonRegistry::ResetAll();
+    ResetRuntime();
     Platform::PlayerPrefs::Reopen();
     canvas = Platform::GameObject::Create("Canvas");
     canvas->AddComponent<Platform::Canvas>();

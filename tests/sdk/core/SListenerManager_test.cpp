@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "support/RuntimeReset.h"
 
 namespace {
 
@@ -56,10 +57,7 @@ class SListenerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { Fresh(); }
     void TearDown() override { Fresh(); }
-    static void Fresh() {
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
-    }
+    static void Fresh() { ResetRuntime(); }
 };
 
 TEST_F(SListenerManagerTest, MadeByCodeUnderItsQualifiedNameAndCarriesSdkEvents) {

@@ -16,6 +16,7 @@
 #include "sdk/core/SMainThreadQueue.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/RuntimeReset.h"
 
 using InHouseSDK::SManager;
 using InHouseSDK::STask;
@@ -26,13 +27,10 @@ class MainThreadQueueTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         SManager::Instance(); // its per-frame step drains the queue
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        InHouseSDK::SingletonRegistry::ResetAll();
-    }
+    void TearDown() override { ResetRuntime(); }
     // Steps frames until `done` holds, for at most a generous number of frames with a short
     // real pause between them (the other threads need real time, not game time).
     template <class F>

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 #include "support/DisplayTextFit.h"
+#include "support/RuntimeReset.h"
 
 using InHouseSDK::SDataManager;
 using InHouseSDK::SSuggestApp;
@@ -62,8 +63,7 @@ protected:
     }
     // A later start of the app with the same data folder and preference store.
     void Restart() {
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         manager = nullptr;
         ResetBusListening();
         canvas = Platform::GameObject::Create("Canvas");

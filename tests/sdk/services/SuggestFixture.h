@@ -35,12 +35,13 @@
 #include "sdk/services/SuggestPopup.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
+#include "support/RuntimeReset.h"
 
 class SuggestFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime();
         Platform::Paths::SetPersistentDataPath(data.Path());
         Platform::PlayerPrefs::Open(data / "prefs");
         Platform::Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
@@ -62,8 +63,7 @@ protected:
             InHouseSDK::SListenerManager::Instance().UnregisterAll(Listener::Bind(this, &SuggestFixture::OnShown));
         }
         Platform::TweenManager::Clear();
-        EngineFixture::TearDown(); // destroys the SDK's objects: downloads still running are aborted
-        InHouseSDK::SingletonRegistry::ResetAll();
+        ResetRuntime(); // destroys the SDK's objects: downloads still running are aborted
         Platform::PlayerPrefs::Close();
         Platform::Template::ClearCache();
         Platform::Sprite::ClearCache();
