@@ -25,8 +25,11 @@ void Cell::Awake() {
 }
 
 void Cell::SetWinMark(bool isOn) {
-    // The pulse: disc and ring swell and shrink together, looping until the mark comes off.
+    // The pulse: disc and ring swell and shrink together, three times, and come to rest at their
+    // own size. A pulse for ever would keep redrawing the board under the result popup (and the
+    // popup's sunburst over it) on every frame once the popup has landed; the ring stays.
     constexpr float kSwell = 1.12f, kPulse = 0.45f;
+    constexpr int kSwells = 3;
     for (Platform::GameObject* part : {img ? &img->gameObject() : nullptr, imgWin}) {
         if (!part) continue;
         Platform::TweenManager::Kill(part);
@@ -34,7 +37,7 @@ void Cell::SetWinMark(bool isOn) {
         if (isOn)
             Platform::DOScale(part, kSwell, kPulse)
                 .SetEase(Platform::Ease::InOutQuad)
-                .SetLoops(-1, Platform::LoopType::Yoyo)
+                .SetLoops(2 * kSwells, Platform::LoopType::Yoyo)
                 .SetId(part);
     }
     if (!imgWin) return;
