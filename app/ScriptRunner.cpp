@@ -162,6 +162,25 @@ void ScriptRunner::RunLine(const std::string& line) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#') return;
     const std::string& command = words[0];
+    // The centre of the visible element named `name`, in world units (y from the bottom).
+    const auto centreOf = [](const std::string& name) {
+        GameObject* target = FindVisible(name);
+        if (!target) throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(name) + "'");
+        return target->Rect().WorldRect().Center();
+    };
+    // NAME, or X Y in screen pixels from the top-left: the point in world units.
+    const auto pointOf = [&](bool byName) -> Platform::Vector2 {
+        if (byName) return centreOf(words[1]);
+        return {Number(words[1], "x"), static_cast<float>(screenHeight) - Number(words[2], "y")};
+    };
+    // A hold's length as a count of frames, bounded as a wait is.
+    const auto holdFrames = [](const std::string& word) {
+        const float seconds = Number(word, "the hold");
+        if (seconds < 0 || seconds > MAX_WAIT_SECONDS)
+            throw std::runtime_error("the hold must be 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) +
+                                     " seconds");
+        return static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
+    };
     if (command == "wait" && words.size() == 2) {
         const float seconds = Number(words[1], "the wait");
         // Beyond this the frame count would overflow, and a run lasting weeks is a mistake anyway.
@@ -171,10 +190,7 @@ void ScriptRunner::RunLine(const std::string& line) {
         const int frames = static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
         for (int i = 0; i < frames; ++i) stepFrame();
     } else if (command == "tap" && words.size() == 2) {
-        GameObject* target = FindVisible(words[1]);
-        if (!target)
-            throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
-        const Platform::Vector2 centre = target->Rect().WorldRect().Center();
+        const Platform::Vector2 centre = centreOf(words[1]);
         Tap(centre.x, static_cast<float>(screenHeight) - centre.y);
     } else if (command == "tapif" && words.size() == 2) {
         if (GameObject* target = FindVisible(words[1])) {
@@ -182,9 +198,7 @@ void ScriptRunner::RunLine(const std::string& line) {
             Tap(centre.x, static_cast<float>(screenHeight) - centre.y);
         }
     } else if (command == "doubletap" && words.size() == 2) {
-        GameObject* target = FindVisible(words[1]);
-        if (!target) throw std::runtime_error("no visible element is named '" + words[1] + "'");
-        const Platform::Vector2 centre = target->Rect().WorldRect().Center();
+        const Platform::Vector2 centre = centreOf(words[1]);
         const float yFromTop = static_cast<float>(screenHeight) - centre.y;
         Tap(centre.x, yFromTop);
         const int gap = static_cast<int>(std::lround(0.08 * Platform::Time::TargetFrameRate())) - 1; // Tap steps one
@@ -201,22 +215,10 @@ void ScriptRunner::RunLine(const std::string& line) {
         Dump();
     } else if (command == "hold" && (words.size() == 3 || words.size() == 4)) {
         // hold NAME SECONDS, or hold X Y SECONDS for an element that shows nothing.
-        Platform::Vector2 point;
-        if (words.size() == 3) {
-            GameObject* target = FindVisible(words[1]);
-            if (!target)
-                throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
-            point = target->Rect().WorldRect().Center();
-        } else {
-            point = {Number(words[1], "x"), static_cast<float>(screenHeight) - Number(words[2], "y")};
-        }
-        const float seconds = Number(words.back(), "the hold");
-        if (seconds < 0 || seconds > MAX_WAIT_SECONDS)
-            throw std::runtime_error("the hold must be 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) +
-                                     " seconds");
+        const Platform::Vector2 point = pointOf(words.size() == 3);
+        const int frames = holdFrames(words.back());
         auto& events = Platform::EventSystem::Current();
         events.InjectPointerDown(point);
-        const int frames = static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
         for (int i = 0; i < frames; ++i) stepFrame();
         events.InjectPointerUp(point);
         stepFrame();
@@ -235,27 +237,14 @@ void ScriptRunner::RunLine(const std::string& line) {
         stepFrame();
     } else if (command == "hover" && (words.size() == 2 || words.size() == 3)) {
         // hover NAME, or hover X Y: the mouse moved there with no button down.
-        Platform::Vector2 point;
-        if (words.size() == 2) {
-            GameObject* target = FindVisible(words[1]);
-            if (!target)
-                throw std::runtime_error("no visible element is named '" + Platform::EscapeControl(words[1]) + "'");
-            point = target->Rect().WorldRect().Center();
-        } else {
-            point = {Number(words[1], "x"), static_cast<float>(screenHeight) - Number(words[2], "y")};
-        }
-        Platform::EventSystem::Current().InjectPointerHover(point);
+        Platform::EventSystem::Current().InjectPointerHover(pointOf(words.size() == 2));
         stepFrame();
     } else if (command == "holdkey" && words.size() == 3) {
         // holdkey NAME SECONDS: the key pressed, held, then let go.
         std::optional<Platform::KeyEvent> key = KeyNamed(words[1]);
         if (!key) throw std::runtime_error("no key is named '" + Platform::EscapeControl(words[1]) + "'");
-        const float seconds = Number(words[2], "the hold");
-        if (seconds < 0 || seconds > MAX_WAIT_SECONDS)
-            throw std::runtime_error("the hold must be 0 to " + std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) +
-                                     " seconds");
+        const int frames = holdFrames(words[2]);
         Platform::EventSystem::Current().InjectKey(*key);
-        const int frames = static_cast<int>(std::lround(seconds * Platform::Time::TargetFrameRate()));
         for (int i = 0; i < frames; ++i) stepFrame();
         key->released = true;
         Platform::EventSystem::Current().InjectKey(*key);
