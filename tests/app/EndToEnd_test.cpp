@@ -19,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/DumpInsideWindow.h"
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -285,9 +287,6 @@ class EndToEndWindowShape : public EndToEnd, public ::testing::WithParamInterfac
 
 TEST_P(EndToEndWindowShape, EveryControlOfEveryScreenLiesInsideTheWindow) {
     const auto [w, h] = GetParam();
-    // Pictures that bleed beyond the layout on purpose: backgrounds, glows, shadows, rays.
-    const std::vector<std::string> bleeds = {"imgBackground", "imgBoardGlow", "imgBoardShadow",
-                                             "imgRays",       "imgGlow",      "Shadow"};
     const std::string script = kToMenu +
                                "dump\ntap btnOne\nwait 1\ndump\ntap btnClose\nwait 1\ntap btnSetting\nwait 1\n" +
                                "dump\ntap btnClose\nwait 1\ntap btnTwo\nwait 1\ndump\ntap btnPlay\nwait 1\ndump\n" +
@@ -295,18 +294,7 @@ TEST_P(EndToEndWindowShape, EveryControlOfEveryScreenLiesInsideTheWindow) {
                                "tap btnContinue\nwait 1\n" + Moves("4545454") + "wait 3\ndump\n";
     GameRun run = Play(script, "--size " + std::to_string(w) + "x" + std::to_string(h));
     ASSERT_EQ(run.status, 0) << run.out;
-    int checked = 0;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line[0] != '{') continue;
-        const nlohmann::json row = nlohmann::json::parse(line);
-        if (std::find(bleeds.begin(), bleeds.end(), row.value("name", "")) != bleeds.end()) continue;
-        const auto& r = row["rect"];
-        const int x = r[0], y = r[1], rw = r[2], rh = r[3];
-        EXPECT_TRUE(x >= 0 && y >= 0 && x + rw <= w && y + rh <= h) << line;
-        ++checked;
-    }
-    EXPECT_GT(checked, 300) << "menu, popups, match, picker, pause and result all dumped";
+    EXPECT_GT(ExpectDumpInsideWindow(run.out, w, h), 300) << "menu, popups, match, picker, pause and result all dumped";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EndToEndWindowShape,

@@ -19,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/DumpInsideWindow.h"
+
 #include <unistd.h>
 
 #include "app/ScriptRunner.h"
@@ -122,21 +124,8 @@ TEST_P(WindowSweep, EveryScreenDrawsInsideTheWindowAndEachFrameEqualsAWholeRedra
                                    << " frames drawn in parts differ from a whole redraw, the first at frame "
                                    << (differing.empty() ? 0 : differing.front());
     EXPECT_GT(compared, 10);
-    // Pictures that bleed beyond the layout on purpose: backgrounds, glows, shadows, rays.
-    const std::vector<std::string> bleeds = {"imgBackground", "imgBoardGlow", "imgBoardShadow",
-                                             "imgRays",       "imgGlow",      "Shadow"};
-    int checked = 0;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line[0] != '{') continue;
-        const nlohmann::json row = nlohmann::json::parse(line);
-        if (std::find(bleeds.begin(), bleeds.end(), row.value("name", "")) != bleeds.end()) continue;
-        const auto& r = row["rect"];
-        const int x = r[0], y = r[1], rw = r[2], rh = r[3];
-        EXPECT_TRUE(x >= 0 && y >= 0 && x + rw <= w && y + rh <= h) << line;
-        ++checked;
-    }
-    EXPECT_GT(checked, 300) << "menu, popups, match, picker, pause and result all dumped";
+    EXPECT_GT(ExpectDumpInsideWindow(out.str(), w, h), 300)
+        << "menu, popups, match, picker, pause and result all dumped";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowSweep,
