@@ -23,19 +23,13 @@
 #include "app/ScriptRunner.h"
 #include "framework/SSingleton.h"
 #include "game/screens/GameRuntime.h"
-#include "game/screens/SdkHooks.h"
-#include "platform/ads/ConsentInformation.h"
-#include "platform/ads/MobileAds.h"
-#include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Display.h"
 #include "platform/render/InputQueue.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/ServiceWorker.h"
 #include "platform/storage/Paths.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
@@ -83,15 +77,8 @@ public:
         runner = std::make_unique<ScriptRunner>([] { Platform::Engine::Instance().StepFrame(); }, height, out, err);
     }
     ~GameApp() {
-        Platform::ServiceWorker::Shutdown();
-        Platform::Engine::Instance().Reset();
-        InHouseSDK::SingletonRegistry::ResetAll();
-        SdkHooks::Install(nullptr);
-        Platform::MobileAds::Reset();
-        Platform::ConsentInformation::Shutdown();
-        Platform::UIRenderSystem::Uninstall();
-        Platform::PlayerPrefs::Close();
-        Platform::AudioBackend::Shutdown();
+        ShutdownGameRuntime();
+        InHouseSDK::SingletonRegistry::ResetAll(); // the next screen starts with no singletons
         display.reset();
         std::error_code ec;
         if (!folder.empty()) fs::remove_all(folder, ec);
