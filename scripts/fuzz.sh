@@ -49,7 +49,13 @@ run_one() {
   local runs
   runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
   printf '%-14s %10s runs %5ss  %s\n' "$name" "$runs" "$seconds" "$status"
-  [ "$status" = ok ] || { tail -40 "$log"; return 1; }
+  # On a failure: the report's head (what and where), then its tail (the input kept).
+  [ "$status" = ok ] || {
+    grep -m1 -A24 -E 'ERROR: |runtime error|deadly signal|timeout after' "$log" || true
+    echo '  ...'
+    tail -8 "$log"
+    return 1
+  }
 }
 export -f run_one
 export build root seconds

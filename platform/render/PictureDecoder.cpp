@@ -93,7 +93,11 @@ private:
     bool ok_ = false;
 };
 
-// The bytes of filtered rows the image data of a PNG inflates to, interlaced or not.
+// The first chunk of a PNG: its header of 13 bytes (size, depth, colour type, interlacing).
+constexpr std::size_t PNG_HEADER_END = 8 + 8 + 13;
+
+// The bytes of filtered rows the image data of a PNG inflates to, interlaced or not; the
+// caller has checked that the whole header is there.
 std::size_t PngRawSize(std::span<const std::uint8_t> b) {
     const std::size_t width = static_cast<std::size_t>(Big32(b, 16)), height = static_cast<std::size_t>(Big32(b, 20));
     const int depth = b[24], colour = b[25];
@@ -115,6 +119,11 @@ std::size_t PngRawSize(std::span<const std::uint8_t> b) {
 // the picture's rows: libpng inflates any surplus before it says so (gigabytes from a few
 // megabytes). Counting stops at the picture's size, so this costs no more than a decode.
 bool CheckPngChunks(std::span<const std::uint8_t> b, std::string& why) {
+    if (b.size() < PNG_HEADER_END + 4 || Big32(b, 8) != 13 ||
+        std::string_view(reinterpret_cast<const char*>(b.data() + 12), 4) != "IHDR") {
+        why = "the picture's header is missing or cut short";
+        return false;
+    }
     std::size_t at = 8;
     InflateCounter image(PngRawSize(b));
     while (at + 12 <= b.size()) {

@@ -360,11 +360,16 @@ bool VideoDecoder::Next(Frame& out) {
     }
     out.width = s.width;
     out.height = s.height;
-    out.pixels.resize(static_cast<std::size_t>(s.width) * s.height);
+    // swscale's vector code writes whole blocks, up to a few dozen bytes past the end of the last
+    // row; the padding takes them and is cut off again (the vector keeps its room for the next frame).
+    constexpr std::size_t kScalerOverrun = 64;
+    const std::size_t area = static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height);
+    out.pixels.resize(area + kScalerOverrun);
     // BGRA bytes are ARGB words on a little-endian machine, the layout of the game's sprites.
     std::uint8_t* planes[4] = {reinterpret_cast<std::uint8_t*>(out.pixels.data()), nullptr, nullptr, nullptr};
     int strides[4] = {s.width * 4, 0, 0, 0};
     Av().sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, s.frame->height, planes, strides);
+    out.pixels.resize(area);
     const std::int64_t pts = s.frame->best_effort_timestamp;
     out.time = pts == AV_NOPTS_VALUE ? static_cast<double>(s.framesRead) * s.frameDuration
                                      : static_cast<double>(pts - s.startPts) * s.timeBase;
