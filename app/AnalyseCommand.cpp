@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "app/CommandLine.h"
-#include "game/rules/Analyse.h"
-#include "game/rules/ExactSolver.h"
-#include "platform/core/EscapeControl.h"
+#include "game/search/Analyse.h"
+#include "game/search/ExactSolver.h"
+#include "platform/escape/EscapeControl.h"
 
 namespace {
 

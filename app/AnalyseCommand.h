@@ -2,7 +2,7 @@
 // The `analyse` command: fourinrow analyse [--exact] [--first 1|2] MOVES (also `fourinrow-analyse`).
 //
 // Reads its options with the game's own parser (CommandLine) and scores the position with
-// AnalysePosition (game/rules/Analyse.h): one line on `out` and status 0; --help prints the
+// AnalysePosition (game/search/Analyse.h): one line on `out` and status 0; --help prints the
 // command's help on `out`, status 0. A bad option, a second MOVES string, a second --first or a
 // position that cannot be scored writes one line on `err` starting with "analyse: " (control
 // bytes escaped), nothing on `out`, and returns 2.

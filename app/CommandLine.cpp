@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/core/EscapeControl.h"
+#include "platform/escape/EscapeControl.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EscapeControl.h"
+#include "platform/escape/EscapeControl.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"

@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Version.h"
-#include "platform/core/EscapeControl.h"
+#include "platform/escape/EscapeControl.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/EscapeControl.h"
+#include "platform/escape/EscapeControl.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace {

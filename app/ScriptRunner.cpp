@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AppFocus.h"
-#include "platform/core/EscapeControl.h"
+#include "platform/escape/EscapeControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/SceneManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
-#include "platform/core/EscapeControl.h"
+#include "platform/escape/EscapeControl.h"
 #include "sdk/core/SManager.h"
 #include "sdk/services/AppRating.h"
 #include "sdk/services/SGameCenter.h"

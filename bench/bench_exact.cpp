@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/Analyse.h"
-#include "game/rules/BoardGrid.h"
-#include "game/rules/ExactSolver.h"
-#include "game/rules/MoveSearch.h"
+#include "game/search/Analyse.h"
+#include "game/search/BoardGrid.h"
+#include "game/search/ExactSolver.h"
+#include "game/search/MoveSearch.h"
 #include "game/rules/SeededRandomSource.h"
 
 namespace {

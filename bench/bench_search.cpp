@@ -1,5 +1,5 @@
 // The computer opponent's search (MoveSearch) against a plain transcription of the rules
-// (tests/game/rules/ReferenceSearch.h), on the empty board and on two sets of 100 mid-game
+// (tests/game/search/ReferenceSearch.h), on the empty board and on two sets of 100 mid-game
 // positions: one from matches of the medium computer against itself, one from random play.
 //
 // Registered benchmarks give the usual per-call figures. After them a summary prints, for each
@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/BoardGrid.h"
-#include "game/rules/MoveSearch.h"
-#include "game/rules/ReferenceSearch.h"
+#include "game/search/BoardGrid.h"
+#include "game/search/MoveSearch.h"
+#include "game/search/ReferenceSearch.h"
 #include "game/rules/SeededRandomSource.h"
 
 namespace {

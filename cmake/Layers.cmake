@@ -11,13 +11,13 @@
 # benchmarks may include anything.
 
 # The search library's files, relative to the source root.
-set(FIAR_SEARCH_SOURCES game/rules/Analyse.cpp game/rules/BoardGrid.cpp game/rules/ExactSolver.cpp
-    game/rules/MoveSearch.cpp game/rules/OpeningBook.cpp game/rules/OpeningBookData.cpp game/rules/SearchBoard.cpp)
-set(FIAR_SEARCH_HEADERS game/rules/Analyse.h game/rules/BitCount.h game/rules/BoardGrid.h
-    game/rules/CellState.h game/rules/Constant.h game/rules/GridPos.h game/rules/IRandomSource.h
-    game/rules/LevelAI.h game/rules/MoveSearch.h game/rules/SearchBoard.h game/rules/SearchTable.h
-    game/rules/ExactSolver.h game/rules/OpeningBook.h game/rules/SolverPosition.h game/rules/SolverTable.h)
-set(FIAR_ESCAPE_FILES platform/core/EscapeControl.h platform/core/EscapeControl.cpp)
+set(FIAR_SEARCH_SOURCES game/search/Analyse.cpp game/search/BoardGrid.cpp game/search/ExactSolver.cpp
+    game/search/MoveSearch.cpp game/search/OpeningBook.cpp game/search/OpeningBookData.cpp game/search/SearchBoard.cpp)
+set(FIAR_SEARCH_HEADERS game/search/Analyse.h game/search/BitCount.h game/search/BoardGrid.h
+    game/search/CellState.h game/search/Constant.h game/search/GridPos.h game/search/IRandomSource.h
+    game/search/LevelAI.h game/search/MoveSearch.h game/search/SearchBoard.h game/search/SearchTable.h
+    game/search/ExactSolver.h game/search/OpeningBook.h game/search/SolverPosition.h game/search/SolverTable.h)
+set(FIAR_ESCAPE_FILES platform/escape/EscapeControl.h platform/escape/EscapeControl.cpp)
 
 # What each layer may include (itself included).
 set(FIAR_SEES_escape escape)

@@ -114,9 +114,9 @@ done
 # fourinrow-analyse, linked as far as possible: everything it needs from outside must come
 # from libc++, its ABI library or the C library.
 analyse_objs=()
-for src in game/rules/Analyse.cpp game/rules/BoardGrid.cpp game/rules/ExactSolver.cpp game/rules/MoveSearch.cpp \
-           game/rules/OpeningBook.cpp game/rules/OpeningBookData.cpp game/rules/SearchBoard.cpp \
-           platform/core/EscapeControl.cpp app/AnalyseMain.cpp app/AnalyseCommand.cpp app/CommandLine.cpp; do
+for src in game/search/Analyse.cpp game/search/BoardGrid.cpp game/search/ExactSolver.cpp game/search/MoveSearch.cpp \
+           game/search/OpeningBook.cpp game/search/OpeningBookData.cpp game/search/SearchBoard.cpp \
+           platform/escape/EscapeControl.cpp app/AnalyseMain.cpp app/AnalyseCommand.cpp app/CommandLine.cpp; do
   obj="$out/obj/${src//\//_}"; obj="${obj%.cpp}.o"
   [ -f "$obj" ] || { echo "fourinrow-analyse: $src did not build"; exit 1; }
   analyse_objs+=("$obj")

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "game/rules/ExactSolver.h"
-#include "game/rules/OpeningBook.h"
-#include "game/rules/SolverPosition.h"
+#include "game/search/ExactSolver.h"
+#include "game/search/OpeningBook.h"
+#include "game/search/SolverPosition.h"
 
 namespace {
 

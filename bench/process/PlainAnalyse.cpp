@@ -1,11 +1,11 @@
 // plain-analyse [--first 1|2] MOVES: the root scores of the plain transcription of the search
-// (tests/game/rules/ReferenceSearch.h), printed as `fourinrow-analyse` prints them. It is the
+// (tests/game/search/ReferenceSearch.h), printed as `fourinrow-analyse` prints them. It is the
 // yardstick for the whole-process cost of `fourinrow-analyse` (scripts/perf-figures.sh): a
 // process that does the plain work and nothing else.
 #include <cstdio>
 #include <cstring>
 
-#include "game/rules/ReferenceSearch.h"
+#include "game/search/ReferenceSearch.h"
 
 int main(int argc, char** argv) {
     CellState side = CellState::User1;

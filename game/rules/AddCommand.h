@@ -4,7 +4,7 @@
 // once it is gone the command does nothing.
 #include <cstdint>
 
-#include "game/rules/CellState.h"
+#include "game/search/CellState.h"
 #include "game/rules/ICommand.h"
 #include "platform/core/Object.h"
 

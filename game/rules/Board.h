@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "framework/Payload.h"
-#include "game/rules/BoardGrid.h"
-#include "game/rules/CellState.h"
-#include "game/rules/Constant.h"
+#include "game/search/BoardGrid.h"
+#include "game/search/CellState.h"
+#include "game/search/Constant.h"
 #include "game/rules/GameState.h"
 #include "game/rules/PipeCol.h"
 #include "game/rules/PipeRow.h"

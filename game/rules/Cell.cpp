@@ -4,7 +4,7 @@
 
 #include "framework/ListenerManager.h"
 #include "game/rules/Board.h"
-#include "game/rules/Constant.h"
+#include "game/search/Constant.h"
 #include "game/rules/DiscSymbol.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/TweenManager.h"

@@ -11,8 +11,8 @@
 // CELL_CLICKED with the column on the game bus, but only while the match is Ready.
 #include <cstdint>
 
-#include "game/rules/CellState.h"
-#include "game/rules/GridPos.h"
+#include "game/search/CellState.h"
+#include "game/search/GridPos.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/rules/GridPos.h"
+#include "game/search/GridPos.h"
 
 class Board;
 class Cell;

@@ -2,7 +2,7 @@
 // The falling disc of the board: the one picture that moves during a drop or a lift.
 // It tints the Image on its own object with the colour of the side whose disc it shows, and
 // gives its optional child "imgSymbol" that side's symbol (shown while symbols are on).
-#include "game/rules/CellState.h"
+#include "game/search/CellState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 

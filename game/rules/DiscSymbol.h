@@ -2,7 +2,7 @@
 // The symbol each side's discs carry when the colour-blind switch is on, so that the two sides
 // differ in shape as well as in colour: a cross for User1, a ring for User2. The pictures are
 // white (tinted where they are drawn) and made by scripts/assets/make_sprites.py.
-#include "game/rules/CellState.h"
+#include "game/search/CellState.h"
 
 struct DiscSymbol {
     static constexpr const char* SPRITE_USER1 = "Sprites/Board/symbol_cross";

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/rules/ExactSolver.h"
+#include "game/search/ExactSolver.h"
 
 std::int32_t HintMove::Column(const BoardGrid& grid, CellState side) {
     if ((side != CellState::User1 && side != CellState::User2) || grid.IsFull()) return MoveSearch::NO_MOVE;

@@ -9,9 +9,9 @@
 // for User1, the scores `analyse` prints), the one nearest the centre, then the left one.
 #include <cstdint>
 
-#include "game/rules/BoardGrid.h"
-#include "game/rules/CellState.h"
-#include "game/rules/MoveSearch.h"
+#include "game/search/BoardGrid.h"
+#include "game/search/CellState.h"
+#include "game/search/MoveSearch.h"
 
 class HintMove {
 public:

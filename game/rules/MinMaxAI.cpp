@@ -1,7 +1,7 @@
 #include "game/rules/MinMaxAI.h"
 
 #include "game/rules/Board.h"
-#include "game/rules/MoveSearch.h"
+#include "game/search/MoveSearch.h"
 
 MinMaxAI::MinMaxAI(Board& board) : myBoard(board), myChecker(board.GetChecker()), random(shared) {}
 

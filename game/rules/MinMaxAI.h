@@ -7,9 +7,9 @@
 // the match screen makes one per match and drops it when the screen is cleaned.
 #include <cstdint>
 
-#include "game/rules/CellState.h"
-#include "game/rules/LevelAI.h"
-#include "game/rules/MoveSearch.h"
+#include "game/search/CellState.h"
+#include "game/search/LevelAI.h"
+#include "game/search/MoveSearch.h"
 #include "game/rules/PlatformRandomSource.h"
 
 class Board;

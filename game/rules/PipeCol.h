@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/rules/Constant.h"
+#include "game/search/Constant.h"
 
 class Cell;
 

@@ -3,7 +3,7 @@
 // so a seeded run of the app (--seed) replays the computer's choices.
 #include <cstdint>
 
-#include "game/rules/IRandomSource.h"
+#include "game/search/IRandomSource.h"
 
 class PlatformRandomSource final : public IRandomSource {
 public:

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "game/rules/IRandomSource.h"
+#include "game/search/IRandomSource.h"
 
 // A reproducible IRandomSource on std::mt19937: the same seed gives the same draws. Used by tests,
 // benchmarks and anything else that needs a deterministic opponent.

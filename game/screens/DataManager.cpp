@@ -3,7 +3,7 @@
 #include <charconv>
 #include <chrono>
 
-#include "game/rules/Constant.h"
+#include "game/search/Constant.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Math.h"
 #include "platform/storage/PlayerPrefs.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/rules/LevelAI.h"
+#include "game/search/LevelAI.h"
 
 // The kind of match the next opening of the match screen sets up.
 enum class GameMode : std::int32_t { One = 0, Two = 1, Online = 2 };

@@ -39,8 +39,8 @@
 
 #include "framework/Payload.h"
 #include "framework/ui/BaseElement.h"
-#include "game/rules/CellState.h"
-#include "game/rules/Constant.h"
+#include "game/search/CellState.h"
+#include "game/search/Constant.h"
 #include "game/rules/GameState.h"
 #include "game/rules/MinMaxAI.h"
 #include "platform/core/Routine.h"

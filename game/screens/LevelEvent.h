@@ -3,7 +3,7 @@
 // "hard" or "expert"; none for LevelAI::None. Sent when a match against the computer starts and
 // when a match ends in a win (the one-player setting's level, after a two-player match too); a
 // draw sends nothing.
-#include "game/rules/LevelAI.h"
+#include "game/search/LevelAI.h"
 #include "game/screens/SdkHooks.h"
 
 inline void RecordLevelEvent(LevelAI level) {

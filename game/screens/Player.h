@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/CellState.h"
+#include "game/search/CellState.h"
 #include "game/screens/GameMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"

@@ -2,7 +2,7 @@
 
 #include "framework/ListenerManager.h"
 #include "framework/ui/UIManager.h"
-#include "game/rules/CellState.h"
+#include "game/search/CellState.h"
 #include "game/screens/ButtonSound.h"
 #include "game/screens/DataManager.h"
 #include "game/screens/GameManager.h"

@@ -7,7 +7,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DFIAR_ROOT=${CMAKE_CURRENT_LIST_DIR}/u
 set(expected
   "framework/UsesNet.h:4: includes platform/net/HttpClient.h (platform_net)"
   "game/rules/Board.h:5: includes game/screens/GameState.h (screens)"
-  "game/rules/BoardGrid.h:5: includes game/rules/Board.h (rules)"
+  "game/search/BoardGrid.h:5: includes game/rules/Board.h (rules)"
   "game/rules/Spaced.h:3: includes game/screens/GameManager.h (screens)"
   "platform/core/Upward.h:3: includes framework/Payload.h (framework)"
   "5 include(s) reach a layer above their own")

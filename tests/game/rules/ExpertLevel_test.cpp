@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/rules/BoardGrid.h"
-#include "game/rules/ExactSolver.h"
-#include "game/rules/MoveSearch.h"
+#include "game/search/BoardGrid.h"
+#include "game/search/ExactSolver.h"
+#include "game/search/MoveSearch.h"
 #include "game/rules/SeededRandomSource.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/screens/BoardPeek.h"
 
 #include "framework/Payload.h"
-#include "game/rules/CellState.h"
+#include "game/search/CellState.h"
 
 #include "game/screens/GameScreen.h"
 #include "game/screens/MenuScreensFixture.h"

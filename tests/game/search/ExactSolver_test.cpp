@@ -1,4 +1,4 @@
-#include "game/rules/ExactSolver.h"
+#include "game/search/ExactSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "game/rules/Analyse.h"
+#include "game/search/Analyse.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/rules/CellState.h"
-#include "game/rules/IRandomSource.h"
+#include "game/search/CellState.h"
+#include "game/search/IRandomSource.h"
 
 // The transcription is compiled optimised even in debug and sanitizer builds: it is only an oracle,
 // and unoptimised it would make the equivalence test take most of a minute.

@@ -1,4 +1,4 @@
-#include "game/rules/OpeningBook.h"
+#include "game/search/OpeningBook.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "game/rules/BoardGrid.h"
+#include "game/search/BoardGrid.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/rules/Analyse.h"
+#include "game/search/Analyse.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/SolverPosition.h"
+#include "game/search/SolverPosition.h"
 
 class OpeningBook {
 public:

@@ -15,11 +15,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/rules/BoardGrid.h"
-#include "game/rules/CellState.h"
-#include "game/rules/OpeningBook.h"
-#include "game/rules/SolverPosition.h"
-#include "game/rules/SolverTable.h"
+#include "game/search/BoardGrid.h"
+#include "game/search/CellState.h"
+#include "game/search/OpeningBook.h"
+#include "game/search/SolverPosition.h"
+#include "game/search/SolverTable.h"
 
 class ExactSolver {
 public:

@@ -1,4 +1,4 @@
-#include "platform/core/EscapeControl.h"
+#include "platform/escape/EscapeControl.h"
 
 namespace Platform {
 namespace {

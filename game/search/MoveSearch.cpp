@@ -1,11 +1,11 @@
-#include "game/rules/MoveSearch.h"
+#include "game/search/MoveSearch.h"
 
 #include <array>
 #include <optional>
 
-#include "game/rules/ExactSolver.h"
-#include "game/rules/SearchBoard.h"
-#include "game/rules/SearchTable.h"
+#include "game/search/ExactSolver.h"
+#include "game/search/SearchBoard.h"
+#include "game/search/SearchTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/rules/SearchBoard.h"
+#include "game/search/SearchBoard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/rules/MoveSearch.h"
+#include "game/search/MoveSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/ReferenceSearch.h"
+#include "game/search/ReferenceSearch.h"
 #include "game/rules/SeededRandomSource.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/rules/CellState.h"
-#include "platform/core/EscapeControl.h"
+#include "game/search/CellState.h"
+#include "platform/escape/EscapeControl.h"
 // Upward: the search stands on nothing of the runtime.
 #include "game/rules/Board.h"

@@ -1,4 +1,4 @@
-#include "game/rules/ExactSolver.h"
+#include "game/search/ExactSolver.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "game/rules/BoardGrid.h"
+#include "game/search/BoardGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/ReferenceSearch.h"
+#include "game/search/ReferenceSearch.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/rules/CellState.h"
+#include "game/search/CellState.h"
 
 // The position the `analyse` command scores (its options are read in app/AnalyseCommand).
 //

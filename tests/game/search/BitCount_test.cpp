@@ -1,4 +1,4 @@
-#include "game/rules/BitCount.h"
+#include "game/search/BitCount.h"
 
 #include <gtest/gtest.h>
 

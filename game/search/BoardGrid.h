@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/CellState.h"
-#include "game/rules/Constant.h"
-#include "game/rules/GridPos.h"
+#include "game/search/CellState.h"
+#include "game/search/Constant.h"
+#include "game/search/GridPos.h"
 
 class BoardGrid {
 public:

@@ -2,7 +2,7 @@
 // (assets/Solver/opening-book.bin).
 #include <span>
 
-#include "game/rules/OpeningBook.h"
+#include "game/search/OpeningBook.h"
 
 #ifndef FIAR_OPENING_BOOK
 #error "FIAR_OPENING_BOOK names the opening book file"

@@ -4,8 +4,8 @@
 // number of discs. Copying one is a play: a search keeps no stack of moves.
 #include <cstdint>
 
-#include "game/rules/BitCount.h"
-#include "game/rules/SearchBoard.h"
+#include "game/search/BitCount.h"
+#include "game/search/SearchBoard.h"
 
 struct SolverPosition {
     static constexpr int COLS = SearchBoard::COLS;

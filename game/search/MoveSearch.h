@@ -18,11 +18,11 @@
 #include <limits>
 #include <optional>
 
-#include "game/rules/BoardGrid.h"
-#include "game/rules/CellState.h"
-#include "game/rules/Constant.h"
-#include "game/rules/IRandomSource.h"
-#include "game/rules/LevelAI.h"
+#include "game/search/BoardGrid.h"
+#include "game/search/CellState.h"
+#include "game/search/Constant.h"
+#include "game/search/IRandomSource.h"
+#include "game/search/LevelAI.h"
 
 class MoveSearch {
 public:

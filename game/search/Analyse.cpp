@@ -1,13 +1,13 @@
-#include "game/rules/Analyse.h"
+#include "game/search/Analyse.h"
 
 #include <optional>
 #include <sstream>
 #include <vector>
 
-#include "game/rules/BoardGrid.h"
-#include "game/rules/ExactSolver.h"
-#include "game/rules/MoveSearch.h"
-#include "platform/core/EscapeControl.h"
+#include "game/search/BoardGrid.h"
+#include "game/search/ExactSolver.h"
+#include "game/search/MoveSearch.h"
+#include "platform/escape/EscapeControl.h"
 
 namespace {
 

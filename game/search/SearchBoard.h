@@ -21,10 +21,10 @@
 #include <bit>
 #include <cstdint>
 
-#include "game/rules/BitCount.h"
-#include "game/rules/BoardGrid.h"
-#include "game/rules/CellState.h"
-#include "game/rules/Constant.h"
+#include "game/search/BitCount.h"
+#include "game/search/BoardGrid.h"
+#include "game/search/CellState.h"
+#include "game/search/Constant.h"
 
 class SearchBoard {
 public:
