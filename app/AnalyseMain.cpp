@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyseCommand.h"
+#include "app/cli/AnalyseCommand.h"
 
 int main(int argc, char** argv) {
     return RunAnalyseCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Options.h"
+#include "app/cli/Options.h"
 
 // Brings the runtime up (folders, store, display, audio, UI systems), loads the start
 // scene and runs the frame loop in a window, or headless on the deterministic clock,

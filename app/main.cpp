@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyseCommand.h"
 #include "app/GameApp.h"
-#include "app/Options.h"
+#include "app/cli/AnalyseCommand.h"
+#include "app/cli/Options.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -20,9 +20,9 @@
 
 #include <unistd.h>
 
-#include "app/ScriptRunner.h"
+#include "app/script/ScriptRunner.h"
 #include "framework/SSingleton.h"
-#include "game/screens/GameRuntime.h"
+#include "game/play/root/GameRuntime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"

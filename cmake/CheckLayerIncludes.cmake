@@ -1,5 +1,5 @@
-# Fails when a file of a layer includes a file of a layer it may not see (cmake/Layers.cmake
-# says which). Run by ctest as `layer_includes`; by hand:
+# Fails when a file of a library's folder includes a file of a library it does not link
+# (cmake/Layers.cmake says which folder is which library and what each links). Run by ctest as `layer_includes`; by hand:
 #   cmake -DFIAR_ROOT=. -P cmake/CheckLayerIncludes.cmake
 # Every include in the layers is written from the source root ("platform/core/Object.h"); one
 # without a folder is taken as a file beside the includer.
@@ -10,10 +10,12 @@ endif()
 get_filename_component(FIAR_ROOT "${FIAR_ROOT}" ABSOLUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
-file(GLOB_RECURSE files RELATIVE ${FIAR_ROOT}
-  ${FIAR_ROOT}/platform/*.h ${FIAR_ROOT}/platform/*.cpp ${FIAR_ROOT}/framework/*.h ${FIAR_ROOT}/framework/*.cpp
-  ${FIAR_ROOT}/sdk/*.h ${FIAR_ROOT}/sdk/*.cpp ${FIAR_ROOT}/game/*.h ${FIAR_ROOT}/game/*.cpp
-  ${FIAR_ROOT}/app/*.h ${FIAR_ROOT}/app/*.cpp)
+set(patterns "")
+foreach(name ${FIAR_LAYER_NAMES})
+  list(APPEND patterns ${FIAR_ROOT}/${FIAR_FOLDER_${name}}/*.h ${FIAR_ROOT}/${FIAR_FOLDER_${name}}/*.cpp)
+endforeach()
+file(GLOB_RECURSE files RELATIVE ${FIAR_ROOT} ${patterns})
+list(REMOVE_DUPLICATES files)
 list(SORT files)
 
 set(faults 0)

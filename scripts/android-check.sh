@@ -41,28 +41,34 @@ ln -s /usr/include/nlohmann "$out/include/nlohmann"
 for h in sqlite3.h sqlite3ext.h; do [ -e "/usr/include/$h" ] && ln -s "/usr/include/$h" "$out/include/$h"; done
 for c in /usr/include/*/curl; do [ -d "$c" ] && { ln -s "$c" "$out/include/curl"; break; }; done
 
+version="$(sed -n 's/^project(FourInARow VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 flags=(--target="$target" -std=c++20 -fPIC -O1 -Wall -Wextra -Wpedantic
        -nostdinc++ -isystem "$libcxx" --sysroot="$out/no-sysroot" -isystem "$out/include" -isystem "$libc"
        -I "$root" -fconstexpr-steps=2000000000
-       -DFIAR_OPENING_BOOK="\"$root/assets/Solver/opening-book.bin\"")
+       -DFIAR_OPENING_BOOK="\"$root/assets/Solver/opening-book.bin\"" -DFIAR_VERSION="\"$version\"")
 printf '%s\n' "${flags[@]}" > "$out/flags.txt"
 
 # The pieces, in layer order; "required" ones built completely when this check was written
 # and must keep building. The others are tried and reported.
 pieces=(
-  "required|rules and search|game/rules"
+  "required|search|game/search"
+  "required|rules|game/rules"
+  "required|board|game/board"
   "required|framework|framework"
+  "required|platform/escape|platform/escape"
   "required|platform/core|platform/core"
   "required|platform/tween|platform/tween"
-  "required|platform/ads (stand-in)|platform/ads"
+  "required|standins/ads|standins/ads"
   "required|platform/diagnostics|platform/diagnostics"
   "required|sdk/core|sdk/core"
   "required|sdk/services|sdk/services"
   "required|sdk/cheat|sdk/cheat"
-  "required|game/screens|game/screens"
+  "required|game/play|game/play"
   "tried|platform/ui|platform/ui"
   "tried|platform/storage|platform/storage"
-  "tried|platform/services (stand-ins)|platform/services"
+  "tried|platform/desktop|platform/desktop"
+  "tried|standins/services|standins/services"
+  "tried|standins/android|standins/android"
   "tried|platform/net (libcurl)|platform/net"
   "tried|platform/render (SDL2)|platform/render"
   "tried|platform/audio (SDL2_mixer)|platform/audio"
@@ -114,9 +120,9 @@ done
 # fourinrow-analyse, linked as far as possible: everything it needs from outside must come
 # from libc++, its ABI library or the C library.
 analyse_objs=()
-for src in game/search/Analyse.cpp game/search/BoardGrid.cpp game/search/ExactSolver.cpp game/search/MoveSearch.cpp \
-           game/search/OpeningBook.cpp game/search/OpeningBookData.cpp game/search/SearchBoard.cpp \
-           platform/escape/EscapeControl.cpp app/AnalyseMain.cpp app/AnalyseCommand.cpp app/CommandLine.cpp; do
+# Its sources: the folders of the libraries it links, and its main.
+mapfile -t analyse_srcs < <(cd "$root" && find game/search platform/escape app/cli -name '*.cpp' | sort)
+for src in "${analyse_srcs[@]}" app/AnalyseMain.cpp; do
   obj="$out/obj/${src//\//_}"; obj="${obj%.cpp}.o"
   [ -f "$obj" ] || { echo "fourinrow-analyse: $src did not build"; exit 1; }
   analyse_objs+=("$obj")

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "framework/SSingleton.h"
-#include "platform/ads/StandInUi.h"
 #include "platform/core/Object.h"
 #include "sdk/cheat/CheatCommand.h"
+#include "standins/ads/StandInUi.h"
 
 namespace Platform {
 class GameObject;

@@ -4,14 +4,6 @@
 #include <sstream>
 
 #include "framework/SLogger.h"
-#include "platform/ads/AdSize.h"
-#include "platform/ads/AppOpenAd.h"
-#include "platform/ads/BannerView.h"
-#include "platform/ads/ConsentForm.h"
-#include "platform/ads/ConsentInformation.h"
-#include "platform/ads/InterstitialAd.h"
-#include "platform/ads/MobileAds.h"
-#include "platform/ads/RewardedAd.h"
 #include "platform/core/AppFocus.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MainThread.h"
@@ -20,6 +12,14 @@
 #include "sdk/core/SListenerManager.h"
 #include "sdk/core/SManager.h"
 #include "sdk/services/SAdsManager.h"
+#include "standins/ads/AdSize.h"
+#include "standins/ads/AppOpenAd.h"
+#include "standins/ads/BannerView.h"
+#include "standins/ads/ConsentForm.h"
+#include "standins/ads/ConsentInformation.h"
+#include "standins/ads/InterstitialAd.h"
+#include "standins/ads/MobileAds.h"
+#include "standins/ads/RewardedAd.h"
 
 namespace InHouseSDK {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The adapter between the ads manager and the AdMob network, reached through the mobile
-// ads SDK and its consent SDK (the stand-ins of platform/ads).
+// ads SDK and its consent SDK (the stand-ins of standins/ads).
 //
 // Gathers consent, starts the SDK once (the start state is shared by every instance and
 // forgotten after a failed start, so the next request tries again), then loads one ad
@@ -28,11 +28,11 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/ads/AdRequest.h"
-#include "platform/ads/InitializationStatus.h"
 #include "platform/core/Routine.h"
 #include "sdk/core/config/AdsAdmobModel.h"
 #include "sdk/services/IAds.h"
+#include "standins/ads/AdRequest.h"
+#include "standins/ads/InitializationStatus.h"
 
 namespace Platform {
 class AppOpenAd;

@@ -21,7 +21,7 @@
 #include "framework/Payload.h"
 #include "framework/SSingleton.h"
 #include "platform/core/Routine.h"
-#include "platform/services/AnalyticsService.h"
+#include "standins/services/AnalyticsService.h"
 
 class AnalyticManager : public InHouseSDK::SSingleton<AnalyticManager> {
 public:

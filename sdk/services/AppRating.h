@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "platform/core/Component.h"
-#include "platform/services/ReviewInfo.h"
-#include "platform/services/ReviewManager.h"
+#include "standins/services/ReviewInfo.h"
+#include "standins/services/ReviewManager.h"
 
 namespace InHouseSDK {
 

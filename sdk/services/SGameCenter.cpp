@@ -5,9 +5,9 @@
 #include "framework/SLogger.h"
 #include "platform/core/Debug.h"
 #include "platform/core/UnicodeText.h"
-#include "platform/services/GamesService.h"
 #include "sdk/core/SListenerManager.h"
 #include "sdk/core/SManager.h"
+#include "standins/services/GamesService.h"
 
 namespace InHouseSDK {
 namespace {

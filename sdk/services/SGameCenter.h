@@ -15,9 +15,9 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/services/GamesLeaderboard.h"
-#include "platform/services/SignInStatus.h"
 #include "sdk/core/config/GameCenterModel.h"
+#include "standins/services/GamesLeaderboard.h"
+#include "standins/services/SignInStatus.h"
 
 namespace InHouseSDK {
 

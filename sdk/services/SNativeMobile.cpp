@@ -4,16 +4,16 @@
 #include <exception>
 
 #include "platform/core/Debug.h"
+#include "platform/desktop/ConnectivityProbe.h"
+#include "platform/desktop/LinkOpener.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Sprite.h"
-#include "platform/services/AndroidActivity.h"
-#include "platform/services/ConnectivityProbe.h"
-#include "platform/services/LinkOpener.h"
-#include "platform/services/ShareSheet.h"
-#include "platform/services/StandInSettings.h"
 #include "platform/storage/Paths.h"
 #include "platform/ui/ScreenCapture.h"
 #include "sdk/core/SDataManager.h"
+#include "standins/android/AndroidActivity.h"
+#include "standins/services/ShareSheet.h"
+#include "standins/services/StandInSettings.h"
 
 namespace InHouseSDK {
 

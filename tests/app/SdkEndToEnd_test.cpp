@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AnalyticsService.h"
+#include "standins/services/AnalyticsService.h"
 
 namespace fs = std::filesystem;
 

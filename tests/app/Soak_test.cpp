@@ -25,16 +25,16 @@
 
 #include <unistd.h>
 
-#include "app/ScriptRunner.h"
+#include "app/script/ScriptRunner.h"
 #include "framework/Listener.h"
 #include "framework/ListenerManager.h"
 #include "framework/ui/UIManager.h"
-#include "game/rules/Board.h"
-#include "game/rules/Cell.h"
+#include "game/board/Board.h"
+#include "game/board/Cell.h"
+#include "game/play/root/GameManager.h"
+#include "game/play/root/GameRuntime.h"
+#include "game/play/screens/GameScreen.h"
 #include "game/rules/CommandManager.h"
-#include "game/screens/GameManager.h"
-#include "game/screens/GameRuntime.h"
-#include "game/screens/GameScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

@@ -6,7 +6,7 @@
 
 #include "FuzzApp.h"
 #include "framework/SSingleton.h"
-#include "game/screens/GameRuntime.h"
+#include "game/play/root/GameRuntime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

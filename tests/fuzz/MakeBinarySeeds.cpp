@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/services/GamesStore.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "standins/services/GamesStore.h"
 
 #include "support/ClipMaker.h"
 #include "support/HostilePictures.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "FuzzApp.h"
-#include "platform/ads/AdsSettings.h"
+#include "standins/ads/AdsSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Platform::AdsSettings settings;

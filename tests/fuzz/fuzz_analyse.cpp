@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalyseCommand.h"
+#include "app/cli/AnalyseCommand.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Words are separated by NUL bytes, so a word may hold spaces, as an argument can.

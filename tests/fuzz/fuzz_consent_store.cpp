@@ -1,6 +1,6 @@
 // The consent stand-in's stored answer (DATA/consent/consent.json), read at the first question.
 #include "FuzzApp.h"
-#include "platform/ads/ConsentInformation.h"
+#include "standins/ads/ConsentInformation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzApp::DataFolder();

@@ -1,7 +1,7 @@
 // The analytics stand-in's event log (DATA/analytics/events.jsonl), read back line by line; a
 // torn or foreign line is skipped.
 #include "FuzzApp.h"
-#include "platform/services/AnalyticsService.h"
+#include "standins/services/AnalyticsService.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzApp::DataFolder();

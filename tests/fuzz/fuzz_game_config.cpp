@@ -1,6 +1,6 @@
 // The game configuration asset (Configs/ConfigGame): parsed, its emojis looked up.
 #include "FuzzApp.h"
-#include "game/screens/ConfigGame.h"
+#include "game/play/data/ConfigGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzApp::DataFolder();

@@ -1,7 +1,7 @@
 // The games service stand-in's store (games.sqlite in the data folder) as another program or a
 // crash may leave it: listed, read and written.
 #include "FuzzApp.h"
-#include "platform/services/GamesStore.h"
+#include "standins/services/GamesStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = FuzzApp::DataFolder() + "/" + Platform::GamesStore::FILE_NAME;

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "FuzzUi.h"
-#include "app/DemoController.h"
-#include "app/ScriptRunner.h"
+#include "app/script/DemoController.h"
+#include "app/script/ScriptRunner.h"
 #include "platform/ui/Template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

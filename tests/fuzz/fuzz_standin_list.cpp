@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "FuzzApp.h"
-#include "platform/services/StandInSettings.h"
+#include "standins/services/StandInSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text = FuzzApp::Text(data, size);

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "framework/Listener.h"
-#include "platform/services/LinkOpener.h"
-#include "platform/services/ServiceWorker.h"
-#include "platform/services/StandInSettings.h"
+#include "platform/desktop/LinkOpener.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
 #include "sdk/core/SDataManager.h"
 #include "sdk/core/SListenerManager.h"
 #include "sdk/core/SManager.h"
 #include "sdk/services/RegisterServiceComponents.h"
+#include "standins/services/ServiceWorker.h"
+#include "standins/services/StandInSettings.h"
 #include "support/UiFixture.h"
 
 class SdkServiceFixture : public UiFixture {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/Listener.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/desktop/LinkOpener.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
 #include "sdk/core/RegisterSdkComponents.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/services/ServiceWorker.h"
+#include "standins/services/ServiceWorker.h"
 
 #if defined(__SANITIZE_THREAD__)
 // The tests' HTTP server (cpp-httplib) is a Debian library built without the thread sanitizer:

@@ -2,7 +2,7 @@
 
 #include "framework/AudioManager.h"
 #include "platform/core/UnicodeText.h"
-#include "platform/services/LinkOpener.h"
+#include "platform/desktop/LinkOpener.h"
 #include "platform/ui/TemplateBinding.h"
 #include "sdk/core/SListenerManager.h"
 

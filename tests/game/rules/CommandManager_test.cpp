@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/MatchFixture.h"
-#include "game/rules/AddCommand.h"
+#include "game/board/AddCommand.h"
 #include "platform/core/SceneManager.h"
 
 namespace {

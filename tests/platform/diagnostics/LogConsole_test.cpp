@@ -3,10 +3,10 @@
 #include "platform/diagnostics/LogHistory.h"
 #include "platform/diagnostics/RegisterDiagnosticsComponents.h"
 #include "platform/render/FontCache.h"
-#include "platform/services/StandInFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Text.h"
+#include "standins/services/StandInFixture.h"
 
 #include <algorithm>
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "platform/ads/StandInUi.h"
 #include "platform/core/Time.h"
 #include "platform/render/QualitySettings.h"
-#include "platform/services/GamesService.h"
-#include "platform/services/GamesStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "sdk/cheat/CheatFixture.h"
 #include "sdk/services/SGameCenter.h"
 #include "sdk/services/SPushNotification.h"
+#include "standins/ads/StandInUi.h"
+#include "standins/services/GamesService.h"
+#include "standins/services/GamesStore.h"
 
 using namespace InHouseSDK;
 

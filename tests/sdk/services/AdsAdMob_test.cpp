@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-#include "platform/ads/ConsentDialogView.h"
-#include "platform/ads/FullScreenAdView.h"
 #include "sdk/services/AdsAppFixture.h"
+#include "standins/ads/ConsentDialogView.h"
+#include "standins/ads/FullScreenAdView.h"
 
 using InHouseSDK::AdsAdMob;
 using InHouseSDK::SListenType;

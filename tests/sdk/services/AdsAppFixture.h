@@ -18,10 +18,6 @@
 #include <vector>
 
 #include "framework/Listener.h"
-#include "platform/ads/ConsentInformation.h"
-#include "platform/ads/FullScreenAd.h"
-#include "platform/ads/FullScreenAdView.h"
-#include "platform/ads/MobileAds.h"
 #include "platform/core/AppFocus.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MainThread.h"
@@ -37,6 +33,10 @@
 #include "sdk/core/SManager.h"
 #include "sdk/services/AdsAdMob.h"
 #include "sdk/services/SAdsManager.h"
+#include "standins/ads/ConsentInformation.h"
+#include "standins/ads/FullScreenAd.h"
+#include "standins/ads/FullScreenAdView.h"
+#include "standins/ads/MobileAds.h"
 
 class AdsAppFixture : public SdkFixture {
 protected:

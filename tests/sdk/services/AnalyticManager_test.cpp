@@ -9,9 +9,9 @@
 
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/UnicodeText.h"
-#include "platform/services/AnalyticsService.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/core/SListenerManager.h"
+#include "standins/services/AnalyticsService.h"
 
 using Platform::AnalyticsService;
 

@@ -1,5 +1,4 @@
 // The rating notice and the in-app review behind it.
-#include "platform/services/InAppReview.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -7,6 +6,7 @@
 #include "sdk/services/AppRating.h"
 #include "sdk/services/NotifyRate.h"
 #include "sdk/services/SNativeMobile.h"
+#include "standins/services/InAppReview.h"
 
 using namespace InHouseSDK;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/Debug.h"
-#include "platform/services/GamesService.h"
-#include "platform/services/GamesStore.h"
-#include "platform/services/LeaderboardScreen.h"
 #include "sdk/SdkServiceFixture.h"
+#include "standins/services/GamesService.h"
+#include "standins/services/GamesStore.h"
+#include "standins/services/LeaderboardScreen.h"
 
 using namespace InHouseSDK;
 

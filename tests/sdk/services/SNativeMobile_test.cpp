@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/desktop/LinkOpener.h"
+#include "platform/desktop/Toast.h"
 #include "platform/render/Sprite.h"
-#include "platform/services/LinkOpener.h"
-#include "platform/services/ShareSheet.h"
-#include "platform/services/Toast.h"
 #include "platform/storage/FileSystem.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/SdkServiceFixture.h"
+#include "standins/services/ShareSheet.h"
 #include "support/LocalServer.h"
 #include "support/RecordingProgram.h"
 

@@ -14,9 +14,9 @@
 
 #include "framework/SSingleton.h"
 #include "platform/core/GameObject.h"
+#include "platform/desktop/LinkOpener.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
-#include "platform/services/LinkOpener.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"

@@ -14,18 +14,18 @@
 #include <vector>
 
 #include "framework/SLogger.h"
-#include "platform/ads/InterstitialAd.h"
-#include "platform/ads/RewardedAd.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/net/HttpClient.h"
-#include "platform/services/AnalyticsService.h"
-#include "platform/services/GamesService.h"
-#include "platform/services/ReviewManager.h"
-#include "platform/services/ServiceWorker.h"
-#include "platform/services/StandInSettings.h"
 #include "sdk/services/AdsAppFixture.h"
+#include "standins/ads/InterstitialAd.h"
+#include "standins/ads/RewardedAd.h"
+#include "standins/services/AnalyticsService.h"
+#include "standins/services/GamesService.h"
+#include "standins/services/ReviewManager.h"
+#include "standins/services/ServiceWorker.h"
+#include "standins/services/StandInSettings.h"
 #include "support/LocalHttpServer.h"
 
 namespace {

@@ -1,3 +1,4 @@
 #include "Local.h"
-#include "game/screens/GameManager.h"
+#include "game/play/root/GameManager.h"
 #include "tests/support/UiFixture.h"
+#include "app/cli/UsesGame.h"

@@ -1,3 +1,3 @@
 #pragma once
 // Upward, spaced and in angle brackets.
-#  include <game/screens/GameManager.h>
+#  include <game/play/root/GameManager.h>

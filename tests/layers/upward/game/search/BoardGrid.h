@@ -2,4 +2,4 @@
 #include "game/search/CellState.h"
 #include "platform/escape/EscapeControl.h"
 // Upward: the search stands on nothing of the runtime.
-#include "game/rules/Board.h"
+#include "game/board/Board.h"

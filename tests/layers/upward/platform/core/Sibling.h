@@ -1,3 +1,3 @@
 #pragma once
 #include "Upward.h"
-#include "platform/core/EscapeControl.h"
+#include "platform/escape/EscapeControl.h"

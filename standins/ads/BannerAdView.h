@@ -1,0 +1,53 @@
+#pragma once
+// What a loaded test banner draws: a strip of the banner's size at its position code,
+// over the game's UI, marked as a test ad. A tap on it counts as a click (and only
+// that). The banner's size is in points, a 360th of the screen's width each, so a window
+// resized narrower or wider gets the strip, its badge and its labels laid out again at the
+// next frame. Main thread; the banner object owns the view's lifetime through Destroy().
+#include <functional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/render/Screen.h"
+#include "standins/ads/AdPosition.h"
+#include "standins/ads/AdSize.h"
+
+namespace Platform {
+
+class RectTransform;
+class Text;
+
+class BannerAdView : public Component {
+public:
+    static constexpr const char* OBJECT_NAME = "TestBanner";
+    static constexpr const char* STRIP = "TestBannerAd";
+
+    static BannerAdView* Open(const std::string& unitId, AdSize size, AdPosition position, bool testDevice,
+                              std::function<void()> onClick);
+    std::string TypeName() const override { return "BannerAdView"; }
+
+protected:
+    // While shown, a banner at the top or bottom keeps that edge for itself, so the game's
+    // canvas (fitted to the safe area) is laid out clear of it.
+    void OnEnable() override { Screen::SetReservedEdges(reservedTop, reservedBottom); }
+    void OnDisable() override { Screen::SetReservedEdges(0, 0); }
+    void Update() override;
+
+private:
+    // Sizes the strip and its parts for the screen's present width.
+    void Layout();
+
+    AdSize size;
+    AdPosition position = AdPosition::Top;
+    RectTransform* strip = nullptr;
+    RectTransform* face = nullptr;
+    RectTransform* badge = nullptr;
+    RectTransform* captionArea = nullptr;
+    Text* badgeLabel = nullptr;
+    Text* caption = nullptr;
+    int laidOutWidth = -1; // the screen width Layout() last ran for
+    float reservedTop = 0;
+    float reservedBottom = 0;
+};
+
+} // namespace Platform

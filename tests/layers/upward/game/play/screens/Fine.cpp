@@ -1,0 +1,2 @@
+#include "game/board/Board.h"
+#include "sdk/core/Fine.h"

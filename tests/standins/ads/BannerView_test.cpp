@@ -1,0 +1,115 @@
+// The stand-in banner: it appears by itself once loaded, where its position code says,
+// stays hidden when the app hid it, and a tap only counts a click.
+#include <gtest/gtest.h>
+
+#include "platform/render/Display.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRenderSystem.h"
+#include "standins/ads/AdsFixture.h"
+#include "standins/ads/BannerAdView.h"
+#include "standins/ads/BannerView.h"
+
+using namespace Platform;
+
+class BannerViewTest : public AdsFixture {
+protected:
+    void SetUp() override {
+        AdsFixture::SetUp();
+        MobileAds::SetRaiseAdEventsOnMainThread(true);
+        StartSdk();
+    }
+    static Rect StripRect() { return Find(BannerAdView::STRIP)->Rect().WorldRect(); }
+};
+
+TEST_F(BannerViewTest, AppearsByItselfOnceLoadedAtItsPosition) {
+    const AdSize size = AdSize::CurrentOrientationAnchoredAdaptive(AdSize::FullWidth);
+    EXPECT_EQ(size.width, 360);
+    EXPECT_EQ(size.height, 56);
+    struct Case {
+        int code;
+        float x, y; // the strip's lower-left corner on the 540 x 960 screen
+    };
+    for (const Case& c : {Case{0, 0, 876}, Case{1, 0, 0}, Case{6, 0, 438}, Case{9, 0, 876}}) {
+        SCOPED_TRACE("position code " + std::to_string(c.code));
+        auto banner = BannerView::Create("unit", size, c.code);
+        bool loaded = false;
+        banner->OnBannerAdLoaded += [&] { loaded = true; };
+        banner->LoadAd(AdRequest{});
+        EXPECT_EQ(Find(BannerAdView::STRIP), nullptr) << "nothing before the load answers";
+        ASSERT_TRUE(StepUntil([&] { return loaded; }));
+        EXPECT_TRUE(banner->IsShowing());
+        const Rect rect = StripRect();
+        EXPECT_EQ(rect.x, c.x);
+        EXPECT_EQ(rect.y, c.y);
+        EXPECT_EQ(rect.width, 540);
+        EXPECT_EQ(rect.height, 84);
+        banner->Destroy();
+        Step();
+        EXPECT_EQ(Find(BannerAdView::STRIP), nullptr);
+    }
+}
+
+TEST_F(BannerViewTest, HiddenBeforeItLoadsStaysHiddenUntilShown) {
+    auto banner = BannerView::Create("unit", AdSize::Banner(), AdPosition::Bottom);
+    bool loaded = false;
+    banner->OnBannerAdLoaded += [&] { loaded = true; };
+    banner->Hide();
+    banner->LoadAd(AdRequest{});
+    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+    EXPECT_FALSE(banner->IsShowing());
+    banner->Show();
+    EXPECT_TRUE(banner->IsShowing());
+}
+
+TEST_F(BannerViewTest, TapCountsAClickAndFailedLoadShowsNothing) {
+    auto banner = BannerView::Create("unit", AdSize::Banner(), AdPosition::Top);
+    int clicks = 0;
+    bool loaded = false;
+    banner->OnAdClicked += [&] { ++clicks; };
+    banner->OnBannerAdLoaded += [&] { loaded = true; };
+    banner->LoadAd(AdRequest{});
+    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+    Tap(BannerAdView::STRIP);
+    Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(banner->IsShowing());
+
+    Change([](AdsSettings& s) { s.banner.fill = false; });
+    auto empty = BannerView::Create("other", AdSize::Banner(), AdPosition::Bottom);
+    std::optional<AdError> failure;
+    empty->OnBannerAdLoadFailed += [&](AdError e) { failure = e; };
+    empty->LoadAd(AdRequest{});
+    ASSERT_TRUE(StepUntil([&] { return failure.has_value(); }));
+    EXPECT_EQ(failure->code, AdError::NoFill);
+    EXPECT_FALSE(empty->IsShowing());
+}
+
+// Fixed fault: the strip kept the size it was laid out at, so a window made narrower than 540 px
+// cut it at both sides (its badge down to "Ad" at 420, gone at 360) and a wider one left it short.
+TEST_F(BannerViewTest, AResizedWindowGetsTheStripAndItsLabelsLaidOutAgain) {
+    auto banner =
+        BannerView::Create("unit", AdSize::CurrentOrientationAnchoredAdaptive(AdSize::FullWidth), AdPosition::Top);
+    bool loaded = false;
+    banner->OnBannerAdLoaded += [&] { loaded = true; };
+    banner->LoadAd(AdRequest{});
+    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+    for (const int width : {420, 360, 200, 1280, 540}) {
+        SCOPED_TRACE(width);
+        display = Display::OpenHeadless(width, 960); // the window resized
+        UIRenderSystem::Install(*display);
+        Step();
+        Step();
+        const Rect strip = StripRect();
+        EXPECT_EQ(strip.x, 0);
+        EXPECT_EQ(strip.width, width);
+        for (const char* name : {"TestBannerBadgeText", "TestBannerText"}) {
+            GameObject* label = Find(name);
+            ASSERT_NE(label, nullptr);
+            const Rect area = label->Rect().WorldRect();
+            const Vector2 text = label->GetComponent<Text>()->PreferredSize();
+            EXPECT_GE(area.x, strip.x) << name;
+            EXPECT_LE(area.xMax(), strip.xMax()) << name;
+            EXPECT_LE(text.x, area.width + 0.5f) << name << " fits on its lines";
+        }
+    }
+}
