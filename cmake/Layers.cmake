@@ -5,9 +5,11 @@
 # own row and of every row its row links, directly or through others. Tests and benchmarks may
 # include anything.
 #
-#   platform  <-  framework  <-  sdk  <-  game/play  <-  app
-#       ^                        |  ^          |
-#   standins <-------------------+  |     game/board <- game/rules <- game/search
+# Each arrow reads "links" (docs/ARCHITECTURE.md draws the same):
+#   app/ -> app/script/ -> game/play/ -> sdk/ -> framework/ -> platform/ -> platform/escape/
+#   app/ -> app/cli/ -> game/search/ -> platform/escape/
+#   game/play/ -> game/board/ -> game/rules/ -> framework/, game/search/
+#   sdk/ -> platform/net/, platform/video/, standins/ (the SDK's own use) -> platform/
 #
 # Each row: name|folder|the names it links (comma-separated, may be empty). A name marked "~" is
 # linked for the row's own use only: the rows above it do not see it, although the row's

@@ -5,7 +5,7 @@
 
 #include "game/search/CellState.h"
 
-// The position the `analyse` command scores (its options are read in app/AnalyseCommand).
+// The position the `analyse` command scores (its options are read in app/cli/AnalyseCommand).
 //
 // `moves` is a string of 1-based column digits, the discs alternating from `first`; it may be
 // empty for the empty board. On success `line` holds the side to move (1 or 2), then the root
