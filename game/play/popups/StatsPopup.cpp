@@ -7,14 +7,21 @@
 #include "platform/ui/TemplateBinding.h"
 #include "platform/ui/Text.h"
 
+namespace {
+constexpr const char* kLevels[] = {"Easy", "Medium", "Hard", "Expert"};
+constexpr const char* kColumns[] = {"Won", "Drawn", "Lost"};
+} // namespace
+
 void StatsPopup::Awake() {
     const std::string path = Platform::TemplateInstance::PathOf(gameObject());
     Platform::GameObject& root = gameObject();
-    lblLevels = {&Platform::Bind<Platform::Text>(root, "lblEasy", path),
-                 &Platform::Bind<Platform::Text>(root, "lblMedium", path),
-                 &Platform::Bind<Platform::Text>(root, "lblHard", path),
-                 &Platform::Bind<Platform::Text>(root, "lblExpert", path)};
-    lblTwo = &Platform::Bind<Platform::Text>(root, "lblTwo", path);
+    for (std::size_t level = 0; level < lblLevels.size(); ++level)
+        for (std::size_t column = 0; column < 3; ++column)
+            lblLevels[level][column] =
+                &Platform::Bind<Platform::Text>(root, std::string("lbl") + kLevels[level] + kColumns[column], path);
+    lblTwo = {&Platform::Bind<Platform::Text>(root, "lblTwoP1", path),
+              &Platform::Bind<Platform::Text>(root, "lblTwoP2", path),
+              &Platform::Bind<Platform::Text>(root, "lblTwoDrawn", path)};
     Platform::BindButton(root, "btnClose", path, [this] { OnCloseButton(); });
 }
 
@@ -22,15 +29,15 @@ void StatsPopup::Show(const Payload& data) {
     BasePopup::Show(data);
     const DataManager& store = DataManager::Instance();
     using R = DataManager::Result;
-    static constexpr const char* kNames[] = {"EASY", "MEDIUM", "HARD", "EXPERT"};
     for (int level = 1; level <= 4; ++level) {
-        lblLevels[level - 1]->text = std::string(kNames[level - 1]) + "   " +
-                                     std::to_string(store.GetRecordAI(level, R::Win)) + " won  " +
-                                     std::to_string(store.GetRecordAI(level, R::Draw)) + " drawn  " +
-                                     std::to_string(store.GetRecordAI(level, R::Loss)) + " lost";
+        auto& row = lblLevels[static_cast<std::size_t>(level - 1)];
+        row[0]->text = std::to_string(store.GetRecordAI(level, R::Win));
+        row[1]->text = std::to_string(store.GetRecordAI(level, R::Draw));
+        row[2]->text = std::to_string(store.GetRecordAI(level, R::Loss));
     }
-    lblTwo->text = "PLAYER 1 won " + std::to_string(store.GetRecordTwo(1)) + "  PLAYER 2 won " +
-                   std::to_string(store.GetRecordTwo(2)) + "  drawn " + std::to_string(store.GetRecordTwo(0));
+    lblTwo[0]->text = std::to_string(store.GetRecordTwo(1));
+    lblTwo[1]->text = std::to_string(store.GetRecordTwo(2));
+    lblTwo[2]->text = std::to_string(store.GetRecordTwo(0));
 }
 
 void StatsPopup::OnCloseButton() {

@@ -4,6 +4,8 @@
 #include "game/play/screens/MenuScreen.h"
 #include "platform/ui/Text.h"
 
+#include <string>
+
 namespace {
 
 using Platform::PlayerPrefs;
@@ -19,10 +21,16 @@ TEST_F(StatsPopupTest, TheMenusStatsShowsTheKeptRecordAsStored) {
     ui->GetExistScreen<MenuScreen>()->OnStatsButton();
     const StatsPopup* popup = ui->GetExistPopup<StatsPopup>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->lblLevels[0]->text, "EASY   0 won  1 drawn  0 lost");
-    EXPECT_EQ(popup->lblLevels[2]->text, "HARD   0 won  0 drawn  0 lost");
-    EXPECT_EQ(popup->lblLevels[3]->text, "EXPERT   2 won  0 drawn  5 lost");
-    EXPECT_EQ(popup->lblTwo->text, "PLAYER 1 won 0  PLAYER 2 won 3  drawn 0");
+    const auto row = [](const auto& texts) {
+        std::string all;
+        for (const Platform::Text* text : texts) all += (all.empty() ? "" : " ") + text->text;
+        return all;
+    };
+    // Won, drawn, lost per level; then player 1's wins, player 2's, the draws.
+    EXPECT_EQ(row(popup->lblLevels[0]), "0 1 0");
+    EXPECT_EQ(row(popup->lblLevels[2]), "0 0 0");
+    EXPECT_EQ(row(popup->lblLevels[3]), "2 0 5");
+    EXPECT_EQ(row(popup->lblTwo), "0 3 0");
 }
 
 } // namespace
