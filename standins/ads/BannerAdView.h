@@ -1,7 +1,8 @@
 #pragma once
 // What a loaded test banner draws: a strip of the banner's size at its position code,
 // over the game's UI, marked as a test ad. A tap on it counts as a click (and only
-// that). The banner's size is in points, a 360th of the screen's width each, so a window
+// that); the keyboard's focus never reaches it (its button has "keyNavigation" off in the
+// template). The banner's size is in points, a 360th of the screen's width each, so a window
 // resized narrower or wider gets the strip, its badge and its labels laid out again at the
 // next frame. Built from the template "Platform/TestBanner" (its root is "TestBanner"), whose
 // rectangles this view sizes for the banner. Main thread; the banner object owns the view's
