@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RegisterRenderComponents.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/TemplateInstance.h"
 #include "platform/ui/Text.h"
@@ -11,6 +12,9 @@
 namespace Platform {
 
 GameObject* TemplateOverlay::Open(const std::string& templatePath) {
+    // An overlay draws in any program that links the engine, whether the game's runtime
+    // registered the drawing components or not (a stand-in's own tests, a tool).
+    RegisterRenderComponents();
     auto overlay = Template::Load(templatePath);
     if (!overlay) {
         Debug::LogError("The stand-in overlay " + templatePath + " is missing from the assets.");

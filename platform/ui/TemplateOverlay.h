@@ -2,8 +2,10 @@
 // The desktop face of a stand-in service: a UI template with its own canvas, drawn over the
 // game (the template's canvas sets its sorting order), surviving scene changes.
 //
-// Open() instantiates the template as a root object and keeps it across scene loads; Find
-// looks a child up by name and reports a template that lacks it. Main thread only.
+// Open() instantiates the template as a root object and keeps it across scene loads (the
+// drawing components registered first, so it draws whether the game's runtime is up or not); Find
+// looks a child up by name and reports a template that lacks it. Main thread only. The
+// overlays' sorting orders are listed in CanvasOrder.
 #include <string>
 
 namespace Platform {

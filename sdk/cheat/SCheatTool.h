@@ -20,8 +20,8 @@
 
 #include "framework/SSingleton.h"
 #include "platform/core/Object.h"
+#include "platform/ui/CanvasOrder.h"
 #include "sdk/cheat/CheatCommand.h"
-#include "standins/ads/StandInUi.h"
 
 namespace Platform {
 class GameObject;
@@ -40,7 +40,7 @@ public:
     // stand-ins, but under a full-screen ad, which covers everything and takes every touch, as
     // on a phone.
     static constexpr const char* NAME_CONSOLE_CANVAS = "CHEAT_CANVAS";
-    static constexpr int CONSOLE_SORTING_ORDER = Platform::StandInUi::FULL_SCREEN_ORDER - 100;
+    static constexpr int CONSOLE_SORTING_ORDER = Platform::CanvasOrder::CONSOLE;
     // The frame rate SettingFps keeps to: a huge rate would make the frame loop spin and a
     // scripted wait step through frames without end, a rate below 1 would stop time.
     static constexpr int MIN_FPS = 1;

@@ -1,21 +1,16 @@
 #include "standins/ads/BannerAdView.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/TextStyle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TemplateOverlay.h"
 #include "platform/ui/Text.h"
-#include "standins/ads/StandInUi.h"
 
 namespace Platform {
 
 namespace {
-
-constexpr Color kStrip{0.95f, 0.96f, 0.98f, 1};
-constexpr Color kEdge{0.16f, 0.38f, 0.78f, 1};
-constexpr Color kBadge{1.0f, 0.80f, 0.15f, 1};
-constexpr Color kDark{0.1f, 0.1f, 0.12f, 1};
 
 // Anchor and pivot of each position code: x then y, 0 left/bottom, 0.5 centre, 1 right/top.
 Vector2 Anchor(AdPosition position) {
@@ -35,32 +30,38 @@ Vector2 Anchor(AdPosition position) {
 
 BannerAdView* BannerAdView::Open(const std::string& unitId, AdSize size, AdPosition position, bool testDevice,
                                  std::function<void()> onClick) {
-    GameObject* root = StandInUi::Canvas(OBJECT_NAME, StandInUi::BANNER_ORDER, false);
+    GameObject* root = TemplateOverlay::Open(TEMPLATE_PATH);
+    if (!root) return nullptr;
     auto* view = root->AddComponent<BannerAdView>();
     view->size = size;
     view->position = position;
-    GameObject* strip = StandInUi::Button(STRIP, root, "", kEdge, kDark, 10, std::move(onClick));
-    // A banner is tapped, never reached by the keyboard's focus.
-    strip->GetComponent<Button>()->keyNavigation = false;
-    view->strip = &strip->Rect();
-    const Vector2 anchor = Anchor(position);
-    view->strip->anchorMin = view->strip->anchorMax = view->strip->pivot = anchor;
-    GameObject* inner = StandInUi::Fill("TestBannerFace", strip);
-    view->face = &inner->Rect();
-    StandInUi::Paint(*inner, kStrip, false);
-    GameObject* badge = StandInUi::Rect("TestBannerBadge", inner, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    view->badge = &badge->Rect();
-    StandInUi::Paint(*badge, kBadge, false);
-    view->badgeLabel = StandInUi::Label(StandInUi::Fill("TestBannerBadgeText", badge), "Test Ad", 10, kDark, true,
-                                        static_cast<int>(TextAnchor::MiddleCenter));
-    GameObject* text = StandInUi::Fill("TestBannerText", inner);
-    view->captionArea = &text->Rect();
-    std::string words = "Test banner " + std::to_string(size.width) + "x" + std::to_string(size.height);
-    if (testDevice) words += " on a test device";
-    words += "\n" + unitId;
-    view->caption = StandInUi::Label(text, words, 10, kDark, false, static_cast<int>(TextAnchor::MiddleLeft));
+    if (!view->Bind(unitId, testDevice, std::move(onClick))) {
+        GameObject::DestroyImmediate(root);
+        return nullptr;
+    }
     view->Layout();
     return view;
+}
+
+bool BannerAdView::Bind(const std::string& unitId, bool testDevice, std::function<void()> onClick) {
+    GameObject& root = gameObject();
+    Button* button = TemplateOverlay::FindButton(root, STRIP);
+    GameObject* inner = TemplateOverlay::Find(root, "TestBannerFace");
+    GameObject* mark = TemplateOverlay::Find(root, "TestBannerBadge");
+    badgeLabel = TemplateOverlay::FindText(root, "TestBannerBadgeText");
+    caption = TemplateOverlay::FindText(root, "TestBannerText");
+    if (!button || !inner || !mark || !badgeLabel || !caption) return false;
+    button->onClick.AddListener(std::move(onClick));
+    strip = &button->gameObject().Rect();
+    const Vector2 anchor = Anchor(position);
+    strip->anchorMin = strip->anchorMax = strip->pivot = anchor;
+    face = &inner->Rect();
+    badge = &mark->Rect();
+    captionArea = &caption->gameObject().Rect();
+    std::string words = "Test banner " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    if (testDevice) words += " on a test device";
+    caption->text = words + "\n" + unitId;
+    return true;
 }
 
 void BannerAdView::Update() {

@@ -1,9 +1,12 @@
 #pragma once
 // What a loaded test banner draws: a strip of the banner's size at its position code,
 // over the game's UI, marked as a test ad. A tap on it counts as a click (and only
-// that). The banner's size is in points, a 360th of the screen's width each, so a window
+// that); the keyboard's focus never reaches it (its button has "keyNavigation" off in the
+// template). The banner's size is in points, a 360th of the screen's width each, so a window
 // resized narrower or wider gets the strip, its badge and its labels laid out again at the
-// next frame. Main thread; the banner object owns the view's lifetime through Destroy().
+// next frame. Built from the template "Platform/TestBanner" (its root is "TestBanner"), whose
+// rectangles this view sizes for the banner. Main thread; the banner object owns the view's
+// lifetime through Destroy().
 #include <functional>
 #include <string>
 
@@ -19,9 +22,10 @@ class Text;
 
 class BannerAdView : public Component {
 public:
-    static constexpr const char* OBJECT_NAME = "TestBanner";
+    static constexpr const char* TEMPLATE_PATH = "Platform/TestBanner";
     static constexpr const char* STRIP = "TestBannerAd";
 
+    // The banner on screen; nullptr when its template or a child it needs is missing (logged).
     static BannerAdView* Open(const std::string& unitId, AdSize size, AdPosition position, bool testDevice,
                               std::function<void()> onClick);
     std::string TypeName() const override { return "BannerAdView"; }
@@ -34,6 +38,8 @@ protected:
     void Update() override;
 
 private:
+    // Finds the template's children and fills in the caption; false when one is missing.
+    bool Bind(const std::string& unitId, bool testDevice, std::function<void()> onClick);
     // Sizes the strip and its parts for the screen's present width.
     void Layout();
 

@@ -53,7 +53,11 @@ void BannerView::LoadAd(const AdRequest& request) {
         // Content goes on screen on the main thread; the events follow from there.
         MainThreadDispatcher::Post([self] {
             if (self->destroyed) return;
-            self->ShowLoaded();
+            if (!self->ShowLoaded()) {
+                self->Raise(&BannerView::OnBannerAdLoadFailed,
+                            AdError{AdError::InternalError, "The test banner's screen could not be built."});
+                return;
+            }
             self->Raise(&BannerView::OnBannerAdLoaded);
             if (!self->hidden) self->Raise(&BannerView::OnAdImpressionRecorded);
             self->Raise(&BannerView::OnAdPaid, AdValue{120, "USD", AdValue::Precision::Estimated});
@@ -61,7 +65,7 @@ void BannerView::LoadAd(const AdRequest& request) {
     });
 }
 
-void BannerView::ShowLoaded() {
+bool BannerView::ShowLoaded() {
     if (BannerAdView* old = view.Get()) GameObject::DestroyImmediate(&old->gameObject());
     std::weak_ptr<BannerView> weak = weak_from_this();
     BannerAdView* made = BannerAdView::Open(unitId, size, position, MobileAds::IsTestDevice(), [weak] {
@@ -70,8 +74,10 @@ void BannerView::ShowLoaded() {
         Debug::Log("Stand-in ads SDK: test banner clicked.");
         self->Raise(&BannerView::OnAdClicked);
     });
+    if (!made) return false;
     made->gameObject().SetActive(!hidden);
     view = made;
+    return true;
 }
 
 void BannerView::Show() {

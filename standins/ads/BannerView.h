@@ -56,8 +56,9 @@ public:
     BannerView(std::string unitId, AdSize size, AdPosition position);
 
 private:
-    // Main thread: puts the loaded content on screen, or replaces it.
-    void ShowLoaded();
+    // Main thread: puts the loaded content on screen, or replaces it; false when its screen
+    // cannot be built (its template missing from the assets).
+    bool ShowLoaded();
     template <class... Args>
     void Raise(AdEvent<Args...> BannerView::*event, Args... args);
 

@@ -26,10 +26,11 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(Callback onDismissed) {
             return;
         }
         MainThreadDispatcher::Post([answer] {
-            ConsentDialogView::Open([answer](bool accepted) {
+            const ConsentDialogView* dialog = ConsentDialogView::Open([answer](bool accepted) {
                 ConsentInformation::StoreAnswer(accepted ? "accepted" : "declined");
                 answer(std::nullopt);
             });
+            if (!dialog) answer(FormError{2, "The consent form's screen could not be built."});
         });
     });
 }

@@ -74,8 +74,6 @@ void FullScreenAd::ShowAd(std::function<void(Reward)> onReward) {
         return Fail(AdError::InternalError, "The ad failed to show, as the settings ask (failShow).");
     }
     shown = true;
-    opened = true;
-    Debug::Log(std::string("Stand-in ads SDK: showing the ") + AdFormatName(format) + " test ad.");
 
     // The view holds the ad while it is on screen, whoever else lets go of it.
     std::shared_ptr<FullScreenAd> self = shared_from_this();
@@ -87,7 +85,11 @@ void FullScreenAd::ShowAd(std::function<void(Reward)> onReward) {
     content.onClick = [self] { self->Raise(&FullScreenAd::OnAdClicked); };
     if (onReward) content.onReward = [self, onReward] { MobileAds::Deliver([self, onReward] { onReward(Reward{}); }); };
     content.onClose = [self] { self->Raise(&FullScreenAd::OnAdFullScreenContentClosed); };
-    Showing() = FullScreenAdView::Open(std::move(content));
+    FullScreenAdView* view = FullScreenAdView::Open(std::move(content));
+    if (!view) return Fail(AdError::InternalError, "The test ad's screen could not be built.");
+    opened = true;
+    Debug::Log(std::string("Stand-in ads SDK: showing the ") + AdFormatName(format) + " test ad.");
+    Showing() = view;
     Raise(&FullScreenAd::OnAdFullScreenContentOpened);
     Raise(&FullScreenAd::OnAdImpressionRecorded);
     Raise(&FullScreenAd::OnAdPaid, AdValue{PaidMicros(format), "USD", AdValue::Precision::Estimated});

@@ -10,7 +10,8 @@
 // from another thread is moved there); the rest is thread-safe.
 //
 // Show fails (OnAdFullScreenContentFailed) when the ad was destroyed or shown before,
-// when another full-screen ad is up, and when the settings ask for show failures.
+// when another full-screen ad is up, when the settings ask for show failures, and when its
+// screen cannot be built (its template missing from the assets).
 // Otherwise it raises opened, impression and paid; a tap on the ad raises click; the
 // close (or skip) raises closed.
 #include <atomic>

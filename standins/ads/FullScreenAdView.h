@@ -4,7 +4,10 @@
 // clearly marked as a test ad and has a close button ("btnAdClose"); a tap on its body
 // counts as a click. A rewarded ad counts down its length in real time with a skip
 // button ("btnAdSkip", closes without a reward); at the end it grants the reward and
-// only the close button is left. Main thread; the object destroys itself when closed.
+// only the close button is left. Built from the template "Platform/TestFullScreenAd"
+// (interstitial and rewarded; the countdown and the skip button wait inactive in it) or
+// "Platform/TestAppOpenAd" (a "Continue to app" close button at the bottom); the root of
+// both is "TestFullScreenAd". Main thread; the object destroys itself when closed.
 #include <functional>
 #include <string>
 
@@ -18,7 +21,8 @@ class Text;
 
 class FullScreenAdView : public Component {
 public:
-    static constexpr const char* OBJECT_NAME = "TestFullScreenAd";
+    static constexpr const char* TEMPLATE_PATH = "Platform/TestFullScreenAd";
+    static constexpr const char* APP_OPEN_TEMPLATE_PATH = "Platform/TestAppOpenAd";
     static constexpr const char* CLOSE_BUTTON = "btnAdClose";
     static constexpr const char* SKIP_BUTTON = "btnAdSkip";
     static constexpr const char* BODY = "AdBody";
@@ -33,6 +37,7 @@ public:
         std::function<void()> onReward; // rewarded only: watched to the end
         std::function<void()> onClose;  // closed, with or without the reward
     };
+    // The ad on screen; nullptr when its template or a child it needs is missing (logged).
     static FullScreenAdView* Open(Content content);
 
     // Ends the ad as its close button does (automation, tests).
@@ -45,7 +50,10 @@ protected:
     void Update() override;
 
 private:
-    void Build();
+    // Finds the template's children, fills in the texts and wires the buttons; false when one
+    // it needs is missing.
+    bool Bind();
+    void ShowRemaining();
     void FinishCountdown();
 
     Content content;

@@ -6,6 +6,7 @@
 // must hang ("a server that never answers") wait on Hang(), which ends when the server stops.
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -26,7 +27,10 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("cannot bind a test HTTP server on 127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = std::thread([this] {
+            server_.listen_after_bind();
+            listenEnded_ = true;
+        });
         // Requests sent before the accept loop runs wait in the socket's backlog, so no wait is needed.
     }
     LocalHttpServer(const LocalHttpServer&) = delete;
@@ -37,6 +41,10 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
+        // cpp-httplib's stop() does nothing before its accept loop has marked itself running, and
+        // the loop would then wait for a connection for ever: a server stopped right after it was
+        // made (a busy machine may not have run its thread yet) hung its test. Stop it running.
+        while (!server_.is_running() && !listenEnded_) std::this_thread::yield();
         server_.stop();
         thread_.join();
     }
@@ -60,6 +68,7 @@ private:
     int port_ = 0;
     mutable std::mutex routes_;
     std::thread thread_;
+    std::atomic<bool> listenEnded_{false};
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;

@@ -4,12 +4,14 @@
 
 #include "platform/core/Time.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasOrder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "sdk/cheat/CheatFixture.h"
 #include "sdk/services/SGameCenter.h"
 #include "sdk/services/SPushNotification.h"
-#include "standins/ads/StandInUi.h"
 #include "standins/services/GamesService.h"
 #include "standins/services/GamesStore.h"
 
@@ -131,8 +133,11 @@ TEST_F(SCheatToolTest, TheFloatingButtonStaysOverTheOverlaysAndUnderAFullScreenA
     Step();
 
     // A full-screen ad's canvas covers the button.
-    Platform::GameObject* ad = Platform::StandInUi::Canvas("AD", Platform::StandInUi::FULL_SCREEN_ORDER, true);
-    Platform::StandInUi::Paint(*Platform::StandInUi::Fill("cover", ad), Platform::Color::Black(), true);
+    Platform::GameObject* ad = Platform::GameObject::Create("AD");
+    ad->AddComponent<Platform::Canvas>()->sortingOrder = Platform::CanvasOrder::FULL_SCREEN_AD;
+    Platform::GameObject* cover = Platform::GameObject::Create("cover", ad);
+    cover->Rect().Stretch();
+    cover->AddComponent<Platform::Image>()->color = Platform::Color::Black();
     Step();
     EXPECT_FALSE(TopmostAtCentreIsIn(floating, button)) << "the floating button draws over a full-screen ad";
     Platform::GameObject::Destroy(ad);

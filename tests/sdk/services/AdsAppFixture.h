@@ -1,8 +1,9 @@
 #pragma once
 // An SDK app with advertising for the ads manager and adapter tests: the SDK fixture's
 // fresh app plus a headless 540 x 960 screen with input, the stand-in ads and consent
-// SDKs reset with quick answers (0.1 s), the start state of the adapter forgotten, and
-// a recorder of what reaches the SDK bus (with the thread it came on) and the SDK log.
+// SDKs reset with quick answers (0.1 s), their screens' templates linked into the fixture's
+// assets, the start state of the adapter forgotten, and a recorder of what reaches the SDK bus
+// (with the thread it came on) and the SDK log.
 //
 // Boot(config) writes the configuration's "AdsModel" block, brings the SDK manager up
 // and runs its start step, which brings up the ads manager; the ads manager's own first
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -50,6 +52,7 @@ protected:
 
     void SetUp() override {
         SdkFixture::SetUp();
+        std::filesystem::create_directory_symlink(FIAR_SOURCE_ASSETS "/Platform", assets / "Platform");
         Platform::InputQueue::Clear();
         Platform::EventSystem::Current().Reset();
         display = Platform::Display::OpenHeadless(540, 960);

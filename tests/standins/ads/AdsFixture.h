@@ -1,6 +1,7 @@
 #pragma once
-// A headless 540 x 960 screen with input and drawing, a fresh data folder, and the
-// stand-in ads and consent SDKs reset: default settings, not started, nothing stored.
+// A headless 540 x 960 screen with input and drawing, a fresh data folder, the packaged
+// assets (the stand-ins' screens are templates), and the stand-in ads and consent SDKs reset:
+// default settings, not started, nothing stored.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +14,13 @@
 #include "platform/render/InputQueue.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/Paths.h"
+#include "platform/storage/Resources.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasOrder.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutSystem.h"
 #include "platform/ui/UIRenderSystem.h"
 #include "standins/ads/ConsentInformation.h"
@@ -26,6 +32,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Platform::Paths::SetPersistentDataPath(data.Path());
+        Platform::Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
         Platform::InputQueue::Clear();
         Platform::EventSystem::Current().Reset();
         display = Platform::Display::OpenHeadless(540, 960);
@@ -50,6 +57,7 @@ protected:
         Platform::UIRenderSystem::Uninstall();
         display.reset();
         Platform::Paths::SetPersistentDataPath("");
+        Platform::Resources::SetAssetsRoot("");
         EngineFixture::TearDown();
     }
     static void ResetSdks() {
@@ -75,6 +83,18 @@ protected:
         bool started = false;
         Platform::MobileAds::Initialize([&started](const auto& status) { started = status.has_value(); });
         ASSERT_TRUE(StepUntil([&] { return started; }));
+    }
+    // A game screen under the stand-ins' screens: a canvas of the game's order filled by a
+    // `color` rectangle named `name` that takes touches, a button calling `onTap` when given.
+    static Platform::GameObject* GameScreen(const std::string& name, Platform::Color color,
+                                            std::function<void()> onTap = nullptr) {
+        Platform::GameObject* canvas = Platform::GameObject::Create("GameCanvas");
+        canvas->AddComponent<Platform::Canvas>()->sortingOrder = Platform::CanvasOrder::GAME;
+        Platform::GameObject* fill = Platform::GameObject::Create(name, canvas);
+        fill->Rect().Stretch();
+        fill->AddComponent<Platform::Image>()->color = color;
+        if (onTap) fill->AddComponent<Platform::Button>()->onClick.AddListener(std::move(onTap));
+        return canvas;
     }
     static Platform::GameObject* Find(const std::string& name) { return Platform::SceneManager::Find(name); }
     static void Tap(const std::string& name) {

@@ -12,7 +12,6 @@
 #include "standins/ads/InterstitialAd.h"
 #include "standins/ads/RewardedAd.h"
 #include "standins/ads/SdkWorker.h"
-#include "standins/ads/StandInUi.h"
 
 using namespace Platform;
 
@@ -159,11 +158,8 @@ TEST_F(MobileAdsTest, FullScreenAdShowsOnceOverEverythingAndBlocksTouches) {
     first->OnAdFullScreenContentFailed += [&](AdError e) { failures.push_back(e.code); };
 
     // Something of the game's that must not get the touches meanwhile.
-    GameObject* game = StandInUi::Canvas("GameCanvas", 0, false);
-    GameObject* under = StandInUi::Fill("UnderButton", game);
     int gameTaps = 0;
-    StandInUi::Button("GameButton", under, "", Color::White(), Color::Black(), 10, [&] { ++gameTaps; });
-    Find("GameButton")->Rect().Stretch();
+    GameScreen("GameButton", Color::White(), [&] { ++gameTaps; });
 
     EXPECT_TRUE(first->CanShowAd());
     first->Show();
