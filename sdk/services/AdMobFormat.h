@@ -1,9 +1,10 @@
 #pragma once
 // One ad format of the AdMob adapter (banner, interstitial, rewarded, app-open): the one ad of
 // the format the adapter holds, at most one at a time, and whether it is on screen. A new load
-// destroys the ad before it; an answer that arrives for an older load replaces nothing but
-// itself. Main thread.
+// destroys the ad before it, and an ad that arrives replaces (and destroys) whatever is held by
+// then. Main thread.
 #include <memory>
+#include <utility>
 
 namespace InHouseSDK {
 
