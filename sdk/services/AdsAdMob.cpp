@@ -1,6 +1,5 @@
 #include "sdk/services/AdsAdMob.h"
 
-#include <mutex>
 #include <sstream>
 
 #include "framework/SLogger.h"
@@ -11,15 +10,18 @@
 #include "platform/core/UnicodeText.h"
 #include "sdk/core/SListenerManager.h"
 #include "sdk/core/SManager.h"
+#include "sdk/services/AdMobConsent.h"
+#include "sdk/services/AdMobStartState.h"
 #include "sdk/services/SAdsManager.h"
 #include "standins/ads/AdSize.h"
 #include "standins/ads/AppOpenAd.h"
 #include "standins/ads/BannerView.h"
-#include "standins/ads/ConsentForm.h"
-#include "standins/ads/ConsentInformation.h"
 #include "standins/ads/InterstitialAd.h"
 #include "standins/ads/MobileAds.h"
 #include "standins/ads/RewardedAd.h"
+
+// Sections: plumbing; following an ad and a full-screen load; life cycle; start and consent;
+// banner; interstitial; rewarded video; app-open.
 
 namespace InHouseSDK {
 
@@ -30,16 +32,26 @@ using Platform::AdValue;
 using Platform::MainThread;
 using Platform::MainThreadDispatcher;
 
-// The start state of the ads SDK, shared by every adapter: none, false (starting), true (started).
-std::mutex startMutex;
-std::optional<bool> startState;
-
 void Log(const std::string& message) { SLogger::Log(message); }
 void Warn(const std::string& message) {
     SLogger::Log(SLogger::Channel::InHouseSDK, SLogger::Priority::Warning, message);
 }
 
 void Trim(std::string& id) { id = Platform::UnicodeText::Trim(id); }
+
+void Broadcast(SListenType type) {
+    if (SListenerManager* bus = SListenerManager::TryInstance()) bus->Broadcast(type);
+}
+
+// A handler that logs `line` and does nothing else.
+std::function<void(AdsAdMob&)> Logs(std::string line) {
+    return [line = std::move(line)](AdsAdMob&) { Log(line); };
+}
+
+// A step that broadcasts `type` on the SDK bus.
+std::function<void(AdsAdMob&)> Broadcasts(SListenType type) {
+    return [type](AdsAdMob&) { Broadcast(type); };
+}
 
 } // namespace
 
@@ -66,13 +78,19 @@ void AdsAdMob::NextFrame(std::function<void(AdsAdMob&)> step) {
     });
 }
 
-void AdsAdMob::Broadcast(int type) {
-    if (SListenerManager* bus = SListenerManager::TryInstance()) bus->Broadcast(static_cast<SListenType>(type));
-}
-
 SAdsManager* AdsAdMob::Manager() const {
     if (auto* manager = gameObject().GetComponent<SAdsManager>()) return manager;
     return SAdsManager::TryInstance();
+}
+
+bool AdsAdMob::Allows(FormatSwitch formatOff) const {
+    const SAdsManager* manager = Manager();
+    return data && manager && !manager->DisableAds() && !(manager->*formatOff)();
+}
+
+bool AdsAdMob::TurnedOff(FormatSwitch formatOff) const {
+    const SAdsManager* manager = Manager();
+    return manager && (manager->*formatOff)();
 }
 
 Platform::RoutineHandle AdsAdMob::DelayToHandle(float dt, std::function<void()> onComplete) {
@@ -81,22 +99,62 @@ Platform::RoutineHandle AdsAdMob::DelayToHandle(float dt, std::function<void()> 
     });
 }
 
-std::optional<bool> AdsAdMob::InitializedState() {
-    std::lock_guard<std::mutex> lock(startMutex);
-    return startState;
+std::optional<bool> AdsAdMob::InitializedState() { return AdMobStartState::Get(); }
+
+void AdsAdMob::ResetInitializedState() { AdMobStartState::Reset(); }
+
+// ---------------------------------------------------------------- following an ad; a full-screen load
+
+// Each handler runs on the main thread with the adapter, and not at all once the adapter is
+// gone; an empty one leaves its event unfollowed. A banner has no failed show.
+struct AdsAdMob::AdHandlers {
+    std::function<void(AdsAdMob&)> opened;
+    std::function<void(AdsAdMob&)> closed;
+    std::function<void(AdsAdMob&)> impression;
+    std::function<void(AdsAdMob&)> clicked;
+    std::function<void(AdsAdMob&, AdError)> failed;
+    std::function<void(AdsAdMob&, AdValue)> paid;
+};
+
+template <class Ad>
+void AdsAdMob::Follow(Ad& ad, const AdHandlers& handlers) {
+    if (handlers.opened) ad.OnAdFullScreenContentOpened += OnMain<>(handlers.opened);
+    if (handlers.closed) ad.OnAdFullScreenContentClosed += OnMain<>(handlers.closed);
+    if (handlers.impression) ad.OnAdImpressionRecorded += OnMain<>(handlers.impression);
+    if (handlers.clicked) ad.OnAdClicked += OnMain<>(handlers.clicked);
+    if constexpr (requires { ad.OnAdFullScreenContentFailed; }) {
+        if (handlers.failed) ad.OnAdFullScreenContentFailed += OnMain<AdError>(handlers.failed);
+    }
+    if (handlers.paid) ad.OnAdPaid += OnMain<AdValue>(handlers.paid);
 }
 
-void AdsAdMob::ResetInitializedState() {
-    std::lock_guard<std::mutex> lock(startMutex);
-    startState.reset();
+template <class Ad>
+void AdsAdMob::LoadFullScreen(AdMobFormat<Ad> AdsAdMob::*format, const std::string& unitId, const char* name,
+                              AdHandlers handlers, std::function<void(AdsAdMob&)> arrived) {
+    (this->*format).Destroy();
+    using AdPtr = std::shared_ptr<Ad>;
+    using Error = std::optional<AdError>;
+    auto loaded = OnMain<AdPtr, Error>([format, name, handlers, arrived](AdsAdMob& self, AdPtr ad, Error error) {
+        if (error || !ad) {
+            if (!name) return;
+            const std::string what = name;
+            Log(error ? what + " ad failed to load with error: " + error->GetMessage() : what + " ad failed to load.");
+            return;
+        }
+        if (name) Log(std::string(name) + " ad loaded.");
+        (self.*format).Keep(ad);
+        self.Follow(*ad, handlers);
+        if (arrived) arrived(self);
+    });
+    Ad::Load(unitId, CreateAdRequest(), [loaded](AdPtr ad, Error error) { loaded(ad, error); });
 }
 
 // ---------------------------------------------------------------- life cycle
 
 void AdsAdMob::Awake() {
     data = nullptr;
-    bannerAd.reset();
-    interstitialAd.reset();
+    bannerAd.Forget();
+    interstitialAd.Forget();
     Platform::ObjectRef<AdsAdMob> self(this);
     focusSubscription = Platform::AppFocus::Subscribe([self](bool inBackground) {
         if (AdsAdMob* adapter = self.Get()) adapter->OnAppStateChanged(inBackground);
@@ -122,7 +180,7 @@ void AdsAdMob::Init() {
     Trim(data->OpenID);
     Trim(data->RewardedID);
     loadedBanner = false;
-    showedOpen = false;
+    openAd.onScreen = false;
     if (isTest) {
         data->BannerID = SAMPLE_BANNER_ID;
         data->InterstitialID = SAMPLE_INTERSTITIAL_ID;
@@ -142,7 +200,7 @@ void AdsAdMob::RequestAds() {
     InitializeConsent();
 }
 
-bool AdsAdMob::canRequestAds() const { return Platform::ConsentInformation::CanRequestAds(); }
+bool AdsAdMob::canRequestAds() const { return AdMobConsent::CanRequestAds(); }
 
 void AdsAdMob::InitializeConsent() {
     GatherConsent([this](const std::optional<std::string>& error) {
@@ -152,40 +210,18 @@ void AdsAdMob::InitializeConsent() {
 }
 
 void AdsAdMob::GatherConsent(std::function<void(const std::optional<std::string>&)> onComplete) {
-    using Error = std::optional<Platform::FormError>;
-    auto complete = OnMain<Error>([onComplete](AdsAdMob&, Error error) {
-        if (onComplete) onComplete(error ? std::optional<std::string>(error->message) : std::nullopt);
-    });
-    auto updated = OnMain<Error>([complete](AdsAdMob& self, Error error) {
-        if (error || self.canRequestAds()) {
-            complete(error);
-            return;
-        }
-        Platform::ConsentForm::LoadAndShowConsentFormIfRequired(
-            [complete](const Error& formError) { complete(formError); });
-    });
-    Platform::ConsentInformation::Update({}, [updated](const Error& error) { updated(error); });
+    AdMobConsent::Gather(OnMain<std::function<void()>>([](AdsAdMob&, std::function<void()> step) { step(); }),
+                         std::move(onComplete));
 }
 
 void AdsAdMob::InitializeAds() {
-    {
-        std::lock_guard<std::mutex> lock(startMutex);
-        if (startState.has_value()) return; // starting or started: the two paths of RequestAds start it once
-        startState = false;
-    }
+    if (!AdMobStartState::Begin()) return; // starting or started: the two paths of RequestAds start it once
     using Status = std::optional<Platform::InitializationStatus>;
     auto handle = OnMain<Status>([](AdsAdMob& self, Status status) {
         if (status) self.HandleInitCompleteAction(*status);
     });
     Platform::MobileAds::Initialize([handle](const Status& status) {
-        {
-            // Shared state: set even when this adapter is gone by now.
-            std::lock_guard<std::mutex> lock(startMutex);
-            if (status)
-                startState = true;
-            else
-                startState.reset(); // a later request tries again
-        }
+        AdMobStartState::Finish(status.has_value()); // shared: set even when this adapter is gone by now
         handle(status);
     });
 }
@@ -194,63 +230,54 @@ void AdsAdMob::HandleInitCompleteAction(const Platform::InitializationStatus& in
     (void)initstatus;
     NextFrame([](AdsAdMob& self) {
         if (!self.data) return;
-        if (!Platform::UnicodeText::Trim(self.data->OpenID).empty())
-            self.RequestAdsOpen();
-        else
-            self.openAd.reset();
-        if (!Platform::UnicodeText::Trim(self.data->BannerID).empty())
-            self.RequestAdsBanner();
-        else
-            self.bannerAd.reset();
-        if (!Platform::UnicodeText::Trim(self.data->InterstitialID).empty())
-            self.RequestAdsIntersitial();
-        else
-            self.interstitialAd.reset();
-        if (!Platform::UnicodeText::Trim(self.data->RewardedID).empty())
-            self.RequestAdsRewardVideo();
-        else
-            self.rewardedAd.reset();
+        auto loadOrForget = [&self](const std::string& unitId, void (AdsAdMob::*request)(), auto& format) {
+            if (!Platform::UnicodeText::Trim(unitId).empty())
+                (self.*request)();
+            else
+                format.Forget();
+        };
+        loadOrForget(self.data->OpenID, &AdsAdMob::RequestAdsOpen, self.openAd);
+        loadOrForget(self.data->BannerID, &AdsAdMob::RequestAdsBanner, self.bannerAd);
+        loadOrForget(self.data->InterstitialID, &AdsAdMob::RequestAdsIntersitial, self.interstitialAd);
+        loadOrForget(self.data->RewardedID, &AdsAdMob::RequestAdsRewardVideo, self.rewardedAd);
     });
 }
 
 // ---------------------------------------------------------------- banner
 
 void AdsAdMob::RequestAdsBanner() {
-    SAdsManager* manager = Manager();
-    if (!data || !manager || manager->DisableAds() || manager->DisableBanner()) return;
+    if (!Allows(&SAdsManager::DisableBanner)) return;
     loadedBanner = false;
-    if (bannerAd) bannerAd->Destroy();
-    bannerAd.reset();
+    bannerAd.Destroy();
+    const SAdsManager* manager = Manager();
     const int position = manager->Data() ? manager->Data()->BannerPosition : 0;
-    bannerAd = Platform::BannerView::Create(
-        data->BannerID, Platform::AdSize::CurrentOrientationAnchoredAdaptive(Platform::AdSize::FullWidth), position);
+    bannerAd.Keep(Platform::BannerView::Create(
+        data->BannerID, Platform::AdSize::CurrentOrientationAnchoredAdaptive(Platform::AdSize::FullWidth), position));
 
     bannerAd->OnBannerAdLoaded += OnMain<>([](AdsAdMob& self) {
         Log("banner OnBannerAdLoaded event received.");
         self.loadedBanner = true;
-        if (self.openAd && self.showedOpen && self.bannerAd) self.bannerAd->Hide();
-        self.NextFrame([](AdsAdMob&) { Broadcast(static_cast<int>(SListenType::ADS_BANNER_LOADED)); });
+        self.KeepBannerUnderOpenAd();
+        self.NextFrame(Broadcasts(SListenType::ADS_BANNER_LOADED));
     });
     bannerAd->OnBannerAdLoadFailed += OnMain<AdError>(
         [](AdsAdMob&, AdError error) { Log("banner OnBannerAdLoadFailed event received. " + error.ToString()); });
-    bannerAd->OnAdImpressionRecorded +=
-        OnMain<>([](AdsAdMob&) { Log("banner OnAdImpressionRecorded event received."); });
-    bannerAd->OnAdClicked += OnMain<>([](AdsAdMob&) { Log("banner OnAdClicked event received."); });
-    bannerAd->OnAdFullScreenContentOpened += OnMain<>([](AdsAdMob& self) {
+    AdHandlers on;
+    on.opened = [](AdsAdMob& self) {
         Log("banner OnAdFullScreenContentOpened event received.");
-        if (self.openAd && self.showedOpen && self.bannerAd) self.bannerAd->Hide();
-    });
-    bannerAd->OnAdFullScreenContentClosed +=
-        OnMain<>([](AdsAdMob&) { Log("banner OnAdFullScreenContentClosed event received."); });
-    bannerAd->OnAdPaid +=
-        OnMain<AdValue>([](AdsAdMob&, AdValue value) { Log("banner OnAdPaid event received." + value.ToString()); });
+        self.KeepBannerUnderOpenAd();
+    };
+    on.closed = Logs("banner OnAdFullScreenContentClosed event received.");
+    on.impression = Logs("banner OnAdImpressionRecorded event received.");
+    on.clicked = Logs("banner OnAdClicked event received.");
+    on.paid = [](AdsAdMob&, AdValue value) { Log("banner OnAdPaid event received." + value.ToString()); };
+    Follow(*bannerAd, on);
     bannerAd->LoadAd(CreateAdRequest());
 }
 
 void AdsAdMob::ShowBanner() {
-    SAdsManager* manager = Manager();
-    if (manager && manager->DisableBanner()) return;
-    if (bannerAd && !showedOpen) bannerAd->Show();
+    if (TurnedOff(&SAdsManager::DisableBanner)) return;
+    if (bannerAd && !openAd.onScreen) bannerAd->Show();
 }
 
 void AdsAdMob::HideBanner() {
@@ -259,112 +286,80 @@ void AdsAdMob::HideBanner() {
 
 bool AdsAdMob::IsLoadedBanner() { return bannerAd && loadedBanner; }
 
+void AdsAdMob::KeepBannerUnderOpenAd() {
+    if (openAd && openAd.onScreen && bannerAd) bannerAd->Hide();
+}
+
+void AdsAdMob::BringBannerBack() {
+    if (Allows(&SAdsManager::DisableBanner)) ShowBanner();
+}
+
 // ---------------------------------------------------------------- interstitial
 
 void AdsAdMob::RequestAdsIntersitial() {
-    SAdsManager* manager = Manager();
-    if (!data || !manager || manager->DisableAds() || manager->DisableIntersitial()) return;
-    if (interstitialAd) interstitialAd->Destroy();
-    interstitialAd.reset();
-    using Ad = std::shared_ptr<Platform::InterstitialAd>;
-    using Error = std::optional<AdError>;
-    auto loaded = OnMain<Ad, Error>([](AdsAdMob& self, Ad ad, Error error) {
-        if (error) {
-            Log("Interstitial ad failed to load with error: " + error->GetMessage());
-            return;
-        }
-        if (!ad) {
-            Log("Interstitial ad failed to load.");
-            return;
-        }
-        Log("Interstitial ad loaded.");
-        if (self.interstitialAd && self.interstitialAd != ad) self.interstitialAd->Destroy();
-        self.interstitialAd = ad;
-        ad->OnAdFullScreenContentOpened += self.OnMain<>([](AdsAdMob& me) {
-            Log("Interstitial ad opening.");
-            me.NextFrame([](AdsAdMob&) { Broadcast(static_cast<int>(SListenType::ADS_INTERSITITIAL_SHOW)); });
+    if (!Allows(&SAdsManager::DisableIntersitial)) return;
+    AdHandlers on;
+    on.opened = [](AdsAdMob& self) {
+        Log("Interstitial ad opening.");
+        self.NextFrame(Broadcasts(SListenType::ADS_INTERSITITIAL_SHOW));
+    };
+    on.closed = [](AdsAdMob& self) {
+        Log("Interstitial ad closed.");
+        self.interstitialAd.onScreen = false;
+        self.NextFrame([](AdsAdMob& later) {
+            Broadcast(SListenType::ADS_INTERSITITIAL_CLOSE);
+            later.RequestAdsIntersitial();
         });
-        ad->OnAdFullScreenContentClosed += self.OnMain<>([](AdsAdMob& me) {
-            Log("Interstitial ad closed.");
-            me.showingInterstitial = false;
-            me.NextFrame([](AdsAdMob& later) {
-                Broadcast(static_cast<int>(SListenType::ADS_INTERSITITIAL_CLOSE));
-                later.RequestAdsIntersitial();
-            });
-        });
-        ad->OnAdImpressionRecorded += self.OnMain<>([](AdsAdMob&) { Log("Interstitial ad recorded an impression."); });
-        ad->OnAdClicked += self.OnMain<>([](AdsAdMob&) { Log("Interstitial ad recorded a click."); });
-        ad->OnAdFullScreenContentFailed += self.OnMain<AdError>([](AdsAdMob& me, AdError failure) {
-            Log("Interstitial ad failed to show with error: " + failure.GetMessage());
-            me.showingInterstitial = false;
-            me.NextFrame([](AdsAdMob& later) { later.RequestAdsIntersitial(); });
-        });
-    });
-    Platform::InterstitialAd::Load(data->InterstitialID, CreateAdRequest(),
-                                   [loaded](Ad ad, Error error) { loaded(ad, error); });
+    };
+    on.impression = Logs("Interstitial ad recorded an impression.");
+    on.clicked = Logs("Interstitial ad recorded a click.");
+    on.failed = [](AdsAdMob& self, AdError failure) {
+        Log("Interstitial ad failed to show with error: " + failure.GetMessage());
+        self.interstitialAd.onScreen = false;
+        self.NextFrame([](AdsAdMob& later) { later.RequestAdsIntersitial(); });
+    };
+    LoadFullScreen(&AdsAdMob::interstitialAd, data->InterstitialID, "Interstitial", std::move(on));
 }
 
 void AdsAdMob::ShowInterstitial() {
-    SAdsManager* manager = Manager();
-    if (!interstitialAd || (manager && manager->DisableIntersitial()) || !interstitialAd->CanShowAd()) return;
-    showingInterstitial = true;
+    if (TurnedOff(&SAdsManager::DisableIntersitial) || !interstitialAd.CanShow()) return;
+    interstitialAd.onScreen = true;
     interstitialAd->Show();
 }
 
-bool AdsAdMob::IsLoadedInterstitial() { return interstitialAd && interstitialAd->CanShowAd(); }
+bool AdsAdMob::IsLoadedInterstitial() { return interstitialAd.CanShow(); }
 
 // ---------------------------------------------------------------- rewarded video
 
 void AdsAdMob::RequestAdsRewardVideo() {
-    SAdsManager* manager = Manager();
-    if (!data || !manager || manager->DisableAds() || manager->DisableRewareded()) return;
-    if (rewardedAd) rewardedAd->Destroy();
-    rewardedAd.reset();
-    using Ad = std::shared_ptr<Platform::RewardedAd>;
-    using Error = std::optional<AdError>;
-    auto loaded = OnMain<Ad, Error>([](AdsAdMob& self, Ad ad, Error error) {
-        if (error) {
-            Log("Rewarded ad failed to load with error: " + error->GetMessage());
-            return;
-        }
-        if (!ad) {
-            Log("Rewarded ad failed to load.");
-            return;
-        }
-        Log("Rewarded ad loaded.");
-        if (self.rewardedAd && self.rewardedAd != ad) self.rewardedAd->Destroy();
-        self.rewardedAd = ad;
-        ad->OnAdFullScreenContentOpened += self.OnMain<>([](AdsAdMob& me) {
-            Log("Rewarded ad opening.");
-            me.NextFrame([](AdsAdMob&) { Broadcast(static_cast<int>(SListenType::ADS_VIDEO_SHOWING)); });
+    if (!Allows(&SAdsManager::DisableRewareded)) return;
+    AdHandlers on;
+    on.opened = [](AdsAdMob& self) {
+        Log("Rewarded ad opening.");
+        self.NextFrame(Broadcasts(SListenType::ADS_VIDEO_SHOWING));
+    };
+    on.closed = [](AdsAdMob& self) {
+        Log("Rewarded ad closed.");
+        self.rewardedAd.onScreen = false;
+        self.NextFrame(Broadcasts(SListenType::ADS_VIDEO_CLOSED)); // no reload: the reward's reloads
+    };
+    on.impression = Logs("Rewarded ad recorded an impression.");
+    on.clicked = Logs("Rewarded ad recorded a click.");
+    on.failed = [](AdsAdMob& self, AdError failure) {
+        Log("Rewarded ad failed to show with error: " + failure.GetMessage());
+        self.rewardedAd.onScreen = false;
+        self.NextFrame([](AdsAdMob& later) {
+            Broadcast(SListenType::ADS_VIDEO_FAILED);
+            later.RequestAdsRewardVideo();
         });
-        ad->OnAdFullScreenContentClosed += self.OnMain<>([](AdsAdMob& me) {
-            Log("Rewarded ad closed.");
-            me.showingRewarded = false;
-            me.NextFrame([](AdsAdMob&) { Broadcast(static_cast<int>(SListenType::ADS_VIDEO_CLOSED)); });
-        });
-        ad->OnAdImpressionRecorded += self.OnMain<>([](AdsAdMob&) { Log("Rewarded ad recorded an impression."); });
-        ad->OnAdClicked += self.OnMain<>([](AdsAdMob&) { Log("Rewarded ad recorded a click."); });
-        ad->OnAdFullScreenContentFailed += self.OnMain<AdError>([](AdsAdMob& me, AdError failure) {
-            Log("Rewarded ad failed to show with error: " + failure.GetMessage());
-            me.showingRewarded = false;
-            me.NextFrame([](AdsAdMob& later) {
-                Broadcast(static_cast<int>(SListenType::ADS_VIDEO_FAILED));
-                later.RequestAdsRewardVideo();
-            });
-        });
-        ad->OnAdPaid += self.OnMain<AdValue>([](AdsAdMob& me, AdValue) {
-            me.NextFrame([](AdsAdMob&) { Broadcast(static_cast<int>(SListenType::ADS_VIDEO_FINISHED)); });
-        });
-    });
-    Platform::RewardedAd::Load(data->RewardedID, CreateAdRequest(),
-                               [loaded](Ad ad, Error error) { loaded(ad, error); });
+    };
+    on.paid = [](AdsAdMob& self, AdValue) { self.NextFrame(Broadcasts(SListenType::ADS_VIDEO_FINISHED)); };
+    LoadFullScreen(&AdsAdMob::rewardedAd, data->RewardedID, "Rewarded", std::move(on));
 }
 
 void AdsAdMob::ShowRewardVideo() {
-    SAdsManager* manager = Manager();
-    if (!rewardedAd || (manager && manager->DisableRewareded()) || !rewardedAd->CanShowAd()) return;
-    showingRewarded = true;
+    if (TurnedOff(&SAdsManager::DisableRewareded) || !rewardedAd.CanShow()) return;
+    rewardedAd.onScreen = true;
     rewardedAd->Show(OnMain<Platform::Reward>([](AdsAdMob& self, Platform::Reward reward) {
         std::ostringstream amount;
         amount << reward.amount;
@@ -377,76 +372,69 @@ void AdsAdMob::ShowRewardVideo() {
     }));
 }
 
-bool AdsAdMob::IsLoadedRewardVideo() { return rewardedAd && rewardedAd->CanShowAd(); }
+bool AdsAdMob::IsLoadedRewardVideo() { return rewardedAd.CanShow(); }
 
 // ---------------------------------------------------------------- app-open
 
 void AdsAdMob::RequestAdsOpen() {
-    SAdsManager* manager = Manager();
-    if (!data || !manager || manager->DisableAds() || manager->DisableOpen()) return;
-    if (openAd) openAd->Destroy();
-    openAd.reset();
-    showedOpen = false;
-    using Ad = std::shared_ptr<Platform::AppOpenAd>;
-    using Error = std::optional<AdError>;
-    auto loaded = OnMain<Ad, Error>([](AdsAdMob& self, Ad ad, Error error) {
-        if (error || !ad) return; // no log and no retry: the next return to the app tries again
-        if (self.openAd && self.openAd != ad) self.openAd->Destroy();
-        self.openAd = ad;
-        self.openAdExpireTime = self.SteadyNow() + OPENAD_TIMEOUT;
-        ad->OnAdPaid += self.OnMain<AdValue>([](AdsAdMob&, AdValue value) {
-            Log(SLogger::Format("App open ad paid {0} {1}.", value.valueMicros, value.currencyCode));
+    if (!Allows(&SAdsManager::DisableOpen)) return;
+    openAd.onScreen = false;
+    AdHandlers on;
+    on.opened = [](AdsAdMob& self) {
+        Log("App open ad full screen content opened.");
+        self.HideBanner();
+        self.openAd.onScreen = true;
+        self.NextFrame(Broadcasts(SListenType::ADS_OPEN_SHOW));
+    };
+    on.closed = [](AdsAdMob& self) {
+        Log("App open ad full screen content closed.");
+        self.openAd.onScreen = false;
+        self.NextFrame([](AdsAdMob& later) {
+            later.RequestAdsOpen();
+            Broadcast(SListenType::ADS_OPEN_CLOSE);
+            later.BringBannerBack();
         });
-        ad->OnAdImpressionRecorded += self.OnMain<>([](AdsAdMob&) { Log("App open ad recorded an impression."); });
-        ad->OnAdClicked += self.OnMain<>([](AdsAdMob&) { Log("App open ad was clicked."); });
-        ad->OnAdFullScreenContentOpened += self.OnMain<>([](AdsAdMob& me) {
-            Log("App open ad full screen content opened.");
-            me.HideBanner();
-            me.showedOpen = true;
-            me.NextFrame([](AdsAdMob&) { Broadcast(static_cast<int>(SListenType::ADS_OPEN_SHOW)); });
+    };
+    on.impression = Logs("App open ad recorded an impression.");
+    on.clicked = Logs("App open ad was clicked.");
+    on.failed = [](AdsAdMob& self, AdError failure) {
+        self.openAd.onScreen = false;
+        Log("App open ad failed to open full screen content with error : " + failure.ToString());
+        self.NextFrame([](AdsAdMob& later) {
+            Broadcast(SListenType::ADS_OPEN_FAILED);
+            later.BringBannerBack(); // no reload: the next return to the app loads one
         });
-        ad->OnAdFullScreenContentClosed += self.OnMain<>([](AdsAdMob& me) {
-            Log("App open ad full screen content closed.");
-            me.showedOpen = false;
-            me.NextFrame([](AdsAdMob& later) {
-                later.RequestAdsOpen();
-                Broadcast(static_cast<int>(SListenType::ADS_OPEN_CLOSE));
-                SAdsManager* manager = later.Manager();
-                if (later.data && manager && !manager->DisableAds() && !manager->DisableBanner()) later.ShowBanner();
-            });
-        });
-        ad->OnAdFullScreenContentFailed += self.OnMain<AdError>([](AdsAdMob& me, AdError failure) {
-            me.showedOpen = false;
-            Log("App open ad failed to open full screen content with error : " + failure.ToString());
-            me.NextFrame([](AdsAdMob& later) {
-                Broadcast(static_cast<int>(SListenType::ADS_OPEN_FAILED));
-                SAdsManager* manager = later.Manager();
-                if (later.data && manager && !manager->DisableAds() && !manager->DisableBanner()) later.ShowBanner();
-            });
-        });
+    };
+    on.paid = [](AdsAdMob&, AdValue value) {
+        Log(SLogger::Format("App open ad paid {0} {1}.", value.valueMicros, value.currencyCode));
+    };
+    // Shown SHOW_DELAY after it arrives, when the policy allows. A failed load is not logged
+    // (no name) and not retried: the next return to the app tries again.
+    auto arrived = [](AdsAdMob& self) {
+        self.openPolicy.Arrived(self.SteadyNow());
         self.NextFrame([](AdsAdMob& later) {
             Platform::ObjectRef<AdsAdMob> ref(&later);
-            later.DelayToHandle(0.2f, [ref] {
+            later.DelayToHandle(AppOpenPolicy::SHOW_DELAY, [ref] {
                 if (AdsAdMob* adapter = ref.Get()) adapter->ShowOpenAds();
             });
         });
-    });
-    Platform::AppOpenAd::Load(data->OpenID, CreateAdRequest(), [loaded](Ad ad, Error error) { loaded(ad, error); });
+    };
+    LoadFullScreen(&AdsAdMob::openAd, data->OpenID, nullptr, std::move(on), arrived);
 }
 
 void AdsAdMob::ShowOpenAds() {
-    SAdsManager* manager = Manager();
-    if (!data || !manager || manager->DisableAds() || manager->DisableOpen() || showedOpen) return;
-    // Not over another full-screen ad: the loaded one waits for the next return to the app.
-    if (FullScreenAdUp()) return;
-    if (openAd && openAd->CanShowAd() && SteadyNow() < openAdExpireTime) {
+    const AppOpenPolicy::Step step = openPolicy.Next(Allows(&SAdsManager::DisableOpen), openAd.onScreen,
+                                                     FullScreenAdUp(), openAd.CanShow(), SteadyNow());
+    switch (step) {
+    case AppOpenPolicy::Step::Wait: return;
+    case AppOpenPolicy::Step::Show:
         HideBanner();
-        manager->UpdateProgressAdsOpen();
-        showedOpen = true; // at once, so a return to the app before it opens does not load another
+        Manager()->UpdateProgressAdsOpen();
+        openAd.onScreen = true; // at once, so a return to the app before it opens does not load another
         openAd->Show();
         return;
+    case AppOpenPolicy::Step::Load: RequestAdsOpen(); return;
     }
-    RequestAdsOpen();
 }
 
 void AdsAdMob::OnAppStateChanged(bool inBackground) {

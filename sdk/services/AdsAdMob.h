@@ -2,16 +2,16 @@
 // The adapter between the ads manager and the AdMob network, reached through the mobile
 // ads SDK and its consent SDK (the stand-ins of standins/ads).
 //
-// Gathers consent, starts the SDK once (the start state is shared by every instance and
-// forgotten after a failed start, so the next request tries again), then loads one ad
-// of each format it has a unit id for, in the order of HandleInitCompleteAction. Shows
-// on request, hides the banner while an app-open ad covers the screen, and turns each
-// ad event into a log line through SLogger and, for the full-screen ads' opening,
-// closing, failing and reward and the banner's loading, an event on the SDK bus.
-// Owns the app-open format: an app-open ad is shown 0.2 s after it arrives and again
-// whenever the app comes back to the foreground, while the run's allowance lasts, but
-// never while another full-screen ad is up and never once older than OPENAD_TIMEOUT
-// (a steady clock: changing the device's time does not age or renew it).
+// Gathers consent (AdMobConsent), starts the SDK once (AdMobStartState: shared by every
+// instance and forgotten after a failed start, so the next request tries again), then loads one
+// ad of each format it has a unit id for, in the order of HandleInitCompleteAction. Each format
+// holds its one ad in an AdMobFormat; the full-screen formats share one load cycle
+// (LoadFullScreen) and differ only in what they do with their ads' events. Shows on request,
+// hides the banner while an app-open ad covers the screen, and turns each ad event into a log
+// line through SLogger and, for the full-screen ads' opening, closing, failing and reward and
+// the banner's loading, an event on the SDK bus. Owns the app-open format, shown when its
+// policy says (AppOpenPolicy: on arrival and on each return to the foreground, while the run's
+// allowance lasts, never over another full-screen ad, never once older than OPENAD_TIMEOUT).
 //
 // Reloads: an interstitial after it closes or fails to show; a rewarded video after its
 // reward or a failed show (not after a close without reward); an app-open ad after it
@@ -30,6 +30,8 @@
 
 #include "platform/core/Routine.h"
 #include "sdk/core/config/AdsAdmobModel.h"
+#include "sdk/services/AdMobFormat.h"
+#include "sdk/services/AppOpenPolicy.h"
 #include "sdk/services/IAds.h"
 #include "standins/ads/AdRequest.h"
 #include "standins/ads/InitializationStatus.h"
@@ -48,7 +50,7 @@ class SAdsManager;
 class AdsAdMob : public IAds {
 public:
     using SteadyClock = std::chrono::steady_clock;
-    static constexpr std::chrono::hours OPENAD_TIMEOUT{4};
+    static constexpr std::chrono::hours OPENAD_TIMEOUT = AppOpenPolicy::TIMEOUT;
 
     // Sample unit ids and the developer's test device: build constants of test mode.
     static constexpr const char* SAMPLE_APP_ID = "ca-app-pub-0000000000000000~0000000000";
@@ -98,8 +100,8 @@ public:
 
     // --- state, for the manager's console and tests ---
     const AdsAdmobModel* Data() const { return data; }
-    bool ShowedOpen() const { return showedOpen; }
-    bool HasOpenAd() const { return openAd != nullptr; }
+    bool ShowedOpen() const { return openAd.onScreen; }
+    bool HasOpenAd() const { return static_cast<bool>(openAd); }
     // The shared start state: none, false (starting) or true (started).
     static std::optional<bool> InitializedState();
     // Forgets the shared start state (a fresh app in tests).
@@ -112,27 +114,44 @@ protected:
     void OnDestroy() override;
 
 private:
+    // What the adapter does with the events of an ad it holds (defined with LoadFullScreen).
+    struct AdHandlers;
+    using FormatSwitch = bool (SAdsManager::*)() const;
+
     SAdsManager* Manager() const;
+    // A load of the format whose manager switch is `formatOff` may start: the configuration is
+    // read, the manager is there, and it turns off neither ads nor this format.
+    bool Allows(FormatSwitch formatOff) const;
+    // The manager turns the format off (all a show asks).
+    bool TurnedOff(FormatSwitch formatOff) const;
+    // One full-screen format's load: destroys the ad it holds, loads one from `unitId`, logs the
+    // answer under `name` (none: not logged), keeps the ad in `format`, follows its events with
+    // `handlers`, then runs `arrived`, when given, with the adapter.
+    template <class Ad>
+    void LoadFullScreen(AdMobFormat<Ad> AdsAdMob::*format, const std::string& unitId, const char* name,
+                        AdHandlers handlers, std::function<void(AdsAdMob&)> arrived = {});
+    // Subscribes `handlers`' non-empty handlers to the events of `ad`.
+    template <class Ad>
+    void Follow(Ad& ad, const AdHandlers& handlers);
     // Wraps a handler so that its body runs on the main thread with this adapter, and
     // not at all once the adapter is gone.
     template <class... Args>
     std::function<void(Args...)> OnMain(std::type_identity_t<std::function<void(AdsAdMob&, Args...)>> body);
     // Runs `step` with this adapter at the next frame (the stand-ins' main-thread executor).
     void NextFrame(std::function<void(AdsAdMob&)> step);
-    static void Broadcast(int type);
-    bool FullScreenAdUp() const { return showingInterstitial || showingRewarded; }
+    // Hides the banner while an app-open ad is on screen.
+    void KeepBannerUnderOpenAd();
+    // Shows the banner again after an app-open ad, when the switches allow.
+    void BringBannerBack();
+    bool FullScreenAdUp() const { return interstitialAd.onScreen || rewardedAd.onScreen; }
 
     AdsAdmobModel* data = nullptr;
-    std::shared_ptr<Platform::BannerView> bannerAd;
-    std::shared_ptr<Platform::InterstitialAd> interstitialAd;
-    std::shared_ptr<Platform::AppOpenAd> openAd;
-    std::shared_ptr<Platform::RewardedAd> rewardedAd;
-    SteadyClock::time_point openAdExpireTime{};
+    AdMobFormat<Platform::BannerView> bannerAd;
+    AdMobFormat<Platform::InterstitialAd> interstitialAd;
+    AdMobFormat<Platform::AppOpenAd> openAd;
+    AdMobFormat<Platform::RewardedAd> rewardedAd;
+    AppOpenPolicy openPolicy;
     bool loadedBanner = false;
-    bool showedOpen = false;
-    // An interstitial or rewarded video of this adapter is on screen (from show to close or failure).
-    bool showingInterstitial = false;
-    bool showingRewarded = false;
     int focusSubscription = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "game/play/screens/GameScreen.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "framework/Listener.h"
@@ -10,8 +8,6 @@
 #include "game/board/AddCommand.h"
 #include "game/board/Board.h"
 #include "game/board/Cell.h"
-#include "game/board/Circle.h"
-#include "game/board/DiscSymbol.h"
 #include "game/play/data/DataManager.h"
 #include "game/play/popups/HowPopup.h"
 #include "game/play/popups/PausePopup.h"
@@ -19,9 +15,7 @@
 #include "game/play/root/GameManager.h"
 #include "game/play/root/SdkHooks.h"
 #include "game/play/widgets/ButtonSound.h"
-#include "game/play/widgets/ChatButton.h"
 #include "game/play/widgets/EmojiBoard.h"
-#include "game/play/widgets/EmojiBubble.h"
 #include "game/play/widgets/Player.h"
 #include "game/rules/CommandManager.h"
 #include "game/rules/HintMove.h"
@@ -31,7 +25,6 @@
 #include "platform/core/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyNavigator.h"
@@ -91,22 +84,15 @@ void GameScreen::Awake() {
     YouEmoji = optional("YouEmoji");
     OppEmoji = optional("OppEmoji");
     btnHint = optionalButton("btnHint", &GameScreen::OnHintButton);
-    if (btnHint) hintButtonHome = btnHint->gameObject().Rect().anchoredPosition;
-    imgKeyColumn = optional("imgKeyColumn");
-    if (Platform::GameObject* marker = optional("imgKeyMarker")) imgKeyMarker = marker->GetComponent<Platform::Image>();
-    pHintGlow = optional("pHintGlow");
-    if (Platform::GameObject* disc = pHintGlow ? Platform::TemplateScope::Find(*pHintGlow, "imgHintDisc") : nullptr)
-        imgHintDisc = disc->GetComponent<Platform::Image>();
-    hintPulse = pHintGlow ? Platform::TemplateScope::Find(*pHintGlow, "imgGlow") : nullptr;
-    auto symbolOf = [&](const char* name) -> Platform::Image* {
+    auto optionalImage = [&](const char* name) -> Platform::Image* {
         Platform::GameObject* object = optional(name);
         return object ? object->GetComponent<Platform::Image>() : nullptr;
     };
-    keyMarkerSymbol = symbolOf("imgKeyMarkerSymbol");
-    hintSymbol = symbolOf("imgHintSymbol");
-    SetShown(imgKeyColumn, false);
-    SetShown(imgKeyMarker, false);
-    SetShown(pHintGlow, false);
+    imgKeyColumn = optional("imgKeyColumn");
+    imgKeyMarker = optionalImage("imgKeyMarker");
+    pHintGlow = optional("pHintGlow");
+    keys.Bind(optionalImage("imgKeyMarkerSymbol"));
+    hint.Bind(btnHint, pHintGlow, optionalImage("imgHintSymbol"));
 
     boardScr->BindState(MyState);
 }
@@ -124,7 +110,7 @@ Player* GameScreen::Player2Scr() { return player2Scr; }
 
 void GameScreen::Init() {
     BaseScreen::Init();
-    if (emojiBoard) emojiBoard->Init();
+    chat.Init();
 }
 
 void GameScreen::Show(const Payload& data) {
@@ -152,11 +138,9 @@ void GameScreen::Hide() {
     UnregisterListeners();
     CancelComputerMove();
     Platform::KeyNavigator::Current().RemoveHandler(*this);
-    ClearHint();
-    StopRefusal();
-    isKeyColumnShown = false;
-    SetShown(imgKeyColumn, false);
-    SetShown(imgKeyMarker, false);
+    hint.Clear();
+    hint.StopRefusal();
+    keys.Hide();
 }
 
 namespace {
@@ -223,7 +207,7 @@ void GameScreen::OnPauseButton() {
 
 void GameScreen::OnYouChatButton() {
     PlayButtonSound();
-    if (emojiBoard) emojiBoard->Show({});
+    chat.OpenPicker();
 }
 
 void GameScreen::OnOppChatButton() { PlayButtonSound(); }
@@ -232,20 +216,12 @@ void GameScreen::OnHintButton() {
     PlayButtonSound();
     const std::int32_t col = IsPersonsTurn() ? HintMove::Column(boardScr->Grid(), curTurn) : MoveSearch::NO_MOVE;
     if (col == MoveSearch::NO_MOVE) {
-        refuseLeft = REFUSE_SECONDS;
+        hint.Refuse();
         return;
     }
-    hintColumn = col;
-    hintLeft = HINT_SECONDS;
     // A keyboard player can drop the hinted disc with Enter.
-    keyColumn = col;
-    if (pHintGlow) {
-        PlaceOverColumn(pHintGlow, col);
-        if (imgHintDisc) imgHintDisc->color = DiscColour(curTurn);
-        ShowSymbol(hintSymbol, curTurn);
-        if (auto* group = pHintGlow->GetComponent<Platform::CanvasGroup>()) group->alpha = 0; // fades in
-        pHintGlow->SetActive(true);
-    }
+    keys.SetColumn(col);
+    hint.Show(*boardScr, col, curTurn);
     SdkHooks::Current().Record("hint");
 }
 
@@ -268,129 +244,13 @@ bool GameScreen::WantsKeys() const {
     return Platform::EventSystem::Current().ClickTargetAt(probe.Rect().WorldRect().Center()) == &probe;
 }
 
-void GameScreen::OnKey(const Platform::KeyEvent& event) {
-    using Key = Platform::KeyEvent;
-    const bool wasShown = isKeyColumnShown;
-    UpdateKeyColumn(); // keyboard mode is on from this key
-    switch (event.key) {
-    case Key::Left:
-    case Key::Right:
-        if (wasShown)
-            keyColumn = std::clamp(keyColumn + (event.key == Key::Left ? -1 : 1), 0, Constant::NUM_COL_BOARD - 1);
-        break;
-    case Key::Enter:
-    case Key::Space:
-    case Key::Down:
-        if (wasShown) DropByKey(keyColumn);
-        break;
-    case Key::Character:
-        if (event.character >= '1' && event.character <= '7') {
-            keyColumn = event.character - '1';
-            DropByKey(keyColumn);
-        } else if (event.character == 'u' || (event.character == 'z' && event.ctrl)) {
-            PressByKey(btnUndo);
-        } else if (event.character == 'p') {
-            PressByKey(btnPause);
-        } else if (event.character == 'h') {
-            PressByKey(btnHint);
-        }
-        break;
-    default: break;
-    }
-    UpdateKeyColumn();
-}
-
-bool GameScreen::IsKeyColumnShown() const { return isKeyColumnShown; }
-
-void GameScreen::DropByKey(std::int32_t col) {
-    // The same path as a tap on the column: its cell's button, which asks for the drop while Ready.
-    Cell* top = boardScr->myCells[Constant::NUM_ROW_BOARD - 1][col];
-    if (auto* button = top ? top->gameObject().GetComponent<Platform::Button>() : nullptr) button->Press();
-}
-
-void GameScreen::PressByKey(Platform::Button* button) {
-    if (button) button->Press(); // nothing while the button is hidden, as for a tap
-}
-
-void GameScreen::PlaceOverColumn(Platform::GameObject* object, std::int32_t col) {
-    Cell* cell = object ? boardScr->myCells[0][col] : nullptr;
-    if (!cell) return;
-    Platform::Vector3 position = object->Rect().Position();
-    position.x = cell->gameObject().Rect().Position().x;
-    object->Rect().SetPosition(position);
-}
-
-void GameScreen::UpdateKeyColumn() {
-    isKeyColumnShown = Platform::KeyNavigator::Current().IsKeyboardMode() && WantsKeys();
-    SetShown(imgKeyColumn, isKeyColumnShown);
-    // The marker is the disc a person is about to drop: none while the computer is to move or after the end.
-    const bool marker = isKeyColumnShown && MyState != GameState::Finished && curTurn != CellState::None &&
-                        !(CurrentMode() == GameMode::One && curTurn == CellState::User2);
-    SetShown(imgKeyMarker, marker);
-    if (!isKeyColumnShown) return;
-    PlaceOverColumn(imgKeyColumn, keyColumn);
-    if (!imgKeyMarker) return;
-    PlaceOverColumn(&imgKeyMarker->gameObject(), keyColumn);
-    imgKeyMarker->color = DiscColour(curTurn);
-    ShowSymbol(keyMarkerSymbol, curTurn);
-}
-
-void GameScreen::ShowSymbol(Platform::Image* symbol, CellState side) {
-    if (!symbol) return;
-    const DataManager* store = DataManager::TryInstance();
-    const bool shown = store && store->IsColorBlind();
-    if (shown) symbol->SetSprite(DiscSymbol::SpriteOf(side)); // pictures are cached by path
-    symbol->SetEnabled(shown);
-}
-
-Platform::Color GameScreen::DiscColour(CellState side) const {
-    const Circle* colours = boardScr->circle ? boardScr->circle->GetComponent<Circle>() : nullptr;
-    if (!colours) return Platform::Color::White();
-    return side == CellState::User1 ? colours->clUser1 : colours->clUser2;
-}
+void GameScreen::OnKey(const Platform::KeyEvent& event) { keys.OnKey(event); }
 
 void GameScreen::Update() {
     if (IsHide()) return;
-    UpdateKeyColumn();
-    UpdateHint();
-}
-
-void GameScreen::UpdateHint() {
-    const float dt = Platform::Time::DeltaTime();
-    if (refuseLeft > 0 || hintLeft > 0) Platform::Engine::Instance().RequestFrame(); // the shake and the glow
-    if (refuseLeft > 0 && btnHint) {
-        refuseLeft = std::max(0.0f, refuseLeft - dt);
-        // A short "no": the button shakes sideways and settles.
-        const float t = REFUSE_SECONDS - refuseLeft;
-        const float offset = refuseLeft > 0 ? 14.0f * std::sin(t * 40.0f) * (refuseLeft / REFUSE_SECONDS) : 0.0f;
-        btnHint->gameObject().Rect().anchoredPosition = {hintButtonHome.x + offset, hintButtonHome.y};
-    }
-    if (hintLeft <= 0) return;
-    // The glow belongs to the position it was asked for: any drop or lift ends it.
-    if (MyState != GameState::Ready) {
-        ClearHint();
-        return;
-    }
-    hintLeft = std::max(0.0f, hintLeft - dt);
-    if (!pHintGlow) return;
-    const float shown = HINT_SECONDS - hintLeft;
-    // In over 0.2 s, out over the last 0.6 s, a slow pulse between.
-    const float alpha = std::min({1.0f, shown / 0.2f, hintLeft / 0.6f});
-    if (auto* group = pHintGlow->GetComponent<Platform::CanvasGroup>()) group->alpha = alpha;
-    const float pulse = 1.0f + 0.08f * std::sin(shown * 7.0f);
-    if (hintPulse) hintPulse->Rect().localScale = {pulse, pulse, 1};
-    if (hintLeft <= 0) ClearHint();
-}
-
-void GameScreen::ClearHint() {
-    hintLeft = 0;
-    hintColumn = -1;
-    SetShown(pHintGlow, false);
-}
-
-void GameScreen::StopRefusal() {
-    if (refuseLeft > 0 && btnHint) btnHint->gameObject().Rect().anchoredPosition = hintButtonHome;
-    refuseLeft = 0;
+    keys.Update();
+    if (hint.IsMoving()) Platform::Engine::Instance().RequestFrame(); // the shake and the glow
+    hint.Update(Platform::Time::DeltaTime(), MyState == GameState::Ready);
 }
 
 // --- game bus listeners -----------------------------------------------------------------------
@@ -431,7 +291,7 @@ void GameScreen::OnResetGame(const Payload&) {
     // The board's own listener, registered first, has emptied the board already.
     Platform::TweenManager::KillAll(false);
     CancelComputerMove();
-    ClearHint();
+    hint.Clear();
     if (player1Scr) player1Scr->Clear();
     if (player2Scr) player2Scr->Clear();
     ShowHideButtons(true);
@@ -439,7 +299,7 @@ void GameScreen::OnResetGame(const Payload&) {
     History().Reset();
     SetShown(lblNumUndo, false);
     OnSwitchTurn({});
-    HideEmojiBubbles();
+    chat.HideBubbles();
 }
 
 void GameScreen::OnRequestEmoji(const Payload& data) {
@@ -474,9 +334,9 @@ void GameScreen::ShowLevel() {
 void GameScreen::Clean() {
     Platform::TweenManager::KillAll(false);
     CancelComputerMove();
-    ClearHint();
-    StopRefusal();
-    keyColumn = Constant::NUM_COL_BOARD / 2;
+    hint.Clear();
+    hint.StopRefusal();
+    keys.Centre();
     if (player1Scr) player1Scr->Clear();
     if (player2Scr) player2Scr->Clear();
     ShowHideButtons(false);
@@ -488,8 +348,7 @@ void GameScreen::Clean() {
     MyState = GameState::None;
     curTurn = CellState::None;
     SetShown(pButtons, false);
-    if (emojiBoard) emojiBoard->Hide();
-    HideEmojiBubbles();
+    chat.Close();
 }
 
 void GameScreen::OnStartGame() {
@@ -607,19 +466,4 @@ void GameScreen::HandleRateGame() {
 
 // --- emoji ------------------------------------------------------------------------------------
 
-void GameScreen::ShowEmoji(bool isYou, const std::string& id) {
-    if (!isYou || !YouEmoji) return;
-    auto* bubble = YouEmoji->GetComponent<EmojiBubble>();
-    ChatButton* cooldown = btnYouChat ? btnYouChat->gameObject().GetComponent<ChatButton>() : nullptr;
-    if (bubble) bubble->ShowEmoji(id, cooldown);
-}
-
-void GameScreen::HideEmojiBubbles() {
-    for (Platform::GameObject* bubble : {YouEmoji, OppEmoji}) {
-        if (!bubble) continue;
-        if (auto* pop = bubble->GetComponent<EmojiBubble>())
-            pop->Hide();
-        else
-            bubble->SetActive(false);
-    }
-}
+void GameScreen::ShowEmoji(bool isYou, const std::string& id) { chat.Show(isYou, id); }

@@ -1,7 +1,8 @@
 #pragma once
 // The match screen and the controller of the match played on it.
 //
-// Sections: element hooks; button handlers; game bus listeners; match steps; emoji.
+// Sections: element hooks; button handlers; keyboard play; game bus listeners; match steps;
+// emoji.
 //
 // Lifecycle: made once by the UI manager from "Prefabs/UI/Screen/GameScreen". At creation
 // (Awake) it binds its children by the names of its fields ("board", "pPlayer1", "btnUndo",
@@ -21,17 +22,13 @@
 // mode One. The end of a match counts a person's win against the computer in "WIN_AI" when the
 // SDK has a leaderboard (SdkHooks::HasLeaderboard), reports it, and opens the result popup.
 //
-// Keyboard play (a Platform::IKeyHandler, while the screen is shown with no popup or other
-// overlay over the board): Left and Right move a highlighted column (clamped at the edges),
-// Enter, Space and Down drop into it, the digits 1..7 drop into that column at once, U or
-// Ctrl+Z undo, P pauses and H asks for a hint, each through the same button or cell a tap
-// would press. The highlight (children "imgKeyColumn" and "imgKeyMarker", a disc of the side to
-// move above the column) shows only in keyboard mode: from a key until the next tap. When it
-// is hidden, an arrow or a drop key only shows it.
+// Its parts, each in a class of its own: keyboard play (KeyboardPlay: this screen is the
+// Platform::IKeyHandler and hands it every key while no popup or other overlay covers the
+// board), the hint's glow and its refusal (HintGlow) and the emoji chat (EmojiChat).
 //
 // The hint (btnHint, H): while a person is to move, the column HintMove gives for that side
-// glows above the board for HINT_SECONDS ("pHintGlow") and "hint" is recorded; otherwise the
-// press is refused: the click sounds, the button shakes, nothing glows and nothing is recorded.
+// glows above the board (HintGlow) and "hint" is recorded; otherwise the press is refused: the
+// click sounds, the button shakes, nothing glows and nothing is recorded.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +37,9 @@
 #include "framework/Payload.h"
 #include "framework/ui/BaseElement.h"
 #include "game/board/MinMaxAI.h"
+#include "game/play/screens/EmojiChat.h"
+#include "game/play/screens/HintGlow.h"
+#include "game/play/screens/KeyboardPlay.h"
 #include "game/rules/GameState.h"
 #include "game/search/CellState.h"
 #include "game/search/Constant.h"
@@ -62,10 +62,6 @@ public:
     // Pause before the computer's disc, in steps of this many seconds (1..5 steps).
     static constexpr float AI_DELAY_STEP = 0.25f;
     static constexpr int AI_DELAY_MAX_STEPS = 5;
-    // How long a hint glows (it fades in and out within this time), and how long a refused
-    // hint press shakes its button, in seconds of game time.
-    static constexpr float HINT_SECONDS = 2.0f;
-    static constexpr float REFUSE_SECONDS = 0.4f;
 
     GameState MyState = GameState::None;
     // Bound children: observers of objects of this screen.
@@ -87,13 +83,12 @@ public:
     Platform::Button* btnOppChat = nullptr;
     Platform::GameObject* YouEmoji = nullptr;
     Platform::GameObject* OppEmoji = nullptr;
-    // Optional children: the hint button, the keyboard's column highlight and the hint's glow.
+    // Optional children: the hint button, the keyboard's column highlight and the hint's glow,
+    // handed to KeyboardPlay and HintGlow at creation.
     Platform::Button* btnHint = nullptr;
     Platform::GameObject* imgKeyColumn = nullptr;
     Platform::Image* imgKeyMarker = nullptr;
     Platform::GameObject* pHintGlow = nullptr;
-    // The highlighted column of keyboard play; the centre at each match set-up.
-    std::int32_t keyColumn = Constant::NUM_COL_BOARD / 2;
     // The computer opponent of the current match; none in mode Two and after Clean.
     std::unique_ptr<MinMaxAI> minAI;
 
@@ -120,14 +115,19 @@ public:
     void OnHintButton();
 
     // --- keyboard play ---
+    // Shown, with no popup open and nothing else over the board (a tap on its middle would
+    // reach a cell).
     bool WantsKeys() const override;
+    // Hands the key to keyboard play (KeyboardPlay).
     void OnKey(const Platform::KeyEvent& event) override;
+    // The highlighted column of keyboard play; the centre at each match set-up.
+    std::int32_t KeyColumn() const { return keys.Column(); }
     // Whether the column highlight shows now.
-    bool IsKeyColumnShown() const;
+    bool IsKeyColumnShown() const { return keys.IsShown(); }
     // A person may move now: Ready, no computer move pending, and in mode One the person's turn.
     bool IsPersonsTurn() const;
     // The column glowing for a hint, or -1 when none glows.
-    std::int32_t HintGlowColumn() const { return hintLeft > 0 ? hintColumn : -1; }
+    std::int32_t HintGlowColumn() const { return hint.Column(); }
 
     // --- game bus listeners (registered while shown) ---
     void OnCellClicked(const Payload& data);
@@ -173,22 +173,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void DropByKey(std::int32_t col);
-    void PressByKey(Platform::Button* button);
-    void PlaceOverColumn(Platform::GameObject* object, std::int32_t col);
-    void UpdateKeyColumn();
-    void UpdateHint();
-    void ClearHint();
-    // Ends a refused hint's shake with the button back in its place.
-    void StopRefusal();
-    // The colour of the side's discs (the falling disc's, so the board's palette holds).
-    Platform::Color DiscColour(CellState side) const;
-    // The side's symbol on a marker disc while the colour-blind switch is on, as on the board.
-    void ShowSymbol(Platform::Image* symbol, CellState side);
     void RegisterListeners();
     void UnregisterListeners();
     void CancelComputerMove();
-    void HideEmojiBubbles();
 
     Board* boardScr = nullptr;
     ::EmojiBoard* emojiBoard = nullptr;
@@ -196,13 +183,7 @@ private:
     Player* player2Scr = nullptr;
     Platform::RoutineHandle pendingComputerMove = 0;
     bool isListening = false;
-    bool isKeyColumnShown = false;
-    std::int32_t hintColumn = -1;
-    float hintLeft = 0;   // seconds the hint still glows
-    float refuseLeft = 0; // seconds the refused hint button still shakes
-    Platform::Vector2 hintButtonHome;
-    Platform::Image* imgHintDisc = nullptr;
-    Platform::GameObject* hintPulse = nullptr; // the glow picture, which pulses
-    Platform::Image* keyMarkerSymbol = nullptr;
-    Platform::Image* hintSymbol = nullptr;
+    KeyboardPlay keys{*this};
+    HintGlow hint;
+    EmojiChat chat{*this};
 };

@@ -587,10 +587,10 @@ TEST_F(GameScreenTest, KeysDropThroughTheCellsAndTheHighlightShowsOnlyFromAKeyUn
 
     Key(K::Enter); // only shows the highlight, at the centre
     EXPECT_TRUE(screen.IsKeyColumnShown());
-    EXPECT_EQ(screen.keyColumn, 3);
+    EXPECT_EQ(screen.KeyColumn(), 3);
     EXPECT_EQ(board.NumMove(), 0);
     for (int i = 0; i < 5; ++i) Key(K::Right);
-    EXPECT_EQ(screen.keyColumn, 6) << "clamped at the edge";
+    EXPECT_EQ(screen.KeyColumn(), 6) << "clamped at the edge";
     Key(K::Space);
     EXPECT_EQ(screen.MyState, GameState::Freezing);
     Key(K::Down); // while the disc falls: refused, as a tap would be
@@ -601,7 +601,7 @@ TEST_F(GameScreenTest, KeysDropThroughTheCellsAndTheHighlightShowsOnlyFromAKeyUn
     Digit('1'); // player 2, at once, into column 0
     ASSERT_TRUE(WaitReady(screen));
     EXPECT_EQ(board.myCells[0][0]->myState, CellState::User2);
-    EXPECT_EQ(screen.keyColumn, 0);
+    EXPECT_EQ(screen.KeyColumn(), 0);
     Digit('8');
     Digit('0');
     EXPECT_EQ(board.NumMove(), 2) << "only 1..7 are columns";
@@ -611,7 +611,7 @@ TEST_F(GameScreenTest, KeysDropThroughTheCellsAndTheHighlightShowsOnlyFromAKeyUn
     EXPECT_FALSE(screen.IsKeyColumnShown()) << "a tap hides the highlight";
     ASSERT_TRUE(WaitReady(screen));
     Key(K::Left); // shows it again where it was, without moving
-    EXPECT_EQ(screen.keyColumn, 0);
+    EXPECT_EQ(screen.KeyColumn(), 0);
     EXPECT_EQ(board.NumMove(), 3);
 }
 
@@ -648,7 +648,7 @@ TEST_F(GameScreenTest, TheHintGlowsOverTheHardComputersColumnOnlyOnAPersonsTurnA
     Press(screen.btnHint);
     const std::int32_t hint = HintMove::Column(board.Grid(), CellState::User1);
     EXPECT_EQ(screen.HintGlowColumn(), hint);
-    EXPECT_EQ(screen.keyColumn, hint) << "Enter would drop the hinted disc";
+    EXPECT_EQ(screen.KeyColumn(), hint) << "Enter would drop the hinted disc";
     EXPECT_TRUE(screen.pHintGlow->ActiveInHierarchy());
     EXPECT_EQ(std::count(sdkCalls.begin(), sdkCalls.end(), "Record:hint"), 1);
 
@@ -666,7 +666,7 @@ TEST_F(GameScreenTest, TheHintGlowsOverTheHardComputersColumnOnlyOnAPersonsTurnA
 
     Key(Platform::KeyEvent::Character, 'h');
     EXPECT_EQ(screen.HintGlowColumn(), HintMove::Column(board.Grid(), CellState::User1));
-    Advance(GameScreen::HINT_SECONDS + 0.1);
+    Advance(HintGlow::GLOW_SECONDS + 0.1);
     EXPECT_EQ(screen.HintGlowColumn(), -1) << "a short glow";
     EXPECT_FALSE(screen.pHintGlow->ActiveInHierarchy());
 
