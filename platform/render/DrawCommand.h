@@ -43,6 +43,34 @@ struct DrawCommand {
     bool SameAs(const DrawCommand& other) const;
 };
 
+// In the header: the diff compares every command of every frame, so the comparison is inlined.
+inline bool DrawCommand::SameAs(const DrawCommand& o) const {
+    auto sameRect = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    auto sameColour = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (kind != o.kind || blend != o.blend || !sameColour(colour, o.colour) || !sameRect(bounds, o.bounds))
+        return false;
+    switch (kind) {
+    case Kind::Clear: return true;
+    case Kind::Fill: return area.x == o.area.x && area.y == o.area.y && area.w == o.area.w && area.h == o.area.h;
+    case Kind::Copy:
+    case Kind::Stretch: return sourceId == o.sourceId && sameRect(src, o.src) && sameRect(dst, o.dst);
+    case Kind::Geometry:
+        if (textureId != o.textureId || indices != o.indices || vertices.size() != o.vertices.size()) return false;
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const SDL_Vertex &a = vertices[i], &b = o.vertices[i];
+            if (a.position.x != b.position.x || a.position.y != b.position.y || a.tex_coord.x != b.tex_coord.x ||
+                a.tex_coord.y != b.tex_coord.y || !sameColour(a.color, b.color))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 // A colour as a command carries it: each channel clamped to [0, 1] and rounded to 8 bits.
 inline SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };

@@ -2,13 +2,14 @@
 // Frames recorded, compared with the last one drawn, and only their changes drawn.
 //
 // Between Begin() and End() the commands submitted are kept, not run. End() compares them with
-// the frame drawn before: the commands both share from the start and from the end are the same
-// pixels, so only the bounds of the others are redrawn (a few rectangles, merged where they
-// overlap; nothing when the frames are the same), each from the last opaque command that covers
-// it. When the frames share the same first commands frame after frame (a popup animating over
-// its screen, a disc falling in the board), the screen as those commands leave it is kept once,
-// the backdrop, and copied back under what moves instead of being drawn again. A command
-// submitted outside a frame is run at once, and the next frame is drawn whole.
+// the frame drawn before: the bounds of the commands that differ (compared one by one, or, when
+// commands appeared or went, all of those between the start and the end the two frames share)
+// are redrawn, as a few rectangles merged where they overlap (nothing when the frames are the
+// same), each from the last opaque command that covers it. When the frames share the same first
+// commands frame after frame (a popup animating over its screen, a disc falling in the board),
+// the screen as those commands leave it is kept once, the backdrop, and copied back under what
+// moves instead of being drawn again. A command submitted outside a frame is run at once, and
+// the next frame is drawn whole.
 //
 // Commands refer to pictures by pointer; the pictures a frame's commands use must live until its
 // End() (the last frame's are only compared, by id, never run again). Main thread only.

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "platform/render/FontCache.h"
 #include "platform/render/SdlRects.h"
 
 namespace Platform {
