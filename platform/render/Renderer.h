@@ -23,35 +23,38 @@
 //   copied back instead of drawn again. A call outside a frame draws at once.
 // Main thread only.
 //
+// The renderer is the face of the parts that do the work, each in a file of its own:
+// FrameRecorder (recording, the diff against the last frame, the backdrop) with CommandRunner
+// (running commands on the target's pixels), RenderCache (scaled pictures and texts, and their
+// eviction), the painters that turn drawing calls into commands (GeometryPainter: shapes,
+// filled pictures, lines; SpritePainter: sprites and 9-slices; TextPainter), TriangleCells
+// (large triangles cut for SDL) and ScreenReadback (pixels, checksum, PNG).
+//
 // Sections: construction and output size; frame; shapes; sprites (plain, 9-slice,
 // filled); lines; text; read-back (pixels, PNG).
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include <SDL_blendmode.h>
 #include <SDL_rect.h>
 #include <SDL_render.h>
 
 #include "platform/core/Math.h"
+#include "platform/render/CommandRunner.h"
 #include "platform/render/FillParams.h"
+#include "platform/render/FrameRecorder.h"
+#include "platform/render/GeometryPainter.h"
+#include "platform/render/RenderCache.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/ScreenReadback.h"
+#include "platform/render/SpritePainter.h"
+#include "platform/render/TextPainter.h"
 #include "platform/render/TextStyle.h"
-
-struct SDL_Surface;
 
 namespace Platform {
 
 class Sprite;
-
-// One screen pixel, 8 bits per channel. The screen is opaque, so alpha reads 255.
-struct Pixel {
-    std::uint8_t r = 0, g = 0, b = 0, a = 255;
-    bool operator==(const Pixel&) const = default;
-};
 
 class Renderer {
 public:
@@ -68,7 +71,7 @@ public:
     int Width() const;
     int Height() const;
     // SDL's software renderer on the target, for its name and for shapes.
-    SDL_Renderer* Native() const { return renderer; }
+    SDL_Renderer* Native() const { return target.renderer; }
 
     // --- frame ---
     // Starts recording a frame (see above).
@@ -77,12 +80,9 @@ public:
     // top-left pixels (empty when nothing changed).
     const std::vector<SDL_Rect>& EndFrame();
     // What the last EndFrame redrew.
-    const std::vector<SDL_Rect>& Redrawn() const { return redrawn; }
+    const std::vector<SDL_Rect>& Redrawn() const { return recorder.Redrawn(); }
     // The next frame is drawn whole (the target's pixels were changed by someone else).
-    void Invalidate() {
-        drawnValid = false;
-        DropBackdrop();
-    }
+    void Invalidate() { recorder.Invalidate(); }
     // A frame owed but not drawn yet: read-back draws it first. Headless runs draw only
     // when something reads the screen.
     void SetPendingFrame(std::function<void()> draw) { pendingFrame = std::move(draw); }
@@ -134,109 +134,18 @@ public:
     bool SavePNG(const std::string& path, std::string* why = nullptr) const;
 
     // Cached pictures and their bytes (benchmarks, memory checks).
-    std::size_t CachedPictureBytes() const { return cachedBytes; }
+    std::size_t CachedPictureBytes() const { return cache.Bytes(); }
 
 private:
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const;
-    };
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const;
-    };
-    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
-
-    // A picture ready to be copied: a sprite scaled to a size, or a rendered text.
-    struct Cached {
-        SurfacePtr surface;
-        std::uint64_t id = 0; // never reused, so equal ids show equal pixels
-        long long lastUsed = 0;
-    };
-    // (sprite serial, source x, y, w, h, width, height)
-    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
-    using TextKey = std::tuple<std::string, int, FontFace, int, int>;
-    // (sprite serial, source x, y, w, h, destination x, y, w, h in 1/256 px, visible x, y, w, h)
-    using FilteredKey =
-        std::tuple<std::uint64_t, int, int, int, int, long long, long long, long long, long long, int, int, int, int>;
-    struct FillTexture {
-        std::uint64_t serial = 0;
-        TexturePtr texture;
-        long long lastUsed = 0;
-    };
-
-    // One recorded drawing operation.
-    struct Command {
-        enum class Kind : std::uint8_t { Clear, Fill, Copy, Stretch, Geometry };
-        Kind kind = Kind::Copy;
-        SDL_Rect bounds{}; // every pixel it may change, SDL coordinates
-        // Copy: `source` part `src` to `dst` (the same size); what the source shows is `sourceId`.
-        // Stretch: the same, `src` stretched to `dst` texel by nearest texel.
-        SDL_Surface* source = nullptr;
-        std::uint64_t sourceId = 0;
-        SDL_Rect src{}, dst{};
-        // Fill
-        SDL_FRect area{};
-        // Geometry
-        SDL_Texture* texture = nullptr;
-        std::uint64_t textureId = 0;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        // All
-        SDL_Color colour{};
-        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-        bool opaque = false; // covers every pixel of `bounds` with full alpha
-
-        bool SameAs(const Command& other) const;
-    };
-
-    float FlipY(float y, float height) const { return static_cast<float>(Height()) - (y + height); }
-    // As SDL_RenderCopyF on a software renderer: `src` (null: all) of the sprite to `dst`.
-    void CopySprite(const Sprite& sprite, const SDL_Rect* src, const SDL_FRect& dst, Color tint,
-                    bool sizeAnimated = false);
-    void CopyStretched(const Sprite& sprite, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color colour, bool opaque);
-    void StretchInto(const Command& command, const SDL_Rect& clip);
-    // Whether StretchInto can read `source` and write the target itself (32-bit ARGB layouts).
-    bool CanBlendInto(const SDL_Surface& source) const;
-    // More than the screen's own size past an edge of it.
-    bool IsHuge(const SDL_FRect& dst) const;
-    void CopyScaled(const Sprite& sprite, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color colour, bool opaque);
-    void CopyHuge(const Sprite& sprite, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color colour, bool opaque);
-    const Cached* ScaledFor(const Sprite& sprite, const SDL_Rect& src, int width, int height);
-    const Cached* FilteredFor(const Sprite& sprite, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Rect& visible);
-    const Cached* TextFor(const std::string& utf8, const TextStyle& style, int wrapWidth);
-    SDL_Texture* FillTextureFor(const Sprite& sprite);
-    void Submit(Command command);
-    void Run(const Command& command, const SDL_Rect& clip);
-    void Redraw(const std::vector<SDL_Rect>& areas);
-    void SetClip(const SDL_Rect* clip);
-    void DropBackdrop();
-    bool BuildBackdrop(std::size_t count);
-    void Evict();
-
-    SDL_Surface* target;    // not owned
-    SDL_Renderer* renderer; // owned; SDL's software renderer on the target
-    std::map<ScaledKey, Cached> scaled;
-    std::map<FilteredKey, Cached> filtered;
-    std::vector<int> stretchColumns; // StretchInto's source column per target column, reused
-    std::vector<Uint32> stretchRow;  // and the source pixels of one target row
-    std::map<TextKey, Cached> texts;
-    std::map<std::uint64_t, FillTexture> fillTextures;
-    std::size_t cachedBytes = 0;
-    std::uint64_t nextId = 1;
-    long long frame = 0;
-
-    bool recording = false;
-    bool drawnValid = false;       // `drawn` is what the target shows
-    bool rendererQueued = false;   // SDL's renderer holds commands not yet run
-    std::vector<Command> commands; // the frame being recorded
-    std::vector<Command> drawn;    // the last frame drawn
-    std::vector<SDL_Rect> redrawn;
-    // The screen as the first `backdropCount` commands (`backdropPrefix`) leave it, for an
-    // animation above a still picture; `lastHead` is how many commands the last two frames shared.
-    SurfacePtr backdrop;
-    std::size_t backdropCount = 0;
-    std::vector<Command> backdropPrefix;
-    std::size_t lastHead = 0;
+    // Declared in the order they are built: each part refers only to those above it.
+    RenderTarget target;
+    RenderCache cache;
+    CommandRunner runner;
+    FrameRecorder recorder;
+    GeometryPainter shapes;
+    SpritePainter sprites;
+    TextPainter texts;
+    ScreenReadback readback;
     mutable std::function<void()> pendingFrame;
 };
 
