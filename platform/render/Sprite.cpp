@@ -50,12 +50,25 @@ Sprite::Border ReadBorder(const std::string& jsonPath) {
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
 }
 
-SDL_Surface* Decode(const std::string& file) {
+// Whether a surface has no way to be translucent: true-colour pixels without alpha or a colour
+// key (a JPEG, an RGB PNG), so drawing it needs no look at its pixels.
+bool HasNoAlpha(const SDL_Surface* surface) {
+    return surface->format->BytesPerPixel >= 3 && surface->format->Amask == 0 &&
+           !SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
+}
+
+// The picture as the file has it (warned about when it does not decode).
+SDL_Surface* DecodeAsStored(const std::string& file) {
     SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) {
-        Debug::LogWarning("Cannot decode picture " + file + ": " + IMG_GetError());
-        return nullptr;
-    }
+    if (!raw) Debug::LogWarning("Cannot decode picture " + file + ": " + IMG_GetError());
+    return raw;
+}
+
+// The picture as ARGB; `opaque` set to 1 when it has no alpha to look at.
+SDL_Surface* Decode(const std::string& file, signed char& opaque) {
+    SDL_Surface* raw = DecodeAsStored(file);
+    if (!raw) return nullptr;
+    if (HasNoAlpha(raw)) opaque = 1;
     return ToArgbSurface(raw);
 }
 
@@ -105,7 +118,7 @@ Sprite::Sprite(std::string file, int width, int height, std::string name, Border
 
 SDL_Surface* Sprite::Surface() const {
     if (surface || file.empty()) return surface;
-    SDL_Surface* decoded = Decode(file);
+    SDL_Surface* decoded = Decode(file, opaque);
     if (decoded && (decoded->w != width || decoded->h != height)) {
         Debug::LogWarning("Picture " + file + " is not the size its header gives");
         SDL_FreeSurface(decoded);
@@ -149,9 +162,12 @@ int Sprite::Width() const { return width; }
 int Sprite::Height() const { return height; }
 
 std::shared_ptr<const Sprite> Sprite::FromSurface(SDL_Surface* surface, std::string name, Border border) {
+    const bool noAlpha = surface && HasNoAlpha(surface);
     surface = ToArgbSurface(surface);
     if (!surface) return nullptr;
-    return std::shared_ptr<const Sprite>(new Sprite(surface, std::move(name), border));
+    auto* sprite = new Sprite(surface, std::move(name), border);
+    if (noAlpha) sprite->opaque = 1;
+    return std::shared_ptr<const Sprite>(sprite);
 }
 
 std::shared_ptr<const Sprite> Sprite::FromSurface(SDL_Surface* surface, std::string name) {
@@ -167,7 +183,7 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& resourcePath) {
     const std::optional<std::pair<int, int>> size = PngSize(*file);
     SDL_Surface* surface = nullptr;
     if (!size) {
-        surface = Decode(*file);
+        surface = DecodeAsStored(*file);
         if (!surface) return nullptr;
     }
     Border border;
@@ -182,7 +198,7 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& resourcePath) {
 std::shared_ptr<const Sprite> Sprite::LoadFile(const std::string& filePath) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(filePath, ec)) return nullptr;
-    SDL_Surface* surface = Decode(filePath);
+    SDL_Surface* surface = DecodeAsStored(filePath);
     if (!surface) return nullptr;
     return FromSurface(surface, filePath, ReadBorder(WithoutExtension(filePath) + ".json"));
 }
