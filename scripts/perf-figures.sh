@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Prints each performance figure beside its budget, from an optimised build of its own
 # (build-release): the frame benchmarks, the search benchmarks, whole-process timings of
-# start-up (this game's first content in a window beside the peers' too), `fourinrow-analyse` against the plain transcription's process, the end-to-end
-# script speed, idle CPU and memory in a window (beside GNOME's four-in-a-row and KDE's
-# kfourinline when they are installed), and the memory and profile of many headless matches.
+# start-up (this game's first content in a window beside the peers' too), `fourinrow-analyse`
+# against the plain transcription's process, the end-to-end script speed, idle CPU and memory
+# in a window (beside GNOME's four-in-a-row and KDE's kfourinline when they are installed), and
+# the memory and profile of many headless matches.
 #   bash scripts/perf-figures.sh          (window figures need DISPLAY, e.g. an Xvfb; skipped without one)
 #   FIAR_MATCHES=1000                     headless matches for the memory and profile figures
 #   FIAR_WINDOW_MATCHES=100               matches played in a window for its memory figure
