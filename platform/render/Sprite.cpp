@@ -11,11 +11,13 @@
 #include <sstream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
 #include "platform/render/ArgbSurface.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/storage/Resources.h"
 
 namespace Platform {
@@ -72,11 +74,22 @@ SDL_Surface* Decode(const std::string& file, signed char& opaque) {
     return ToArgbSurface(raw);
 }
 
-// The size in a PNG file's header, or nothing when the file does not start as a PNG does.
-std::optional<std::pair<int, int>> PngSize(const std::string& file) {
+// The size in a PNG or JPEG file's header, or nothing when the file starts as neither does (or
+// a JPEG's size is not in its first 64 KiB): such a picture is decoded at once instead.
+std::optional<std::pair<int, int>> HeaderSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char head[24] = {};
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (head[0] == 0xFF && head[1] == 0xD8) { // a JPEG: its size is in the frame header, after the tables
+        std::vector<std::uint8_t> bytes(head, head + sizeof head);
+        bytes.resize(64 * 1024);
+        in.read(reinterpret_cast<char*>(bytes.data() + sizeof head),
+                static_cast<std::streamsize>(bytes.size() - sizeof head));
+        bytes.resize(sizeof head + static_cast<std::size_t>(in.gcount()));
+        const std::optional<PictureDecoder::Size> size = PictureDecoder::ReadSize(bytes);
+        if (!size || size->width > 1 << 16 || size->height > 1 << 16) return std::nullopt;
+        return std::pair{size->width, size->height};
+    }
     static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!std::equal(signature, signature + 8, head) ||
         std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
@@ -180,7 +193,7 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& resourcePath) {
     // Misses are not remembered: a picture may be added later (tests, downloads into assets).
     std::optional<std::string> file = Resources::FindFile(resourcePath, {".png", ".jpg", ".jpeg"});
     if (!file) return nullptr;
-    const std::optional<std::pair<int, int>> size = PngSize(*file);
+    const std::optional<std::pair<int, int>> size = HeaderSize(*file);
     SDL_Surface* surface = nullptr;
     if (!size) {
         surface = DecodeAsStored(*file);
