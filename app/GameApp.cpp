@@ -46,8 +46,9 @@ namespace {
 constexpr const char* kStartScene = "Start";
 constexpr const char* kStartSceneAsset = "Scenes/Start";
 constexpr const char* kDemoScene = "Demo";
-// The window's icon, the same picture the desktop entry's icon is installed from.
-constexpr const char* kAppIcon = "Sprites/app_icon";
+// The window's icon: the picture the desktop entry's icon is installed from, at the 128 pixels a
+// window manager takes (a start then decodes a small picture and scales nothing).
+constexpr const char* kAppIcon = "Sprites/app_icon_128";
 // The installed desktop entry's id (com.inhousegames.fourinrow.desktop), the store id of the game.
 constexpr const char* kDesktopId = "com.inhousegames.fourinrow";
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Prints each performance figure beside its budget, from an optimised build of its own
 # (build-release): the frame benchmarks, the search benchmarks, whole-process timings of
-# start-up, `fourinrow-analyse` against the plain transcription's process, the end-to-end
-# script speed, idle CPU and memory in a window (beside GNOME's four-in-a-row and KDE's
-# kfourinline when they are installed), and the memory and profile of many headless matches.
+# start-up (this game's first content in a window beside the peers' too), `fourinrow-analyse`
+# against the plain transcription's process, the end-to-end script speed, idle CPU and memory
+# in a window (beside GNOME's four-in-a-row and KDE's kfourinline when they are installed), and
+# the memory and profile of many headless matches.
 #   bash scripts/perf-figures.sh          (window figures need DISPLAY, e.g. an Xvfb; skipped without one)
 #   FIAR_MATCHES=1000                     headless matches for the memory and profile figures
 #   FIAR_WINDOW_MATCHES=100               matches played in a window for its memory figure
 #   FIAR_PEER_MATCHES=0                   matches the peers play by keys first (GNOME's only; about 15 s each)
+#   FIAR_START_RUNS=11                    starts measured of each program
 # The machine may be shared: the figures are medians, and the analyse pair is timed in turns.
 # Every timed gap is measured with bash's own clock ($EPOCHREALTIME): no process starts in it
 # but the one measured. The packaged configuration shows test ads; the scripts close them.
@@ -55,7 +57,9 @@ matches_script() {  # count file [marker-shot-after-start] [marker-shot-after-la
         echo "wait 3"; echo "tapif btnAdClose"; echo "wait 0.5"
         echo "tap btnHome"; echo "wait 1"; echo "tapif btnAdClose"; echo "wait 0.5"
       done
-      if [ -n "${4:-}" ]; then echo "shot $4"; echo "wait 60"; fi; } > "$2"
+      # A scripted window runs its game time as fast as it draws (some 100 times real time): the
+      # game is held half an hour of game time after the last match, so its memory can be read.
+      if [ -n "${4:-}" ]; then echo "shot $4"; for _ in $(seq 30); do echo "wait 60"; done; fi; } > "$2"
 }
 
 echo "== frames"
@@ -79,12 +83,16 @@ for size in 540/960 1080/2340 1920/1080 3840/2160; do
     done
 done
 
-echo "== start-up (7 runs, launch to first drawn frame: median / largest)"
+runs="${FIAR_START_RUNS:-11}"
+echo "== start-up ($runs runs, launch to first drawn frame: median / largest, then every run)"
+summary() {  # file of figures -> "median / largest (every run)"
+    echo "$(median < "$1") / $(largest < "$1")   ($(tr '\n' ' ' < "$1" | sed 's/ $//'))"
+}
 first_frame() {
-    for _ in 1 2 3 4 5 6 7; do
+    for _ in $(seq "$runs"); do
         FIAR_FIRST_FRAME_REPORT="${EPOCHREALTIME/./}" "$@" 2>/dev/null | awk '/first frame after/ {print $4}'
     done > "$data/first"
-    echo "$(median < "$data/first") / $(largest < "$data/first")"
+    summary "$data/first"
 }
 row "headless, dummy audio (ms)" \
     "$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy first_frame "$game" --headless --data-dir "$data/start")" "150"
@@ -92,6 +100,21 @@ if [ -n "${DISPLAY:-}" ]; then
     row "window, dummy audio (ms)" "$(SDL_AUDIODRIVER=dummy first_frame "$game" --data-dir "$data/start")" "120"
     # SDL's own choice of driver: on a machine without a sound card its open fails slowly.
     row "window, the real audio driver (ms)" "$(unset SDL_AUDIODRIVER; first_frame "$game" --data-dir "$data/start")" "120 every run"
+    # The same yardstick for all three, measured from outside in turns: launch to the first
+    # moment a window of the program shows content on the display.
+    paint="$build/bench/first-paint"
+    if [ -x "$paint" ]; then
+        : > "$data/paint-game"; : > "$data/paint-gnome"; : > "$data/paint-kde"
+        for _ in $(seq "$runs"); do
+            env -u SDL_AUDIODRIVER "$paint" "$game" --data-dir "$data/start" | awk '{print $4}' >> "$data/paint-game"
+            [ -x /usr/games/four-in-a-row ] && "$paint" /usr/games/four-in-a-row | awk '{print $4}' >> "$data/paint-gnome"
+            [ -x /usr/games/kfourinline ] && PATH="$PATH:/usr/games" "$paint" /usr/games/kfourinline |
+                awk '{print $4}' >> "$data/paint-kde"
+        done
+        row "first content in a window, this game (ms)" "$(summary "$data/paint-game")" "120 every run"
+        [ -s "$data/paint-gnome" ] && row "first content in a window, GNOME four-in-a-row (ms)" "$(summary "$data/paint-gnome")" "beside"
+        [ -s "$data/paint-kde" ] && row "first content in a window, KDE kfourinline (ms)" "$(summary "$data/paint-kde")" "beside"
+    fi
 fi
 
 echo "== idle and memory in a window (540x960; CPU of every thread over 10 s; SDL's own audio driver)"
@@ -128,7 +151,7 @@ if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null; then
         [ -z "$at_start" ] && [ -e "$data/started.png" ] && at_start="$rss"
         [ -n "$at_start" ] && [ -n "$rss" ] && [ -z "$after" ] && echo "$rss" >> "$data/rss"
         [ -z "$after" ] && [ -e "$data/played.png" ] && after="$rss" && kill "$pid"
-        sleep 0.2
+        sleep 0.05
     done
     wait "$pid" 2>/dev/null || true
     row "this game: memory at the first match / after $window_matches in a window (MB)" "${at_start:-?} / ${after:-?}" "<= GNOME's, flat"

@@ -146,8 +146,14 @@ private:
         const std::uint64_t bit = AbsentBit<T>();
         static const std::vector<void*> none;
         if (absent & bit) return none;
-        for (const Lookup& known : lookups)
-            if (known.slot == slot) return known.found;
+        // A walk asks the same type of an object twice in a row (ForEachComponent's steps).
+        if (lastSlot == slot) return lookups[lastIndex].found;
+        for (std::size_t i = 0; i < lookups.size(); ++i)
+            if (lookups[i].slot == slot) {
+                lastSlot = slot;
+                lastIndex = i;
+                return lookups[i].found;
+            }
         std::vector<void*> found;
         for (auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(const_cast<std::remove_const_t<T>*>(t));
@@ -156,6 +162,8 @@ private:
             return none;
         }
         lookups.push_back({slot, std::move(found)});
+        lastSlot = slot;
+        lastIndex = lookups.size() - 1;
         return lookups.back().found;
     }
     static int NextLookupSlot();
@@ -169,6 +177,7 @@ private:
     void ForgetLookups() {
         lookups.clear();
         absent = 0;
+        lastSlot = -1;
     }
 
     std::string name;
@@ -183,6 +192,8 @@ private:
     // The lookups' answers, forgotten whenever `components` changes.
     mutable std::vector<Lookup> lookups;
     mutable std::uint64_t absent = 0;
+    mutable int lastSlot = -1; // the lookup answered last: lookups[lastIndex]
+    mutable std::size_t lastIndex = 0;
     RectTransform rect{*this};
     bool activeSelf = true;
     bool activeInHierarchy = true; // activeSelf of this object and of every ancestor

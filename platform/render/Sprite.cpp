@@ -11,11 +11,13 @@
 #include <sstream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
 #include "platform/render/ArgbSurface.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/storage/Resources.h"
 
 namespace Platform {
@@ -50,20 +52,44 @@ Sprite::Border ReadBorder(const std::string& jsonPath) {
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
 }
 
-SDL_Surface* Decode(const std::string& file) {
+// Whether a surface has no way to be translucent: true-colour pixels without alpha or a colour
+// key (a JPEG, an RGB PNG), so drawing it needs no look at its pixels.
+bool HasNoAlpha(const SDL_Surface* surface) {
+    return surface->format->BytesPerPixel >= 3 && surface->format->Amask == 0 &&
+           !SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
+}
+
+// The picture as the file has it (warned about when it does not decode).
+SDL_Surface* DecodeAsStored(const std::string& file) {
     SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) {
-        Debug::LogWarning("Cannot decode picture " + file + ": " + IMG_GetError());
-        return nullptr;
-    }
+    if (!raw) Debug::LogWarning("Cannot decode picture " + file + ": " + IMG_GetError());
+    return raw;
+}
+
+// The picture as ARGB; `opaque` set to 1 when it has no alpha to look at.
+SDL_Surface* Decode(const std::string& file, signed char& opaque) {
+    SDL_Surface* raw = DecodeAsStored(file);
+    if (!raw) return nullptr;
+    if (HasNoAlpha(raw)) opaque = 1;
     return ToArgbSurface(raw);
 }
 
-// The size in a PNG file's header, or nothing when the file does not start as a PNG does.
-std::optional<std::pair<int, int>> PngSize(const std::string& file) {
+// The size in a PNG or JPEG file's header, or nothing when the file starts as neither does (or
+// a JPEG's size is not in its first 64 KiB): such a picture is decoded at once instead.
+std::optional<std::pair<int, int>> HeaderSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char head[24] = {};
     if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (head[0] == 0xFF && head[1] == 0xD8) { // a JPEG: its size is in the frame header, after the tables
+        std::vector<std::uint8_t> bytes(head, head + sizeof head);
+        bytes.resize(64 * 1024);
+        in.read(reinterpret_cast<char*>(bytes.data() + sizeof head),
+                static_cast<std::streamsize>(bytes.size() - sizeof head));
+        bytes.resize(sizeof head + static_cast<std::size_t>(in.gcount()));
+        const std::optional<PictureDecoder::Size> size = PictureDecoder::ReadSize(bytes);
+        if (!size || size->width > 1 << 16 || size->height > 1 << 16) return std::nullopt;
+        return std::pair{size->width, size->height};
+    }
     static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!std::equal(signature, signature + 8, head) ||
         std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
@@ -105,7 +131,7 @@ Sprite::Sprite(std::string file, int width, int height, std::string name, Border
 
 SDL_Surface* Sprite::Surface() const {
     if (surface || file.empty()) return surface;
-    SDL_Surface* decoded = Decode(file);
+    SDL_Surface* decoded = Decode(file, opaque);
     if (decoded && (decoded->w != width || decoded->h != height)) {
         Debug::LogWarning("Picture " + file + " is not the size its header gives");
         SDL_FreeSurface(decoded);
@@ -149,9 +175,12 @@ int Sprite::Width() const { return width; }
 int Sprite::Height() const { return height; }
 
 std::shared_ptr<const Sprite> Sprite::FromSurface(SDL_Surface* surface, std::string name, Border border) {
+    const bool noAlpha = surface && HasNoAlpha(surface);
     surface = ToArgbSurface(surface);
     if (!surface) return nullptr;
-    return std::shared_ptr<const Sprite>(new Sprite(surface, std::move(name), border));
+    auto* sprite = new Sprite(surface, std::move(name), border);
+    if (noAlpha) sprite->opaque = 1;
+    return std::shared_ptr<const Sprite>(sprite);
 }
 
 std::shared_ptr<const Sprite> Sprite::FromSurface(SDL_Surface* surface, std::string name) {
@@ -164,10 +193,10 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& resourcePath) {
     // Misses are not remembered: a picture may be added later (tests, downloads into assets).
     std::optional<std::string> file = Resources::FindFile(resourcePath, {".png", ".jpg", ".jpeg"});
     if (!file) return nullptr;
-    const std::optional<std::pair<int, int>> size = PngSize(*file);
+    const std::optional<std::pair<int, int>> size = HeaderSize(*file);
     SDL_Surface* surface = nullptr;
     if (!size) {
-        surface = Decode(*file);
+        surface = DecodeAsStored(*file);
         if (!surface) return nullptr;
     }
     Border border;
@@ -182,7 +211,7 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& resourcePath) {
 std::shared_ptr<const Sprite> Sprite::LoadFile(const std::string& filePath) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(filePath, ec)) return nullptr;
-    SDL_Surface* surface = Decode(filePath);
+    SDL_Surface* surface = DecodeAsStored(filePath);
     if (!surface) return nullptr;
     return FromSurface(surface, filePath, ReadBorder(WithoutExtension(filePath) + ".json"));
 }

@@ -311,6 +311,15 @@ def save(img, rel):
     MADE.append((rel, img.size))
 
 
+def save_jpeg(img, rel):
+    """An opaque picture as a JPEG: it decodes several times faster than the same PNG. Quality
+    95 without chroma subsampling keeps every pixel within a few levels of the original."""
+    path = os.path.join(OUT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.convert("RGB").save(path, "JPEG", quality=95, subsampling=0, optimize=True)
+    MADE.append((rel, img.size))
+
+
 MADE = []
 
 
@@ -1595,9 +1604,17 @@ def main():
         sys.exit("The Quicksand font is missing (apt-get install fonts-quicksand)")
     os.makedirs(OUT, exist_ok=True)
 
-    save(make_background(), "background.png")
+    # The background is the first picture a start decodes, so it is kept cheap: drawn at the
+    # phone's 1080 x 2340, stored at half that as a JPEG. It is smooth (gradients, glows, a faint
+    # lattice), so scaled up again it stays within a few levels of the full picture, and a
+    # 540 x 960 window shows its middle texel for pixel.
+    save_jpeg(make_background().resize((540, 1170), Image.LANCZOS), "background.jpg")
     save(make_logo(), "logo.png")
-    save(make_app_icon(), "app_icon.png")
+    icon = make_app_icon()
+    save(icon, "app_icon.png")
+    # The window's icon: the desktop's icon at the size a window manager takes, so a start
+    # neither decodes the large one nor scales it.
+    save(icon.resize((128, 128), Image.LANCZOS), "app_icon_128.png")
     save(make_how_to_play(), "how_to_play.png")
 
     disc = make_disc()

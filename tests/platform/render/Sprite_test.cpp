@@ -98,4 +98,33 @@ TEST_F(SpriteTest, PngResourcesAreDecodedOnFirstUseAndBrokenDataHasNoPixels) {
     EXPECT_FALSE(cut->IsOpaque());
 }
 
+// Whether a picture is opaque decides whether it is copied or blended. A picture without an
+// alpha channel (a JPEG, an RGB PNG) is opaque as stored; one with alpha is opaque only when
+// every pixel is.
+TEST_F(SpriteTest, OnlyPicturesWithoutTranslucentPixelsAreOpaque) {
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 40, 60, 200));
+    ASSERT_EQ(IMG_SaveJPG(rgb, (assets / "Sprites/photo.jpg").c_str(), 90), 0);
+    ASSERT_EQ(IMG_SavePNG(rgb, (assets / "Sprites/flat.png").c_str()), 0);
+    SDL_FreeSurface(rgb);
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(argb, nullptr, 0xFF336699);
+    const SDL_Rect corner{5, 3, 1, 1};
+    SDL_FillRect(argb, &corner, 0xFE336699); // one pixel barely see-through
+    ASSERT_EQ(IMG_SavePNG(argb, (assets / "Sprites/glass.png").c_str()), 0);
+    SDL_FreeSurface(argb);
+    WritePng("Sprites/solid.png", 6, 4);
+
+    const struct {
+        const char* path;
+        bool opaque;
+    } cases[] = {{"Sprites/photo", true}, {"Sprites/flat", true}, {"Sprites/solid", true}, {"Sprites/glass", false}};
+    for (const auto& c : cases) {
+        auto sprite = Sprite::Load(c.path);
+        ASSERT_NE(sprite, nullptr) << c.path;
+        EXPECT_EQ(sprite->Size(), (Vector2{6, 4})) << c.path;
+        EXPECT_EQ(sprite->IsOpaque(), c.opaque) << c.path;
+    }
+}
+
 } // namespace
