@@ -41,6 +41,12 @@ public:
     // keeps what was learnt).
     std::optional<ColumnValues> Values(const SolverPosition& p, std::uint64_t limit);
 
+    // Perfect play's column (as BestColumn(Values(p)) but with far less search); -1 when every
+    // column is full.
+    int BestMove(const SolverPosition& p);
+    // The same within `limit` searched positions: nothing when that is not enough.
+    std::optional<int> BestMove(const SolverPosition& p, std::uint64_t limit);
+
     // The positions the game's Expert and hint search at most for one move (about a third of a second
     // here): beyond that they fall back to the hard computer's search (MoveSearch).
     static constexpr std::uint64_t MOVE_LIMIT = 3'000'000;
@@ -57,6 +63,8 @@ public:
 
 private:
     int Negamax(const SolverPosition& p, int alpha, int beta);
+    // Negamax for any position where nobody has won yet (the side to move may win at once).
+    int Probe(const SolverPosition& p, int alpha, int beta);
 
     SolverTable table_;
     const OpeningBook& book_;
