@@ -154,13 +154,37 @@ int ExactSolver::Solve(const SolverPosition& p) {
 }
 
 std::optional<int> ExactSolver::BestMove(const SolverPosition& p, std::uint64_t limit) {
-    budget_ = nodes_ + limit;
-    const int col = BestMove(p);
-    const bool aborted = aborted_;
-    budget_ = UINT64_MAX;
-    aborted_ = false;
-    if (aborted) return std::nullopt;
-    return col;
+    auto within = [this, limit](auto&& search) {
+        budget_ = nodes_ + limit;
+        const int col = search();
+        const bool aborted = aborted_;
+        budget_ = UINT64_MAX;
+        aborted_ = false;
+        return aborted ? std::nullopt : std::optional<int>(col);
+    };
+    if (const std::optional<int> col = within([&] { return BestMove(p); })) return col;
+    // The table keeps what the first search proved, so the second starts ahead.
+    const std::optional<int> col = within([&] { return OutcomeMove(p); });
+    if (col && *col >= 0) return col;
+    return std::nullopt;
+}
+
+int ExactSolver::OutcomeMove(const SolverPosition& p) {
+    for (const int col : CENTRE_FIRST)
+        if (p.CanPlay(col) && p.IsWinningMove(col)) return col;
+    // A win (score 1 or more) or a draw (0), from null windows at the edges of 0.
+    int goal = 1;
+    if (Probe(p, 0, 1) < 1) {
+        goal = 0;
+        if (Probe(p, -1, 0) < 0) return -1;
+    }
+    for (const int col : CENTRE_FIRST) {
+        if (!p.CanPlay(col)) continue;
+        SolverPosition child = p;
+        child.Play(col);
+        if (-Probe(child, -goal, -goal + 1) >= goal || aborted_) return col;
+    }
+    return -1;
 }
 
 int ExactSolver::BestMove(const SolverPosition& p) {

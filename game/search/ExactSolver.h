@@ -44,12 +44,15 @@ public:
     // Perfect play's column (as BestColumn(Values(p)) but with far less search); -1 when every
     // column is full.
     int BestMove(const SolverPosition& p);
-    // The same within `limit` searched positions: nothing when that is not enough.
+    // The same within `limit` searched positions; when that is not enough, within `limit` more,
+    // the column nearest the centre that keeps a win (however slow) or a draw; nothing when
+    // that is not enough either or every column loses.
     std::optional<int> BestMove(const SolverPosition& p, std::uint64_t limit);
 
-    // The positions the game's Expert and hint search at most for one move (about a third of a second
-    // here): beyond that they fall back to the hard computer's search (MoveSearch).
-    static constexpr std::uint64_t MOVE_LIMIT = 3'000'000;
+    // The positions the game's Expert and hint search at most for each of BestMove's two steps
+    // (a few tenths of a second here): beyond that they fall back to the hard computer's search
+    // (MoveSearch).
+    static constexpr std::uint64_t MOVE_LIMIT = 2'000'000;
 
     // The column perfect play chooses among `values`: a win as soon as possible, else a draw,
     // else a loss as late as possible; among equals the one nearest the centre, of two as near
@@ -65,6 +68,8 @@ private:
     int Negamax(const SolverPosition& p, int alpha, int beta);
     // Negamax for any position where nobody has won yet (the side to move may win at once).
     int Probe(const SolverPosition& p, int alpha, int beta);
+    // A column that keeps the outcome (a win or a draw) of `p`, nearest the centre; -1 for a loss.
+    int OutcomeMove(const SolverPosition& p);
 
     SolverTable table_;
     const OpeningBook& book_;

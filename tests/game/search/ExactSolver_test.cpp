@@ -162,7 +162,9 @@ TEST(ExactSolver, PackagedBookAgreesWithASearchThatReadsNoBook) {
         }
         p.Play(ExactSolver::Shared().BestMove(p));
     }
-    if (book.Depth() >= 16) EXPECT_GT(compared, 0);
+    if (book.Depth() >= 16) {
+        EXPECT_GT(compared, 0);
+    }
 }
 
 TEST(ExactSolver, BestColumnWinsSoonestThenDrawsThenLosesLatestNearestTheCentre) {
