@@ -154,17 +154,17 @@ int ExactSolver::Solve(const SolverPosition& p) {
 }
 
 std::optional<int> ExactSolver::BestMove(const SolverPosition& p, std::uint64_t limit) {
-    auto within = [this, limit](auto&& search) {
-        budget_ = nodes_ + limit;
+    auto within = [this](std::uint64_t positions, auto&& search) {
+        budget_ = nodes_ + positions;
         const int col = search();
         const bool aborted = aborted_;
         budget_ = UINT64_MAX;
         aborted_ = false;
         return aborted ? std::nullopt : std::optional<int>(col);
     };
-    if (const std::optional<int> col = within([&] { return BestMove(p); })) return col;
+    if (const std::optional<int> col = within(limit, [&] { return BestMove(p); })) return col;
     // The table keeps what the first search proved, so the second starts ahead.
-    const std::optional<int> col = within([&] { return OutcomeMove(p); });
+    const std::optional<int> col = within(2 * limit, [&] { return OutcomeMove(p); });
     if (col && *col >= 0) return col;
     return std::nullopt;
 }

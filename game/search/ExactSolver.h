@@ -52,7 +52,7 @@ public:
     // The positions the game's Expert and hint search at most for each of BestMove's two steps
     // (a few tenths of a second here): beyond that they fall back to the hard computer's search
     // (MoveSearch).
-    static constexpr std::uint64_t MOVE_LIMIT = 2'000'000;
+    static constexpr std::uint64_t MOVE_LIMIT = 1'500'000;
 
     // The column perfect play chooses among `values`: a win as soon as possible, else a draw,
     // else a loss as late as possible; among equals the one nearest the centre, of two as near
