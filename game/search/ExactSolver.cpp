@@ -204,16 +204,6 @@ int ExactSolver::BestMove(const SolverPosition& p) {
     return last;
 }
 
-std::optional<ExactSolver::ColumnValues> ExactSolver::Values(const SolverPosition& p, std::uint64_t limit) {
-    budget_ = nodes_ + limit;
-    const ColumnValues values = Values(p);
-    const bool aborted = aborted_;
-    budget_ = UINT64_MAX;
-    aborted_ = false;
-    if (aborted) return std::nullopt;
-    return values;
-}
-
 ExactSolver::ColumnValues ExactSolver::Values(const SolverPosition& p) {
     ColumnValues values;
     for (int col = 0; col < SolverPosition::COLS; ++col) {
