@@ -4,23 +4,27 @@
 //       positions (1000) of MIN..MAX discs (0..30, uniform);
 //   bench_exact play [MATCHES]  Expert's move and the hint (both MoveSearch::FindMove at Expert,
 //       with ExactSolver::MOVE_LIMIT) over every position of MATCHES (200) Expert-against-itself
-//       and MATCHES Expert-against-Hard matches (Expert first in half of them); also each
-//       match's result.
+//       and MATCHES Expert-against-Hard matches (Expert first in half of them); apart, MATCHES
+//       against Medium, whose random columns lead off the opening book's lines; also each
+//       match's result;
+//   bench_exact level DISCS [COUNT]  ExactSolver::Solve without the book on COUNT (100) seeded
+//       random positions of DISCS discs: how slow the positions just past the book are.
 // Prints the median, 99th percentile and maximum in ms, and the resident memory at the end.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "game/rules/SeededRandomSource.h"
 #include "game/search/Analyse.h"
 #include "game/search/BoardGrid.h"
 #include "game/search/ExactSolver.h"
 #include "game/search/MoveSearch.h"
-#include "game/rules/SeededRandomSource.h"
 
 namespace {
 
@@ -75,38 +79,68 @@ int Analyse(int count, int lo, int hi) {
 }
 
 int Play(int matches) {
-    std::vector<double> times;
-    int results[2][3] = {}; // [self-play, against Hard][first wins, second wins, draw]
-    int expertLost = 0;
-    for (int m = 0; m < 2 * matches; ++m) {
-        const bool againstHard = m >= matches;
+    std::vector<double> times, offLine;
+    int results[3][3] = {}; // [self-play, against Hard, against Medium][first wins, second wins, draw]
+    int expertLost[3] = {};
+    for (int m = 0; m < 3 * matches; ++m) {
+        const int group = m / matches;
+        const LevelAI other = group == 1 ? LevelAI::Hard : LevelAI::Medium;
         const bool expertFirst = m % 2 == 0;
-        SeededRandomSource random(static_cast<std::uint32_t>(m + 1));
+        SeededRandomSource random(static_cast<std::uint32_t>(m % (2 * matches) + 1));
         BoardGrid grid;
         CellState side = CellState::User1;
         for (;;) {
-            const bool expert = !againstHard || (side == CellState::User1) == expertFirst;
+            const bool expert = group == 0 || (side == CellState::User1) == expertFirst;
             const auto start = Clock::now();
-            const std::int32_t col = MoveSearch::FindMove(grid, side, expert ? LevelAI::Expert : LevelAI::Hard, random);
-            if (expert) times.push_back(Ms(start));
+            const std::int32_t col = MoveSearch::FindMove(grid, side, expert ? LevelAI::Expert : other, random);
+            if (expert) (group < 2 ? times : offLine).push_back(Ms(start));
             const auto cell = grid.Drop(col, side);
             if (grid.CheckWin(*cell)) {
-                ++results[againstHard][side == CellState::User1 ? 0 : 1];
-                if (againstHard && !expert) ++expertLost;
+                ++results[group][side == CellState::User1 ? 0 : 1];
+                if (group > 0 && !expert) ++expertLost[group];
                 break;
             }
             if (grid.IsFull()) {
-                ++results[againstHard][2];
+                ++results[group][2];
                 break;
             }
             side = OtherSide(side);
         }
     }
     Report("Expert's move (and the hint)", times);
-    std::printf("self-play: first wins %d, second wins %d, draws %d\n", results[0][0], results[0][1], results[0][2]);
-    std::printf("against Hard: first wins %d, second wins %d, draws %d; Expert lost %d\n", results[1][0], results[1][1],
-                results[1][2], expertLost);
+    Report("the same against Medium", offLine);
+    const char* names[3] = {"self-play", "against Hard", "against Medium"};
+    for (int g = 0; g < 3; ++g) {
+        std::printf("%s: first wins %d, second wins %d, draws %d; Expert lost %d\n", names[g], results[g][0],
+                    results[g][1], results[g][2], expertLost[g]);
+    }
     std::printf("peak resident memory %ld kB\n", ResidentKb());
+    return 0;
+}
+
+// Every position of `discs` discs met on the way of seeded random matches, solved without the
+// book: how long the book's deepest level takes to make and how slow the positions just past it are.
+int Level(int discs, int count) {
+    std::mt19937 rng(62);
+    std::vector<double> times;
+    const OpeningBook none;
+    auto solver = std::make_unique<ExactSolver>(none);
+    while (static_cast<int>(times.size()) < count) {
+        SolverPosition p;
+        bool won = false;
+        while (p.discs < discs && !won) {
+            const int col = static_cast<int>(rng() % 7);
+            if (!p.CanPlay(col)) continue;
+            won = p.IsWinningMove(col);
+            p.Play(col);
+        }
+        if (won) continue;
+        const auto start = Clock::now();
+        solver->Solve(p);
+        times.push_back(Ms(start));
+    }
+    Report("solve without the book", times);
+    std::printf("positions searched %llu\n", static_cast<unsigned long long>(solver->Nodes()));
     return 0;
 }
 
@@ -117,6 +151,8 @@ int main(int argc, char** argv) {
         return Analyse(argc > 2 ? std::atoi(argv[2]) : 1000, argc > 3 ? std::atoi(argv[3]) : 0,
                        argc > 4 ? std::atoi(argv[4]) : 30);
     if (argc >= 2 && std::strcmp(argv[1], "play") == 0) return Play(argc > 2 ? std::atoi(argv[2]) : 200);
-    std::fprintf(stderr, "usage: bench_exact analyse [COUNT [MIN MAX]] | play [MATCHES]\n");
+    if (argc >= 3 && std::strcmp(argv[1], "level") == 0)
+        return Level(std::atoi(argv[2]), argc > 3 ? std::atoi(argv[3]) : 100);
+    std::fprintf(stderr, "usage: bench_exact analyse [COUNT [MIN MAX]] | play [MATCHES] | level DISCS [COUNT]\n");
     return 2;
 }

@@ -6,8 +6,8 @@
 
 std::int32_t HintMove::Column(const BoardGrid& grid, CellState side) {
     if ((side != CellState::User1 && side != CellState::User2) || grid.IsFull()) return MoveSearch::NO_MOVE;
-    const auto values = ExactSolver::Shared().Values(ExactSolver::FromGrid(grid, side), ExactSolver::MOVE_LIMIT);
-    if (values) return ExactSolver::BestColumn(*values);
+    const auto col = ExactSolver::Shared().BestMove(ExactSolver::FromGrid(grid, side), ExactSolver::MOVE_LIMIT);
+    if (col) return *col;
     return Choose(MoveSearch::ScoreColumns(grid, side), side);
 }
 

@@ -3,8 +3,9 @@
 // else a draw, else the slowest loss; among columns of the same value the one nearest the
 // centre, and of two as near the left one. So the hint is the column the Expert level would
 // play, and the same every time for the same position. Where perfect play would take more than
-// ExactSolver::MOVE_LIMIT positions to find (early in a match, past the opening book), the hint
-// falls back to the hard computer's choice made deterministic: among the columns with the best
+// ExactSolver::MOVE_LIMIT positions to find (early in a match, off the opening book's lines), the
+// hint is a column that keeps the win or the draw (ExactSolver::BestMove), and where even that
+// takes too long, the hard computer's choice made deterministic: among the columns with the best
 // root score of its search for that side (MoveSearch::ScoreColumns: highest for User2, lowest
 // for User1, the scores `analyse` prints), the one nearest the centre, then the left one.
 #include <cstdint>

@@ -8,20 +8,29 @@ constexpr int CELLS = SolverPosition::CELLS;
 // Columns from the centre outwards, the left first of two as near.
 constexpr std::array<int, SolverPosition::COLS> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
 
+// Positions of at most this many discs share table entries with their mirror images: early on,
+// where mirror pairs are common and subtrees large, that halves the work; later it is not worth
+// the key's cost.
+constexpr int MIRROR_DISCS = 16;
+
 // The moves of a position, best looking first; among equal scores in the order added.
 class MoveOrder {
 public:
-    void Add(std::uint64_t move, int score) {
+    void Add(std::uint64_t move, int col, int score, std::uint64_t key) {
         int i = size_++;
         for (; i > 0 && entries_[i - 1].score < score; --i) entries_[i] = entries_[i - 1];
-        entries_[i] = {move, score};
+        entries_[i] = {move, key, col, score};
     }
     int Size() const { return size_; }
-    std::uint64_t operator[](int i) const { return entries_[i].move; }
+    std::uint64_t Move(int i) const { return entries_[i].move; }
+    int Column(int i) const { return entries_[i].col; }
+    std::uint64_t Key(int i) const { return entries_[i].key; }
 
 private:
     struct Entry {
         std::uint64_t move;
+        std::uint64_t key; // the child's table key
+        int col;
         int score;
     };
     std::array<Entry, SolverPosition::COLS> entries_{};
@@ -56,36 +65,69 @@ int ExactSolver::Negamax(const SolverPosition& p, int alpha, int beta) {
         if (alpha >= beta) return beta;
     }
 
-    const std::uint64_t key = p.Key();
-    if (const std::optional<SolverTable::Bound> bound = table_.Get(key)) {
-        if (bound->lower && bound->value > alpha) {
-            alpha = bound->value;
+    const std::uint64_t own = p.Key();
+    const std::uint64_t key = p.discs <= MIRROR_DISCS ? SolverPosition::CanonicalKey(own) : own;
+    const bool mirrored = key != own;
+    auto orient = [mirrored](int col) { return mirrored ? SolverPosition::COLS - 1 - col : col; };
+    int tried = SolverTable::NO_MOVE;
+    if (const SolverTable::Entry* e = table_.Get(key)) {
+        if (e->lower > alpha) {
+            alpha = e->lower;
             if (alpha >= beta) return alpha;
-        } else if (!bound->lower && bound->value < beta) {
-            beta = bound->value;
+        }
+        if (e->upper < beta) {
+            beta = e->upper;
             if (alpha >= beta) return beta;
         }
+        if (e->move != SolverTable::NO_MOVE) tried = orient(e->move);
     }
-    if (const std::optional<int> known = book_.Find(p)) return *known;
+    if (p.discs <= book_.Depth()) {
+        if (const std::optional<int> known = book_.Find(p)) return *known;
+    }
 
+    // The column that was best here before first, then by the threats each move leaves.
+    // Each child's table entry is asked for soon: its bucket is fetched from memory meanwhile.
     MoveOrder order;
+    const bool childMirrored = p.discs + 1 <= MIRROR_DISCS;
     for (const int col : CENTRE_FIRST) {
         const std::uint64_t move = next & SolverPosition::ColumnMask(col);
-        if (move) order.Add(move, p.MoveScore(move));
+        if (!move) continue;
+        const std::uint64_t childKey = p.ChildKey(move);
+        const std::uint64_t tableKey = childMirrored ? SolverPosition::CanonicalKey(childKey) : childKey;
+        table_.Prefetch(tableKey);
+        order.Add(move, col, col == tried ? CELLS : p.MoveScore(move), tableKey);
     }
+    const std::uint64_t before = nodes_;
+    const int low = alpha;
+    int best = -CELLS;
+    int bestCol = SolverTable::NO_MOVE;
     for (int i = 0; i < order.Size(); ++i) {
         SolverPosition child = p;
-        child.PlayCell(order[i]);
+        child.PlayCell(order.Move(i));
         const int score = -Negamax(child, -beta, -alpha);
         if (aborted_) return 0;
+        if (score > best) {
+            best = score;
+            bestCol = order.Column(i);
+        }
         if (score >= beta) {
-            table_.Put(key, score, true);
+            table_.Put(key, score, CELLS, orient(bestCol), nodes_ - before);
             return score;
         }
         if (score > alpha) alpha = score;
     }
-    table_.Put(key, alpha, false);
-    return alpha;
+    if (best > low) {
+        table_.Put(key, best, best, orient(bestCol), nodes_ - before);
+    } else {
+        table_.Put(key, -CELLS, best, SolverTable::NO_MOVE, nodes_ - before);
+    }
+    return best;
+}
+
+int ExactSolver::Probe(const SolverPosition& p, int alpha, int beta) {
+    if (p.discs >= CELLS) return 0;
+    if (p.CanWinNext()) return (CELLS + 1 - p.discs) / 2;
+    return Negamax(p, alpha, beta);
 }
 
 int ExactSolver::Solve(const SolverPosition& p) {
@@ -111,14 +153,55 @@ int ExactSolver::Solve(const SolverPosition& p) {
     return lo;
 }
 
-std::optional<ExactSolver::ColumnValues> ExactSolver::Values(const SolverPosition& p, std::uint64_t limit) {
-    budget_ = nodes_ + limit;
-    const ColumnValues values = Values(p);
-    const bool aborted = aborted_;
-    budget_ = UINT64_MAX;
-    aborted_ = false;
-    if (aborted) return std::nullopt;
-    return values;
+std::optional<int> ExactSolver::BestMove(const SolverPosition& p, std::uint64_t limit) {
+    auto within = [this](std::uint64_t positions, auto&& search) {
+        budget_ = nodes_ + positions;
+        const int col = search();
+        const bool aborted = aborted_;
+        budget_ = UINT64_MAX;
+        aborted_ = false;
+        return aborted ? std::nullopt : std::optional<int>(col);
+    };
+    if (const std::optional<int> col = within(limit, [&] { return BestMove(p); })) return col;
+    // The table keeps what the first search proved, so the second starts ahead.
+    const std::optional<int> col = within(2 * limit, [&] { return OutcomeMove(p); });
+    if (col && *col >= 0) return col;
+    return std::nullopt;
+}
+
+int ExactSolver::OutcomeMove(const SolverPosition& p) {
+    for (const int col : CENTRE_FIRST)
+        if (p.CanPlay(col) && p.IsWinningMove(col)) return col;
+    // A win (score 1 or more) or a draw (0), from null windows at the edges of 0.
+    int goal = 1;
+    if (Probe(p, 0, 1) < 1) {
+        goal = 0;
+        if (Probe(p, -1, 0) < 0) return -1;
+    }
+    for (const int col : CENTRE_FIRST) {
+        if (!p.CanPlay(col)) continue;
+        SolverPosition child = p;
+        child.Play(col);
+        if (-Probe(child, -goal, -goal + 1) >= goal || aborted_) return col;
+    }
+    return -1;
+}
+
+int ExactSolver::BestMove(const SolverPosition& p) {
+    for (const int col : CENTRE_FIRST)
+        if (p.CanPlay(col) && p.IsWinningMove(col)) return col;
+    const int score = Solve(p);
+    // The first column, from the centre out, whose child scores exactly -score: one null window
+    // each, most of them answered by the table.
+    int last = -1;
+    for (const int col : CENTRE_FIRST) {
+        if (!p.CanPlay(col)) continue;
+        last = col;
+        SolverPosition child = p;
+        child.Play(col);
+        if (-Probe(child, -score, -score + 1) >= score || aborted_) return col;
+    }
+    return last;
 }
 
 ExactSolver::ColumnValues ExactSolver::Values(const SolverPosition& p) {

@@ -6,11 +6,13 @@
 // the other side does. So a faster win scores higher and a slower loss less low.
 //
 // The search is a negamax with alpha-beta over SolverPosition bitboards: it never plays a move
-// that hands the other side an immediate win, tries first the moves that leave the most cells
-// where four could be made (threats), the centre first among equals, keeps bounds in a
-// transposition table, reads positions of few discs from the opening book, and narrows the
-// score with null-window searches. One solver keeps its table between calls (its entries stay
-// true for any later position); it is not for two threads at once.
+// that hands the other side an immediate win, tries first the column that was best the last
+// time the position was met, then the moves that leave the most cells where four could be made
+// (threats), the centre first among equals; it keeps both bounds in a transposition table (a
+// position of few discs shares its entry with its mirror image, and each child's entry is
+// fetched while the moves are ordered), reads the early positions from the opening book, and
+// narrows the score with null-window searches. One solver keeps its table between calls (its
+// entries stay true for any later position); it is not for two threads at once.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -37,13 +39,18 @@ public:
     // The exact score of `p`, a position where nobody has won yet.
     int Solve(const SolverPosition& p);
     ColumnValues Values(const SolverPosition& p);
-    // The same within `limit` searched positions: nothing when that is not enough (the table
-    // keeps what was learnt).
-    std::optional<ColumnValues> Values(const SolverPosition& p, std::uint64_t limit);
 
-    // The positions the game's Expert and hint search at most for one move (about a third of a second
-    // here): beyond that they fall back to the hard computer's search (MoveSearch).
-    static constexpr std::uint64_t MOVE_LIMIT = 3'000'000;
+    // Perfect play's column (as BestColumn(Values(p)) but with far less search); -1 when every
+    // column is full.
+    int BestMove(const SolverPosition& p);
+    // The same within `limit` searched positions (the table keeps what was learnt); when that
+    // is not enough, within twice as many more, the column nearest the centre that keeps a win
+    // (however slow) or a draw; nothing when that is not enough either or every column loses.
+    std::optional<int> BestMove(const SolverPosition& p, std::uint64_t limit);
+
+    // The `limit` the game's Expert and hint give BestMove (the two steps together a few tenths
+    // of a second here): beyond that they fall back to the hard computer's search (MoveSearch).
+    static constexpr std::uint64_t MOVE_LIMIT = 1'500'000;
 
     // The column perfect play chooses among `values`: a win as soon as possible, else a draw,
     // else a loss as late as possible; among equals the one nearest the centre, of two as near
@@ -57,6 +64,10 @@ public:
 
 private:
     int Negamax(const SolverPosition& p, int alpha, int beta);
+    // Negamax for any position where nobody has won yet (the side to move may win at once).
+    int Probe(const SolverPosition& p, int alpha, int beta);
+    // A column that keeps the outcome (a win or a draw) of `p`, nearest the centre; -1 for a loss.
+    int OutcomeMove(const SolverPosition& p);
 
     SolverTable table_;
     const OpeningBook& book_;

@@ -411,8 +411,8 @@ std::int32_t MoveSearch::FindMove(const BoardGrid& grid, CellState cel, LevelAI 
     if (level == LevelAI::Medium) randomPercent = MEDIUM_RANDOM_PERCENT;
     if (randomPercent > 0 && random.Range(0, 100) < randomPercent) return RandomMove(grid, random);
     if (level == LevelAI::Expert) {
-        const auto values = ExactSolver::Shared().Values(ExactSolver::FromGrid(grid, cel), ExactSolver::MOVE_LIMIT);
-        if (values) return ExactSolver::BestColumn(*values);
+        const auto col = ExactSolver::Shared().BestMove(ExactSolver::FromGrid(grid, cel), ExactSolver::MOVE_LIMIT);
+        if (col) return *col;
     }
     return FindBestMove(grid, cel, random);
 }

@@ -59,8 +59,9 @@ public:
 
     // The column for side `cel` at difficulty `level`: Easy plays RandomMove when a draw in
     // [0, 100) is below 70, Medium when it is below 30, otherwise (and always at Hard and None)
-    // FindBestMove; Expert never draws and plays perfect play's column (ExactSolver::BestColumn),
-    // or FindBestMove's when that needs more than ExactSolver::MOVE_LIMIT positions.
+    // FindBestMove; Expert never draws and plays perfect play's column (ExactSolver::BestMove
+    // within ExactSolver::MOVE_LIMIT positions, which may settle for a column that keeps the
+    // win or the draw), or FindBestMove's when even that needs more search.
     // NO_MOVE at once, without drawing, on a full board.
     static std::int32_t FindMove(const BoardGrid& grid, CellState cel, LevelAI level, IRandomSource& random);
 };

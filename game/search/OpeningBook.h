@@ -1,11 +1,14 @@
 #pragma once
-// The exact solver's opening book: the exact score of every position of at most Depth() discs
-// (a position and its mirror image once), so that the early positions, the slowest to search,
-// are read instead. Entries are 64-bit numbers, the position's SolverPosition::SymmetricKey
-// shifted left by 8 with the score + 64 in the low byte, sorted; the file
-// assets/Solver/opening-book.bin holds them little-endian after an 8-byte header ("C4BK", the
-// depth, three zero bytes), and is made by scripts/make-opening-book.sh. The packaged book is
-// linked into the program (OpeningBookData.cpp), so the solver needs no file at run time.
+// The exact solver's opening book: the exact scores of the early positions, the slowest to
+// search, so that they are read instead: every position of a few discs, and beyond those the
+// positions on the lines the Expert level meets against itself and the hard computer, with the
+// columns perfect play weighs there (tools/MakeOpeningBook.cpp says which). A position and its
+// mirror image are one entry. Entries are 64-bit numbers, the position's
+// SolverPosition::SymmetricKey shifted left by 8 with the score + 64 in the low byte, sorted;
+// the file assets/Solver/opening-book.bin holds them little-endian after an 8-byte header
+// ("C4BK", the most discs of any entry, three zero bytes), and is made by
+// scripts/make-opening-book.sh. The packaged book is linked into the program
+// (OpeningBookData.cpp), so the solver needs no file at run time.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,6 +27,7 @@ public:
     // The book linked into the program.
     static const OpeningBook& Packaged();
 
+    // The most discs of any position in the book (-1 for an empty book).
     int Depth() const { return depth_; }
     std::size_t Size() const { return count_; }
     // The exact score of `p`, when the book holds it.

@@ -61,6 +61,8 @@ struct SolverPosition {
     // The position as one number below 2^49: per column the side to move's discs and a bit just
     // above the top disc.
     std::uint64_t Key() const { return own + occupied + BOTTOM; }
+    // The key of the position after the side to move plays `move`.
+    std::uint64_t ChildKey(std::uint64_t move) const { return (own ^ occupied) + (occupied | move) + BOTTOM; }
     // The same number for the mirror image (column c as column 6 - c).
     static std::uint64_t MirrorKey(std::uint64_t key) {
         std::uint64_t m = 0;
@@ -68,8 +70,9 @@ struct SolverPosition {
         return m;
     }
     // The smaller of the key and its mirror's: one number for a position and its mirror image.
-    std::uint64_t SymmetricKey() const {
-        const std::uint64_t k = Key(), m = MirrorKey(k);
-        return k < m ? k : m;
+    std::uint64_t SymmetricKey() const { return CanonicalKey(Key()); }
+    static std::uint64_t CanonicalKey(std::uint64_t key) {
+        const std::uint64_t m = MirrorKey(key);
+        return key < m ? key : m;
     }
 };

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/rules/SeededRandomSource.h"
 #include "game/search/BoardGrid.h"
 #include "game/search/ExactSolver.h"
 #include "game/search/MoveSearch.h"
-#include "game/rules/SeededRandomSource.h"
 
 namespace {
 
@@ -61,6 +61,14 @@ TEST(ExpertLevel, AgainstItselfEndsAsTheSolverSaysAtTheDiscItSays) {
             EXPECT_EQ(result.winner, CellState::None);
         }
     }
+}
+
+TEST(ExpertLevel, MovingFirstBeatsItselfWithTheLastDiscItCouldWinWith) {
+    // The empty board is a first player's win with its 21st disc (+21 in the centre), so perfect
+    // play on both sides ends with the 41st disc of the match.
+    const Result result = PlayOut("", LevelAI::Expert, LevelAI::Expert, 1);
+    EXPECT_EQ(result.winner, CellState::User1);
+    EXPECT_EQ(result.discs, 41);
 }
 
 TEST(ExpertLevel, NeverLosesToHardOnEitherSide) {

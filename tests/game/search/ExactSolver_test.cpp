@@ -140,7 +140,30 @@ TEST(ExactSolver, AgreesWithAPlainSearchOnPositionsOfFewEmptyCells) {
             const int expected = s > 0 ? (43 - p.discs) / 2 - s + 1 : s < 0 ? -((43 - p.discs - 1) / 2 + s + 1) : 0;
             EXPECT_EQ(*values[col], expected) << moves << " column " << col + 1;
         }
+        EXPECT_EQ(solver->BestMove(p), ExactSolver::BestColumn(values)) << moves;
         ++compared;
+    }
+}
+
+TEST(ExactSolver, PackagedBookAgreesWithASearchThatReadsNoBook) {
+    // The book's positions along perfect play from the empty board, from where a search without
+    // the book is quick.
+    const OpeningBook& book = OpeningBook::Packaged();
+    const OpeningBook none;
+    auto plain = std::make_unique<ExactSolver>(none);
+    SolverPosition p;
+    int compared = 0;
+    while (p.discs < SolverPosition::CELLS && !p.CanWinNext()) {
+        if (p.discs >= 16) {
+            if (const std::optional<int> score = book.Find(p)) {
+                EXPECT_EQ(*score, plain->Solve(p)) << "at " << p.discs << " discs";
+                ++compared;
+            }
+        }
+        p.Play(ExactSolver::Shared().BestMove(p));
+    }
+    if (book.Depth() >= 16) {
+        EXPECT_GT(compared, 0);
     }
 }
 
