@@ -257,7 +257,8 @@ std::optional<std::string> FileSystem::MoveAside(const std::string& path, const 
         return ::lstat(name.c_str(), &info) == 0 || errno != ENOENT;
     };
     for (int attempt = 1; attempt <= 1000; ++attempt) {
-        const std::string aside = path + ".corrupt" + (attempt == 1 ? "" : "-" + std::to_string(attempt));
+        std::string aside = path + ".corrupt";
+        if (attempt > 1) aside.append("-").append(std::to_string(attempt));
         if (taken(aside) || std::any_of(suffixes.begin(), suffixes.end(),
                                         [&](const std::string& suffix) { return taken(aside + suffix); }))
             continue;
