@@ -12,7 +12,7 @@ packages=(
   libjpeg62-turbo-dev zlib1g-dev
   nlohmann-json3-dev libcurl4-openssl-dev ca-certificates libsqlite3-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libgtest-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libbenchmark-dev libcpp-httplib-dev libx11-dev
   xvfb xauth
   xdg-utils libglib2.0-bin
   clang-14 libclang-rt-14-dev
