@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Debug.h"
+#include "platform/core/SharedLibrary.h"
 
 namespace Platform {
 namespace {
@@ -33,11 +33,7 @@ struct Mixer {
     std::string error; // why it is not there; empty once loaded
 };
 
-template <class F>
-bool Bind(F& slot, void* library, const char* name) {
-    slot = reinterpret_cast<F>(dlsym(library, name));
-    return slot != nullptr;
-}
+using SharedLibrary::Bind;
 
 // The loaded library, or nullptr with the reason in `why`. It stays loaded to the end of the run.
 const Mixer* LoadMixer(std::string& why) {
@@ -49,11 +45,8 @@ const Mixer* LoadMixer(std::string& why) {
 #else
         const std::string file = "libSDL2_mixer-2.0.so.0"; // the library's own name (soname)
 #endif
-        void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            m.error = "cannot load " + file + ": " + dlerror();
-            return;
-        }
+        void* library = SharedLibrary::Open(file, m.error);
+        if (!library) return;
         bool ok = true;
         ok = Bind(m.Init, library, "Mix_Init") && ok;
         ok = Bind(m.Quit, library, "Mix_Quit") && ok;

@@ -1,7 +1,5 @@
 #include "platform/video/VideoDecoder.h"
 
-#include <dlfcn.h>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -15,6 +13,8 @@ extern "C" {
 #include <cstring>
 #include <mutex>
 #include <string>
+
+#include "platform/core/SharedLibrary.h"
 
 namespace Platform {
 namespace {
@@ -60,17 +60,10 @@ struct FFmpeg {
     std::string error;
 };
 
-template <class F>
-bool Bind(F& slot, void* library, const char* name) {
-    slot = library ? reinterpret_cast<F>(dlsym(library, name)) : nullptr;
-    return slot != nullptr;
-}
+using SharedLibrary::Bind;
 
 void* OpenLibrary(const std::string& name, int major, std::string& error) {
-    const std::string file = "lib" + name + ".so." + std::to_string(major);
-    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library && error.empty()) error = "cannot load " + file + ": " + dlerror();
-    return library;
+    return SharedLibrary::Open("lib" + name + ".so." + std::to_string(major), error);
 }
 
 const FFmpeg& Av() {
