@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -24,19 +27,42 @@ constexpr Uint32 Div255Lanes(Uint32 lanes) {
     return ((lanes + 0x00010001u + ((lanes >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
 }
 
+// Where a span's source pixels come from: a row read straight (a copy) or the texels of a
+// stretched row, one per target pixel (a column table into the source row).
+struct DirectPixels {
+    const Uint32* row;
+    Uint32 operator[](int i) const { return row[i]; }
+#if defined(__SSE2__)
+    __m128i Four(int i) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)); }
+#endif
+};
+struct GatheredPixels {
+    const Uint32* row;
+    const int* columns;
+    Uint32 operator[](int i) const { return row[columns[i]]; }
+#if defined(__SSE2__)
+    __m128i Four(int i) const {
+        return _mm_setr_epi32(static_cast<int>(row[columns[i]]), static_cast<int>(row[columns[i + 1]]),
+                              static_cast<int>(row[columns[i + 2]]), static_cast<int>(row[columns[i + 3]]));
+    }
+#endif
+};
+
 // `count` ARGB pixels over 32-bit pixels of the same layout: tinted by `tint` (each channel
 // times the tint's, alpha too), then blended by their alpha (`blend`) or copied. The arithmetic
 // of SDL's blits; with SSE2, four pixels at a time in 16-bit lanes.
-void BlendSpan(const Uint32* from, Uint32* to, int count, SDL_Color tint, bool blend, Uint32 alphaMask) {
+template <typename Pixels>
+void BlendSpan(const Pixels& from, Uint32* to, int count, SDL_Color tint, bool blend, Uint32 alphaMask) {
     int i = 0;
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
 #if defined(__SSE2__)
     if (blend) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i one = _mm_set1_epi16(1);
         const __m128i full = _mm_set1_epi16(255);
         const __m128i tints = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
-        const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
         const __m128i keep = _mm_set1_epi32(static_cast<int>(alphaMask));
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         auto div255 = [&](__m128i v) {
             return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
         };
@@ -47,18 +73,23 @@ void BlendSpan(const Uint32* from, Uint32* to, int count, SDL_Color tint, bool b
             return div255(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
         };
         for (; i + 4 <= count; i += 4) {
-            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue; // all clear
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+            const __m128i s = from.Four(i);
+            const __m128i alpha = _mm_and_si128(s, opaque);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue; // all clear
+            Uint32* out = to + i;
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+            if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) { // all opaque
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                                 _mm_or_si128(_mm_andnot_si128(opaque, s), _mm_and_si128(d, keep)));
+                continue;
+            }
             const __m128i lo = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
             const __m128i hi = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-            const __m128i rgb =
-                _mm_andnot_si128(_mm_set1_epi32(static_cast<int>(0xFF000000u)), _mm_packus_epi16(lo, hi));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_or_si128(rgb, _mm_and_si128(d, keep)));
+            const __m128i rgb = _mm_andnot_si128(opaque, _mm_packus_epi16(lo, hi));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(rgb, _mm_and_si128(d, keep)));
         }
     }
 #endif
-    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     for (; i < count; ++i) {
         Uint32 s = from[i];
         Uint32 a = s >> 24;
@@ -80,6 +111,19 @@ void BlendSpan(const Uint32* from, Uint32* to, int count, SDL_Color tint, bool b
 }
 
 } // namespace
+
+const CoveredRuns* CommandRunner::RunsOf(const DrawCommand& c) {
+    if (c.source->w > UINT16_MAX) return nullptr;
+    for (std::size_t i = 0; i < coveredRuns.size(); ++i) {
+        if (coveredRuns[i].first != c.sourceId) continue;
+        std::rotate(coveredRuns.begin(), coveredRuns.begin() + static_cast<std::ptrdiff_t>(i),
+                    coveredRuns.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return coveredRuns.front().second.get();
+    }
+    if (coveredRuns.size() == RUN_PICTURES) coveredRuns.pop_back();
+    coveredRuns.insert(coveredRuns.begin(), {c.sourceId, std::make_unique<CoveredRuns>(*c.source)});
+    return coveredRuns.front().second.get();
+}
 
 CommandRunner::CommandRunner(const RenderTarget& target) : target(target) {}
 
@@ -168,20 +212,49 @@ void CommandRunner::StretchInto(const DrawCommand& c, const SDL_Rect& clip) {
         return;
     }
     if (SDL_MUSTLOCK(target.surface) && SDL_LockSurface(target.surface) != 0) return;
-    stretchColumns.resize(static_cast<std::size_t>(area.w));
-    for (int x = 0; x < area.w; ++x) {
-        const long long offset = 2LL * (area.x + x - c.dst.x) + 1;
-        stretchColumns[static_cast<std::size_t>(x)] = c.src.x + static_cast<int>(offset * c.src.w / (2LL * c.dst.w));
-    }
-    stretchRow.resize(static_cast<std::size_t>(area.w));
-    for (int y = 0; y < area.h; ++y) {
-        const long long offset = 2LL * (area.y + y - c.dst.y) + 1;
-        const int row = c.src.y + static_cast<int>(offset * c.src.h / (2LL * c.dst.h));
-        const Uint32* from = PixelRow(c.source, row);
-        for (int x = 0; x < area.w; ++x)
-            stretchRow[static_cast<std::size_t>(x)] = from[stretchColumns[static_cast<std::size_t>(x)]];
-        BlendSpan(stretchRow.data(), PixelRow(target.surface, area.y + y) + area.x, area.w, c.colour,
-                  c.blend == SDL_BLENDMODE_BLEND, f->Amask);
+    const bool blend = c.blend == SDL_BLENDMODE_BLEND;
+    if (c.src.w == c.dst.w && c.src.h == c.dst.h) {
+        // A copy: the source rows are read as they are.
+        for (int y = 0; y < area.h; ++y) {
+            const Uint32* from = PixelRow(c.source, c.src.y + area.y + y - c.dst.y) + c.src.x + area.x - c.dst.x;
+            BlendSpan(DirectPixels{from}, PixelRow(target.surface, area.y + y) + area.x, area.w, c.colour, blend,
+                      f->Amask);
+        }
+    } else {
+        stretchColumns.resize(static_cast<std::size_t>(area.w));
+        for (int x = 0; x < area.w; ++x) {
+            const long long offset = 2LL * (area.x + x - c.dst.x) + 1;
+            stretchColumns[static_cast<std::size_t>(x)] =
+                c.src.x + static_cast<int>(offset * c.src.w / (2LL * c.dst.w));
+        }
+        const CoveredRuns* runs = blend && c.kind == DrawCommand::Kind::Stretch ? RunsOf(c) : nullptr;
+        // Per source column from the first one shown, the first target column showing it or one
+        // to its right: where a run of source columns starts and ends on the target.
+        const int first = stretchColumns.front(), last = stretchColumns.back();
+        if (runs) {
+            firstShowing.assign(static_cast<std::size_t>(last - first + 2), area.w);
+            for (int x = area.w - 1; x >= 0; --x)
+                firstShowing[static_cast<std::size_t>(stretchColumns[static_cast<std::size_t>(x)] - first)] = x;
+            for (std::size_t k = firstShowing.size() - 1; k-- > 0;)
+                firstShowing[k] = std::min(firstShowing[k], firstShowing[k + 1]);
+        }
+        for (int y = 0; y < area.h; ++y) {
+            const long long offset = 2LL * (area.y + y - c.dst.y) + 1;
+            const int row = c.src.y + static_cast<int>(offset * c.src.h / (2LL * c.dst.h));
+            const Uint32* from = PixelRow(c.source, row);
+            Uint32* to = PixelRow(target.surface, area.y + y) + area.x;
+            if (!runs) {
+                BlendSpan(GatheredPixels{from, stretchColumns.data()}, to, area.w, c.colour, blend, f->Amask);
+                continue;
+            }
+            for (const CoveredRuns::Run* r = runs->RowBegin(row); r != runs->RowEnd(row); ++r) {
+                if (r->end <= first || r->begin > last) continue;
+                const int x0 = firstShowing[static_cast<std::size_t>(std::max<int>(r->begin, first) - first)];
+                const int x1 = firstShowing[static_cast<std::size_t>(std::min<int>(r->end, last + 1) - first)];
+                BlendSpan(GatheredPixels{from, stretchColumns.data() + x0}, to + x0, x1 - x0, c.colour, blend,
+                          f->Amask);
+            }
+        }
     }
     if (SDL_MUSTLOCK(target.surface)) SDL_UnlockSurface(target.surface);
 }

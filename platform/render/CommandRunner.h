@@ -8,11 +8,15 @@
 // software renderer, which queues them: Flush runs what it holds, and comes before anything else
 // touches the target's pixels, so the commands land in the order they were given.
 // Main thread only.
+#include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <SDL_rect.h>
 #include <SDL_stdinc.h>
 
+#include "platform/render/CoveredRuns.h"
 #include "platform/render/DrawCommand.h"
 #include "platform/render/RenderTarget.h"
 
@@ -36,11 +40,16 @@ private:
     void StretchInto(const DrawCommand& command, const SDL_Rect& clip);
     // Whether StretchInto can read `source` and write the target itself (32-bit ARGB layouts).
     bool CanBlendInto(const SDL_Surface& source) const;
+    // The covered runs of a stretched picture's source, kept for the last few pictures stretched
+    // (the steps of a swelling picture); null for a source too wide for them.
+    const CoveredRuns* RunsOf(const DrawCommand& command);
+    static constexpr std::size_t RUN_PICTURES = 4;
 
     const RenderTarget& target;
     bool queued = false;             // SDL's renderer holds commands not yet run
     std::vector<int> stretchColumns; // StretchInto's source column per target column, reused
-    std::vector<Uint32> stretchRow;  // and the source pixels of one target row
+    std::vector<int> firstShowing;   // and the first target column per source column
+    std::vector<std::pair<std::uint64_t, std::unique_ptr<CoveredRuns>>> coveredRuns; // by source id, latest first
 };
 
 } // namespace Platform

@@ -101,8 +101,8 @@ TEST(PictureDecoder, RefusesPicturesCutDamagedOrDearToDecode) {
         {"jpeg of 200 scans", HostilePictures::ManyScanJpeg(256, 256, 200)},
         {"png with 1 MB more data than its rows", HostilePictures::ExtraDataPng(64, 64, 1'000'000)},
         // Its size is there but its header ends before the interlace byte.
-        {"png header cut after its size", {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d, 'I', 'H', 'D',
-                                           'R', 0, 0, 0, 1, 0, 0, 0, 0xae, 0x42, 0x60, 0x82}},
+        {"png header cut after its size", {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0,    0,    0x0d, 'I', 'H',
+                                           'D',  'R', 0,   0,   0,    1,    0,    0,    0, 0xae, 0x42, 0x60, 0x82}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
