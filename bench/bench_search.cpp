@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/SeededRandomSource.h"
 #include "game/search/BoardGrid.h"
 #include "game/search/MoveSearch.h"
 #include "game/search/ReferenceSearch.h"
-#include "game/rules/SeededRandomSource.h"
 
 namespace {
 

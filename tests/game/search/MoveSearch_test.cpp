@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/search/ReferenceSearch.h"
 #include "game/rules/SeededRandomSource.h"
+#include "game/search/ReferenceSearch.h"
 
 namespace {
 
