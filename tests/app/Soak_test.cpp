@@ -41,6 +41,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Display.h"
 #include "platform/storage/Paths.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "support/RuntimeReset.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Template.h"
 
@@ -101,12 +103,17 @@ protected:
         // Interstitials fill (the player closes them), rewarded and app-open ads never do.
         ::setenv("FOURINROW_ADS", R"({"rewarded": {"fill": false}, "appOpen": {"fill": false}})", 1);
         ::setenv("FOURINROW_ANALYTICS_DELAY_MS", "0", 1);
+        // A fresh engine, input and pointer state, as a new process would have.
+        ResetUiRuntime();
         StartGame();
     }
 
     void TearDown() override {
         ShutdownGameRuntime();
+        ResetRuntime();
         display.reset();
+        ::unsetenv("FOURINROW_ADS");
+        ::unsetenv("FOURINROW_ANALYTICS_DELAY_MS");
         if (!HasFailure()) fs::remove_all(folder);
     }
 
@@ -115,6 +122,8 @@ protected:
         Platform::Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
         Platform::Paths::SetPersistentDataPath((folder / "data").string());
         Platform::Paths::SetTemporaryCachePath((folder / "cache").string());
+        // The store opens here, not in a folder an earlier test of this process opened.
+        Platform::PlayerPrefs::Open((folder / "data").string());
         Platform::Random::InitState(static_cast<unsigned>(Setting("FIAR_SOAK_SEED", 16)));
         display = Platform::Display::OpenHeadless(270, 480);
         ASSERT_TRUE(display);

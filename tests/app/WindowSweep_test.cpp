@@ -33,6 +33,7 @@
 #include "platform/render/InputQueue.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/Paths.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Resources.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
@@ -61,6 +62,8 @@ protected:
         Platform::Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
         Platform::Paths::SetPersistentDataPath((folder / "data").string());
         Platform::Paths::SetTemporaryCachePath((folder / "cache").string());
+        // The store opens here, not in a folder an earlier test of this process opened.
+        Platform::PlayerPrefs::Open((folder / "data").string());
         Platform::Random::InitState(5);
         display = Platform::Display::OpenHeadless(GetParam().width, GetParam().height);
         ASSERT_TRUE(display);

@@ -17,6 +17,7 @@
 #include "platform/ui/RegisterRenderComponents.h"
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
+#include "standins/ads/SdkWorker.h"
 #include "standins/services/ServiceWorker.h"
 #include "standins/services/StandInSettings.h"
 #include "support/EngineFixture.h"
@@ -25,6 +26,9 @@ class StandInFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The workers' clocks go back to zero with the engine's, as in a new process: a job
+        // posted before the first frame is due after its own delay, not an earlier test's time.
+        Platform::SdkWorker::AdvanceAll(0);
         Platform::StandInSettings::ResetOverrides();
         Platform::StandInSettings::Set("delay.ms", "0");
 #ifdef FIAR_SOURCE_ASSETS
