@@ -1,7 +1,9 @@
 #pragma once
 // The desktop stand-ins' test bed: a fresh engine, a 540 x 960 headless display with UI
 // drawing and input, the assets of the source tree, a persistent data folder of the test's
-// own, stand-ins that answer at once (delay.ms = 0) and no leftover settings.
+// own, stand-ins that answer at once (delay.ms = 0) and no leftover settings. The workers are
+// told the engine's clock went back to zero with it, so a delay posted before the first frame
+// counts from zero, not from where the last test's engine stopped.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +19,7 @@
 #include "platform/ui/RegisterRenderComponents.h"
 #include "platform/ui/UIRenderSystem.h"
 #include "platform/ui/WidgetComponents.h"
+#include "standins/ads/SdkWorker.h"
 #include "standins/services/ServiceWorker.h"
 #include "standins/services/StandInSettings.h"
 #include "support/EngineFixture.h"
@@ -25,6 +28,7 @@ class StandInFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Platform::SdkWorker::AdvanceAll(0);
         Platform::StandInSettings::ResetOverrides();
         Platform::StandInSettings::Set("delay.ms", "0");
 #ifdef FIAR_SOURCE_ASSETS
