@@ -60,7 +60,13 @@ Platform::Vector2 CheatToolButton::SettleTarget(Platform::Vector2 position, Plat
 
 void CheatToolButton::SettleToEdge() {
     const Platform::Vector2 start = Position(Rect());
-    settle = Settle{start, SettleTarget(start, Platform::Screen::Size(), halfSize), 0};
+    // The edges of the screen less what a banner keeps for itself, so the button never sits
+    // on the banner (which takes its own taps).
+    const float bottom = Platform::Screen::ReservedBottom();
+    const Platform::Vector2 screen = Platform::Screen::Size();
+    const Platform::Vector2 area{screen.x, std::max(0.0f, screen.y - bottom - Platform::Screen::ReservedTop())};
+    const Platform::Vector2 target = SettleTarget({start.x, start.y - bottom}, area, halfSize);
+    settle = Settle{start, {target.x, target.y + bottom}, 0};
     isPopupBeingDragged = false;
 }
 

@@ -51,15 +51,20 @@ void SCheatTool::OnInited() {
 
 Platform::GameObject* SCheatTool::ConsoleCanvas() {
     if (Platform::GameObject* existing = Platform::SceneManager::Find(NAME_CONSOLE_CANVAS)) return existing;
+    // UI units and fit as on the game's canvas (looked up before this canvas exists, which the
+    // search would find first), so the console's resources read the same, the whole console
+    // stays on a window of any shape, and it keeps clear of a banner ad.
+    const auto* game = Platform::SceneManager::FindObjectOfType<Platform::CanvasScaler>();
     Platform::GameObject* root = Platform::GameObject::Create(NAME_CONSOLE_CANVAS);
     root->AddComponent<Platform::Canvas>()->sortingOrder = CONSOLE_SORTING_ORDER;
     auto* scaler = root->AddComponent<Platform::CanvasScaler>();
-    // UI units as on the game's canvas, so the console's resources read the same.
-    if (const auto* game = Platform::SceneManager::FindObjectOfType<Platform::CanvasScaler>(); game && game != scaler) {
+    if (game) {
         scaler->uiScaleMode = game->uiScaleMode;
+        scaler->screenMatchMode = game->screenMatchMode;
         scaler->referenceResolution = game->referenceResolution;
         scaler->matchWidthOrHeight = game->matchWidthOrHeight;
         scaler->scaleFactor = game->scaleFactor;
+        scaler->fitSafeArea = game->fitSafeArea;
     } else {
         scaler->uiScaleMode = Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     }

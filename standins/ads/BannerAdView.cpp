@@ -35,7 +35,9 @@ BannerAdView* BannerAdView::Open(const std::string& unitId, AdSize size, AdPosit
     auto* view = root->AddComponent<BannerAdView>();
     view->size = size;
     view->position = position;
-    if (!view->Bind(unitId, testDevice, std::move(onClick))) {
+    view->unitId = unitId;
+    view->testDevice = testDevice;
+    if (!view->Bind(std::move(onClick))) {
         GameObject::DestroyImmediate(root);
         return nullptr;
     }
@@ -43,7 +45,7 @@ BannerAdView* BannerAdView::Open(const std::string& unitId, AdSize size, AdPosit
     return view;
 }
 
-bool BannerAdView::Bind(const std::string& unitId, bool testDevice, std::function<void()> onClick) {
+bool BannerAdView::Bind(std::function<void()> onClick) {
     GameObject& root = gameObject();
     Button* button = TemplateOverlay::FindButton(root, STRIP);
     GameObject* inner = TemplateOverlay::Find(root, "TestBannerFace");
@@ -58,18 +60,20 @@ bool BannerAdView::Bind(const std::string& unitId, bool testDevice, std::functio
     face = &inner->Rect();
     badge = &mark->Rect();
     captionArea = &caption->gameObject().Rect();
-    std::string words = "Test banner " + std::to_string(size.width) + "x" + std::to_string(size.height);
-    if (testDevice) words += " on a test device";
-    caption->text = words + "\n" + unitId;
     return true;
 }
 
 void BannerAdView::Update() {
-    if (Screen::Width() != laidOutWidth) Layout();
+    if (Screen::Width() != laidOutWidth || Screen::Height() != laidOutHeight) Layout();
 }
 
 void BannerAdView::Layout() {
     laidOutWidth = Screen::Width();
+    laidOutHeight = Screen::Height();
+    if (size.fullWidth) size = AdSize::CurrentOrientationAnchoredAdaptive(AdSize::FullWidth);
+    std::string words = "Test banner " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    if (testDevice) words += " on a test device";
+    caption->text = words + "\n" + unitId;
     const float density = AdSize::Density();
     const Vector2 pixels{std::round(size.width * density), std::round(size.height * density)};
     const Vector2 anchor = Anchor(position);

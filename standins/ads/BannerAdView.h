@@ -2,9 +2,9 @@
 // What a loaded test banner draws: a strip of the banner's size at its position code,
 // over the game's UI, marked as a test ad. A tap on it counts as a click (and only
 // that); the keyboard's focus never reaches it (its button has "keyNavigation" off in the
-// template). The banner's size is in points, a 360th of the screen's width each, so a window
-// resized narrower or wider gets the strip, its badge and its labels laid out again at the
-// next frame. Built from the template "Platform/TestBanner" (its root is "TestBanner"), whose
+// template). The banner's size is in points (AdSize: a 360th of an upright window's width, a
+// pixel on a wider one), so a resized window gets the strip, its badge and its labels laid out
+// again at the next frame; a full-width banner is sized again for the new screen. Built from the template "Platform/TestBanner" (its root is "TestBanner"), whose
 // rectangles this view sizes for the banner. Main thread; the banner object owns the view's
 // lifetime through Destroy().
 #include <functional>
@@ -38,20 +38,23 @@ protected:
     void Update() override;
 
 private:
-    // Finds the template's children and fills in the caption; false when one is missing.
-    bool Bind(const std::string& unitId, bool testDevice, std::function<void()> onClick);
-    // Sizes the strip and its parts for the screen's present width.
+    // Finds the template's children; false when one is missing.
+    bool Bind(std::function<void()> onClick);
+    // Sizes the strip and its parts, and writes the caption, for the screen's present size.
     void Layout();
 
     AdSize size;
     AdPosition position = AdPosition::Top;
+    std::string unitId;
+    bool testDevice = false;
     RectTransform* strip = nullptr;
     RectTransform* face = nullptr;
     RectTransform* badge = nullptr;
     RectTransform* captionArea = nullptr;
     Text* badgeLabel = nullptr;
     Text* caption = nullptr;
-    int laidOutWidth = -1; // the screen width Layout() last ran for
+    int laidOutWidth = -1; // the screen size Layout() last ran for
+    int laidOutHeight = -1;
     float reservedTop = 0;
     float reservedBottom = 0;
 };

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
+#include "platform/render/Display.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasOrder.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UIRenderSystem.h"
 #include "sdk/cheat/CheatFixture.h"
 #include "sdk/services/SGameCenter.h"
 #include "sdk/services/SPushNotification.h"
@@ -141,6 +145,35 @@ TEST_F(SCheatToolTest, TheFloatingButtonStaysOverTheOverlaysAndUnderAFullScreenA
     Step();
     EXPECT_FALSE(TopmostAtCentreIsIn(floating, button)) << "the floating button draws over a full-screen ad";
     Platform::GameObject::Destroy(ad);
+}
+
+// The console is laid out as the game's canvas is: the whole of it on a window of any shape, clear
+// of a banner at the top. Fixed fault: it looked the game's scaler up after making its own, found
+// its own and kept the reference width across the window, so at 1920 x 1080 the popup ran off
+// the window, and the log console and the button lay on the banner.
+TEST_F(SCheatToolTest, OnAWideWindowTheWholeConsoleStaysInsideTheWindowAndOffATopBanner) {
+    auto* game = canvas->GetComponent<Platform::CanvasScaler>(); // as the start scene sets it
+    game->screenMatchMode = Platform::CanvasScaler::ScreenMatchMode::Expand;
+    game->fitSafeArea = true;
+    display = Platform::Display::OpenHeadless(1920, 1080);
+    Platform::UIRenderSystem::Install(*display);
+    constexpr float kBanner = 90, kFree = 1080 - kBanner;
+    Platform::Screen::SetReservedEdges(kBanner, 0);
+    auto inside = [](const Platform::GameObject& object) {
+        const Platform::Rect r = object.Rect().WorldRect();
+        return r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= 1920.5f && r.yMax() <= kFree + 0.5f;
+    };
+    Console().ShowDebugButton();
+    InHouseSDK::PopupCheatTool& popup = OpenPopup();
+    Advance(0.5); // the button settles
+    ASSERT_TRUE(IsOpen(popup));
+    for (const Platform::GameObject* part :
+         {&popup.gameObject(), &popup.ifMethod->gameObject(), &popup.buttonRun->gameObject(), Console().BtnLogger.Get(),
+          &Floating().gameObject()}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(inside(*part)) << part->Name();
+    }
+    Platform::Screen::SetReservedEdges(0, 0);
 }
 
 TEST_F(SCheatToolTest, ScoreIsReadFromTheLeaderboardAndLogged) {

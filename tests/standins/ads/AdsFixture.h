@@ -1,7 +1,8 @@
 #pragma once
 // A headless 540 x 960 screen with input and drawing, a fresh data folder, the packaged
 // assets (the stand-ins' screens are templates), and the stand-in ads and consent SDKs reset:
-// default settings, not started, nothing stored.
+// default settings, not started, nothing stored, their clock at the engine's zero (a worker
+// made before the first frame would otherwise start where the last test's engine stopped).
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,12 +26,14 @@
 #include "platform/ui/UIRenderSystem.h"
 #include "standins/ads/ConsentInformation.h"
 #include "standins/ads/MobileAds.h"
+#include "standins/ads/SdkWorker.h"
 #include "support/EngineFixture.h"
 
 class AdsFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        Platform::SdkWorker::AdvanceAll(0);
         Platform::Paths::SetPersistentDataPath(data.Path());
         Platform::Resources::SetAssetsRoot(FIAR_SOURCE_ASSETS);
         Platform::InputQueue::Clear();

@@ -113,3 +113,38 @@ TEST_F(BannerViewTest, AResizedWindowGetsTheStripAndItsLabelsLaidOutAgain) {
         }
     }
 }
+
+// A window at least as tall as the game's portrait shape is an upright phone, 360 points across:
+// the strip keeps a phone's proportions. A wider one is a desktop's screen, a pixel a point, so
+// the full-width banner is at most 90 px high there. Fixed fault: every window took a density of
+// width / 360, so a 1920 x 1080 window got a phone's strip blown up to 1920 x 160 (a 1280 x 960 one
+// 146 px) instead of what a desktop shows.
+TEST_F(BannerViewTest, AFullWidthBannerIsAPhonesStripUprightAndADesktopsOnAWideWindow) {
+    struct Case {
+        int width, height;
+        float stripHeight;
+    };
+    const Case cases[] = {
+        {360, 640, 56},   {420, 900, 65},  {540, 960, 84},  {1080, 2340, 168}, // phones, as before
+        {1920, 1080, 90}, {1280, 720, 90}, {1280, 960, 90}, {720, 900, 90},    // desktop windows
+        {400, 480, 63}, // wider than a phone, narrower than a full-width desktop banner's 576 px
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        display = Display::OpenHeadless(c.width, c.height);
+        UIRenderSystem::Install(*display);
+        auto banner =
+            BannerView::Create("unit", AdSize::CurrentOrientationAnchoredAdaptive(AdSize::FullWidth), AdPosition::Top);
+        bool loaded = false;
+        banner->OnBannerAdLoaded += [&] { loaded = true; };
+        banner->LoadAd(AdRequest{});
+        ASSERT_TRUE(StepUntil([&] { return loaded; }));
+        Step();
+        const Rect strip = StripRect();
+        EXPECT_EQ(strip.width, c.width);
+        EXPECT_EQ(strip.height, c.stripHeight);
+        EXPECT_EQ(strip.yMax(), c.height) << "at the top edge";
+        banner->Destroy();
+        Step();
+    }
+}

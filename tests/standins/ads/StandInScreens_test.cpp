@@ -6,9 +6,13 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/desktop/Toast.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Template.h"
 #include "standins/ads/AdsFixture.h"
 #include "standins/ads/BannerAdView.h"
@@ -92,6 +96,74 @@ TEST_F(StandInScreensTest, EachScreenDrawsAtItsCanvasOrder) {
         ASSERT_NE(canvas, nullptr);
         EXPECT_EQ(canvas->sortingOrder, c.order);
         GameObject::DestroyImmediate(&screen->gameObject());
+    }
+}
+
+// Every screen keeps all it draws inside the window, on a phone and on a wide desktop window.
+// Fixed fault: the templates kept the reference width across the window (or blended width and
+// height), so at 1920 x 1080 the leaderboard, the review dialog, the toast and the full-screen ads
+// ran off its top and bottom, and the rewarded ad's countdown and skip sat on its card.
+TEST_F(StandInScreensTest, EachScreenStaysInsideTheWindowAtEveryShape) {
+    struct Screen {
+        const char* name;
+        std::function<Component*()> open;
+    };
+    auto fullScreen = [](AdFormat format) {
+        return [format]() -> Component* {
+            FullScreenAdView::Content content;
+            content.format = format;
+            content.unitId = "unit";
+            return FullScreenAdView::Open(content);
+        };
+    };
+    const Screen screens[] = {
+        {"consent form", [] { return ConsentDialogView::Open({}); }},
+        {"leaderboards",
+         [] {
+             return LeaderboardScreen::Open(LeaderboardScreen::Kind::Leaderboards, true, "Player",
+                                            {{"leaderboard_wins_against_the_computer", 3}});
+         }},
+        {"review", [] { return ReviewDialog::Open({}); }},
+        {"toast", [] { return Toast::Show("The page could not be opened", "Nothing could open example.com."); }},
+        {"interstitial", fullScreen(AdFormat::Interstitial)},
+        {"rewarded", fullScreen(AdFormat::Rewarded)},
+        {"app-open ad", fullScreen(AdFormat::AppOpen)},
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 2340}, std::pair{1920, 1080}}) {
+        display = Display::OpenHeadless(width, height);
+        UIRenderSystem::Install(*display);
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(std::string(screen.name) + " at " + std::to_string(width) + "x" + std::to_string(height));
+            Component* view = screen.open();
+            ASSERT_NE(view, nullptr);
+            Step();
+            std::vector<std::pair<std::string, Rect>> drawn;
+            std::function<void(GameObject&)> walk = [&](GameObject& object) {
+                if (!object.ActiveSelf()) return;
+                if (object.GetComponent<Graphic>()) drawn.emplace_back(object.Name(), object.Rect().WorldRect());
+                for (std::size_t i = 0; i < object.ChildCount(); ++i) walk(*object.Child(i));
+            };
+            walk(view->gameObject());
+            ASSERT_FALSE(drawn.empty());
+            for (const auto& [name, rect] : drawn) {
+                EXPECT_GE(rect.x, -0.5f) << name;
+                EXPECT_GE(rect.y, -0.5f) << name;
+                EXPECT_LE(rect.xMax(), width + 0.5f) << name;
+                EXPECT_LE(rect.yMax(), height + 0.5f) << name;
+            }
+            if (std::string(screen.name) == "rewarded") {
+                auto at = [&](const char* name) {
+                    for (const auto& [n, rect] : drawn)
+                        if (n == name) return rect;
+                    ADD_FAILURE() << name << " not drawn";
+                    return Rect{};
+                };
+                const Rect card = at(FullScreenAdView::BODY);
+                for (const char* below : {"AdCountdown", FullScreenAdView::SKIP_BUTTON})
+                    EXPECT_LE(at(below).yMax(), card.y) << below << " is on the card";
+            }
+            GameObject::DestroyImmediate(&view->gameObject());
+        }
     }
 }
 

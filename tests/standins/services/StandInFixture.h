@@ -1,7 +1,9 @@
 #pragma once
 // The desktop stand-ins' test bed: a fresh engine, a 540 x 960 headless display with UI
 // drawing and input, the assets of the source tree, a persistent data folder of the test's
-// own, stand-ins that answer at once (delay.ms = 0) and no leftover settings.
+// own, stand-ins that answer at once (delay.ms = 0) and no leftover settings. The workers are
+// told the engine's clock went back to zero with it, so a delay posted before the first frame
+// counts from zero, not from where the last test's engine stopped.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,8 +28,6 @@ class StandInFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        // The workers' clocks go back to zero with the engine's, as in a new process: a job
-        // posted before the first frame is due after its own delay, not an earlier test's time.
         Platform::SdkWorker::AdvanceAll(0);
         Platform::StandInSettings::ResetOverrides();
         Platform::StandInSettings::Set("delay.ms", "0");
