@@ -19,6 +19,16 @@ protected:
         StartSdk();
     }
     static Rect StripRect() { return Find(BannerAdView::STRIP)->Rect().WorldRect(); }
+    // A full-width adaptive banner at the top, once it has loaded.
+    static auto LoadedFullWidthBanner() {
+        auto banner =
+            BannerView::Create("unit", AdSize::CurrentOrientationAnchoredAdaptive(AdSize::FullWidth), AdPosition::Top);
+        bool loaded = false;
+        banner->OnBannerAdLoaded += [&] { loaded = true; };
+        banner->LoadAd(AdRequest{});
+        EXPECT_TRUE(StepUntil([&] { return loaded; })) << "the banner loads";
+        return banner;
+    }
 };
 
 TEST_F(BannerViewTest, AppearsByItselfOnceLoadedAtItsPosition) {
@@ -87,12 +97,7 @@ TEST_F(BannerViewTest, TapCountsAClickAndFailedLoadShowsNothing) {
 // Fixed fault: the strip kept the size it was laid out at, so a window made narrower than 540 px
 // cut it at both sides (its badge down to "Ad" at 420, gone at 360) and a wider one left it short.
 TEST_F(BannerViewTest, AResizedWindowGetsTheStripAndItsLabelsLaidOutAgain) {
-    auto banner =
-        BannerView::Create("unit", AdSize::CurrentOrientationAnchoredAdaptive(AdSize::FullWidth), AdPosition::Top);
-    bool loaded = false;
-    banner->OnBannerAdLoaded += [&] { loaded = true; };
-    banner->LoadAd(AdRequest{});
-    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+    auto banner = LoadedFullWidthBanner();
     for (const int width : {420, 360, 200, 1280, 540}) {
         SCOPED_TRACE(width);
         display = Display::OpenHeadless(width, 960); // the window resized
@@ -133,12 +138,7 @@ TEST_F(BannerViewTest, AFullWidthBannerIsAPhonesStripUprightAndADesktopsOnAWideW
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         display = Display::OpenHeadless(c.width, c.height);
         UIRenderSystem::Install(*display);
-        auto banner =
-            BannerView::Create("unit", AdSize::CurrentOrientationAnchoredAdaptive(AdSize::FullWidth), AdPosition::Top);
-        bool loaded = false;
-        banner->OnBannerAdLoaded += [&] { loaded = true; };
-        banner->LoadAd(AdRequest{});
-        ASSERT_TRUE(StepUntil([&] { return loaded; }));
+        auto banner = LoadedFullWidthBanner();
         Step();
         const Rect strip = StripRect();
         EXPECT_EQ(strip.width, c.width);
