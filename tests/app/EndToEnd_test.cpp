@@ -441,7 +441,7 @@ TEST_F(EndToEnd, UnusableStartInputsExitNonZeroWithOneLineSayingWhy) {
 }
 
 // Before, each of these was taken in silence: a data folder that is a file (18 error lines,
-// status 0), a download server in the environment that every download then failed on, a
+// status 0) or cannot be made, a download server in the environment that every download then failed on, a
 // screenshot cut short by a full disk or sent to a device (status 0), ads settings that were not
 // read.
 TEST_F(EndToEnd, BadInputsFromTheEnvironmentAndUnwrittenShotsAreSaidInOneLine) {
@@ -460,6 +460,8 @@ TEST_F(EndToEnd, BadInputsFromTheEnvironmentAndUnwrittenShotsAreSaidInOneLine) {
     const std::vector<Case> cases = {
         {"", "--headless --script " + plain + " --data-dir " + plain, 1, "is not a folder"},
         {"FOURINROW_DATA_DIR=" + plain, "--headless --script " + plain, 1, "is not a folder"},
+        // A folder that cannot be made (below a file): 21 error lines and status 0 before.
+        {"", "--headless --script " + plain + " --data-dir " + plain + "/sub", 1, "cannot be made"},
         {"FOURINROW_DOWNLOAD_ORIGIN=garbage", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http:// or https://"},
         {"FOURINROW_DOWNLOAD_ORIGIN=file:///etc", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http:// or https://"},
         {"FOURINROW_DOWNLOAD_ORIGIN=ftp://127.0.0.1/", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http://"},
