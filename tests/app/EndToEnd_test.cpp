@@ -428,7 +428,7 @@ TEST_F(EndToEnd, UnusableStartInputsExitNonZeroWithOneLineSayingWhy) {
         EXPECT_EQ(run.status, 2) << option;
         EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "fourinrow: " + option + " needs a path, not an empty value");
     }
-    for (const std::string origin : {"httpx://h", "http:h"}) {
+    for (const std::string origin : {"httpx://h", "http:h", "http://", "http:///x", "http://h/x?y=1"}) {
         const GameRun run = Start("--headless --download-origin " + origin);
         EXPECT_EQ(run.status, 2) << origin;
         EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
