@@ -519,6 +519,27 @@ TEST_F(EndToEnd, OddFilesInAFreshDataFolderAreSkippedAndNothingOutsideIsWritten)
     EXPECT_FALSE(fs::is_symlink(fs::symlink_status(data / "analytics/events.jsonl")));
 }
 
+// Before, a link in place of one of the game's folders was written through: the events were
+// appended, the consent answer stored and the download folders made in the folders it pointed at.
+TEST_F(EndToEnd, FoldersLinkedOutOfTheDataFolderAreReplacedByItsOwn) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    for (const char* linked : {"data", "analytics", "consent"}) {
+        const fs::path outside = folder / (std::string(linked) + ".outside");
+        fs::create_directories(outside);
+        fs::create_directory_symlink(outside, data / linked);
+    }
+    const GameRun run = Play(kToMenu + "tap btnTwo\nwait 1\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const char* linked : {"data", "analytics", "consent"}) {
+        SCOPED_TRACE(linked);
+        EXPECT_TRUE(fs::is_empty(folder / (std::string(linked) + ".outside"))) << "written through the link";
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(data / linked)));
+    }
+    EXPECT_TRUE(fs::is_regular_file(data / "analytics/events.jsonl"));
+    EXPECT_TRUE(fs::is_directory(data / "data/image"));
+}
+
 // Two copies on one data folder used to raise "NUM_MATCH" once for two matches won at once.
 TEST_F(EndToEnd, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
     const fs::path data = folder / "data";
