@@ -83,13 +83,19 @@ void RegisterDemoScene() {
     });
 }
 
-// Whether the data folder can be one: "" when it is a folder or can be made, else one line.
+// Whether the data folder can be one: "" when it is a folder or has been made now, else one line.
 std::string DataFolderProblem(const std::string& folder) {
+    const std::string named = "the data folder " + Platform::EscapeControl(folder);
     std::error_code ec;
     const auto status = std::filesystem::status(folder, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found || std::filesystem::is_directory(status))
-        return "";
-    return "the data folder " + Platform::EscapeControl(folder) + " is not a folder; pass a folder to --data-dir";
+    if (std::filesystem::is_directory(status)) return "";
+    if (std::filesystem::exists(status)) return named + " is not a folder; pass a folder to --data-dir";
+    // Missing, or below something that is no folder: made here, where a failure can still be said.
+    ec.clear();
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec)) return "";
+    return named + " cannot be made (" + (ec ? ec.message() : std::string("not a folder")) +
+           "); pass a folder to --data-dir";
 }
 
 // The stand-in ads settings the environment names are read quietly later (the SDK's log may be

@@ -28,13 +28,18 @@ void BM_DecodePicture(benchmark::State& state) {
 BENCHMARK(BM_DecodePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 0: 2048 x 2048 progressive JPEG of 5000 scans; 1: 2048 x 2048 PNG whose image data inflates
-// to 8 GB more than the picture holds.
+// to 8 GB more than the picture holds; 2: a small PNG carrying 1000 compressed comments of 7.9 MB
+// each before its image data (7.8 MB).
 const std::vector<std::uint8_t>& HostilePicture(long which) {
     static const std::vector<std::uint8_t> jpeg = HostilePictures::ManyScanJpeg(2048, 2048, 5000);
     static const std::vector<std::uint8_t> extra = HostilePictures::ExtraDataPng(2048, 2048, 8'000'000'000);
-    return which == 0 ? jpeg : extra;
+    static const std::vector<std::uint8_t> text =
+        HostilePictures::CompressedTextPng(EncodePicture(PictureKind::Png, 960, 540), 1000, 7'900'000);
+    return which == 0 ? jpeg : which == 1 ? extra : text;
 }
-const char* HostileLabel(long which) { return which == 0 ? "jpeg scans, " : "png data, "; }
+const char* HostileLabel(long which) {
+    return which == 0 ? "jpeg scans, " : which == 1 ? "png data, " : "png comments, ";
+}
 
 void BM_HostilePicturePlainDecode(benchmark::State& state) {
     const auto& bytes = HostilePicture(state.range(0));
@@ -46,14 +51,14 @@ void BM_HostilePicturePlainDecode(benchmark::State& state) {
     }
     state.SetLabel(HostileLabel(state.range(0)) + std::to_string(bytes.size() / 1024) + " KB");
 }
-BENCHMARK(BM_HostilePicturePlainDecode)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostilePicturePlainDecode)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_HostilePictureCheck(benchmark::State& state) {
     const auto& bytes = HostilePicture(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(Platform::PictureDecoder::Check(bytes));
     state.SetLabel(HostileLabel(state.range(0)) + std::to_string(bytes.size() / 1024) + " KB");
 }
-BENCHMARK(BM_HostilePictureCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostilePictureCheck)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Made on first use, removed when the program ends.
 struct BenchClip {

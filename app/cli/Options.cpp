@@ -80,7 +80,11 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 // "" when `value` names a download server, else why not (`name` is the option or the variable).
 std::string OriginProblem(const std::string& name, const std::string& value) {
-    if (value.starts_with("http://") || value.starts_with("https://")) return "";
+    const std::size_t scheme = value.starts_with("http://") ? 7 : value.starts_with("https://") ? 8 : 0;
+    // A host, and nothing after the path a download's own path could follow.
+    const bool usable = scheme > 0 && scheme < value.size() && value[scheme] != '/' &&
+                        value.find_first_of("?# ", scheme) == std::string::npos;
+    if (usable) return "";
     return name + " takes an http:// or https:// address, such as http://127.0.0.1:8080";
 }
 

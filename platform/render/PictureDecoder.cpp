@@ -12,6 +12,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 #include "platform/render/Sprite.h"
 
@@ -115,10 +116,28 @@ std::size_t PngRawSize(std::span<const std::uint8_t> b) {
     return total;
 }
 
-// The chunks must run whole to the end chunk, and the image data must inflate to no more than
-// the picture's rows: libpng inflates any surplus before it says so (gigabytes from a few
-// megabytes). Counting stops at the picture's size, so this costs no more than a decode.
-bool CheckPngChunks(std::span<const std::uint8_t> b, std::string& why) {
+// Where the compressed part of a zTXt, iTXt or iCCP chunk's data starts; npos for one that holds
+// nothing libpng inflates (an iTXt stored plain, or a chunk libpng refuses unread).
+std::size_t PngCompressedStart(std::string_view type, std::span<const std::uint8_t> data) {
+    const auto nul = [&](std::size_t from) {
+        const auto it = std::find(data.begin() + static_cast<long>(std::min(from, data.size())), data.end(), 0);
+        return it == data.end() ? std::string_view::npos : static_cast<std::size_t>(it - data.begin());
+    };
+    const std::size_t keyword = nul(0); // then the compression method (zTXt, iCCP)
+    if (keyword == std::string_view::npos) return keyword;
+    if (type != "iTXt") return keyword + 2;
+    // iTXt: keyword, compressed flag, method, language, NUL, translated keyword, NUL, text.
+    if (keyword + 2 >= data.size() || data[keyword + 1] != 1) return std::string_view::npos;
+    const std::size_t language = nul(keyword + 3);
+    const std::size_t translated = language == std::string_view::npos ? language : nul(language + 1);
+    return translated == std::string_view::npos ? translated : translated + 1;
+}
+
+// The chunks must run whole to the end chunk, the image data must inflate to no more than the
+// picture's rows, and the compressed text and profile to no more than their limit: libpng
+// inflates all of either before it says so (gigabytes from a few megabytes). Counting stops at
+// the limits, so this costs no more than a decode.
+bool CheckPngChunks(std::span<const std::uint8_t> b, const PictureLimits& limits, std::string& why) {
     if (b.size() < PNG_HEADER_END + 4 || Big32(b, 8) != 13 ||
         std::string_view(reinterpret_cast<const char*>(b.data() + 12), 4) != "IHDR") {
         why = "the picture's header is missing or cut short";
@@ -126,14 +145,28 @@ bool CheckPngChunks(std::span<const std::uint8_t> b, std::string& why) {
     }
     std::size_t at = 8;
     InflateCounter image(PngRawSize(b));
+    std::size_t metadataLeft = limits.maxPngMetadataBytes;
     while (at + 12 <= b.size()) {
         const long long length = Big32(b, at);
         if (length > static_cast<long long>(b.size() - at - 12)) break;
         const std::string_view type(reinterpret_cast<const char*>(b.data() + at + 4), 4);
         if (type == "IEND") return true;
-        if (type == "IDAT" && !image.Feed(b.subspan(at + 8, static_cast<std::size_t>(length)))) {
+        const auto data = b.subspan(at + 8, static_cast<std::size_t>(length));
+        if (type == "IDAT" && !image.Feed(data)) {
             why = "the image data inflates past the picture's size";
             return false;
+        }
+        if (type == "zTXt" || type == "iTXt" || type == "iCCP") {
+            const std::size_t start = PngCompressedStart(type, data);
+            if (start < data.size()) {
+                InflateCounter text(metadataLeft);
+                if (!text.Feed(data.subspan(start))) {
+                    why = "the picture's compressed text inflates past " + std::to_string(limits.maxPngMetadataBytes) +
+                          " bytes";
+                    return false;
+                }
+                metadataLeft -= text.Total();
+            }
         }
         at += 12 + static_cast<std::size_t>(length);
     }
@@ -142,8 +175,8 @@ bool CheckPngChunks(std::span<const std::uint8_t> b, std::string& why) {
 }
 
 std::optional<PicturePixels> DecodePng(std::span<const std::uint8_t> bytes, const PictureDecoder::Size& size,
-                                       std::string& why) {
-    if (!CheckPngChunks(bytes, why)) return std::nullopt;
+                                       const PictureLimits& limits, std::string& why) {
+    if (!CheckPngChunks(bytes, limits, why)) return std::nullopt;
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -286,8 +319,8 @@ std::optional<PicturePixels> PictureDecoder::DecodePixels(std::span<const std::u
         reason = "picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) + " is over " +
                  std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
     else
-        pixels =
-            size->format == Format::Png ? DecodePng(bytes, *size, reason) : DecodeJpeg(bytes, *size, limits, reason);
+        pixels = size->format == Format::Png ? DecodePng(bytes, *size, limits, reason)
+                                             : DecodeJpeg(bytes, *size, limits, reason);
     if (why) *why = reason;
     return pixels;
 }

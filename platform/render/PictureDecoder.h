@@ -3,13 +3,15 @@
 //
 // The size is read from the file's own header before anything is decoded, so a small file that
 // claims a huge picture is refused without allocating its pixels. The work is bounded too: a
-// progressive JPEG with more scans than the limit, and a PNG whose image data inflates to more
-// than its rows, are refused however small the file. A JPEG that is cut
+// progressive JPEG with more scans than the limit, a PNG whose image data inflates to more
+// than its rows, and one whose compressed text inflates past its limit, are refused however small
+// the file. A JPEG that is cut
 // short or damaged (the decoder had to guess pixels) is refused, as a cut PNG is. Only PNG and
 // JPEG are accepted (by their signatures, whatever the file is called). Failures are
 // std::nullopt / nullptr with a reason, never an error. ReadSize, Check and DecodePixels are safe
 // on any thread (download completions check a picture before writing it, and pictures are decoded
 // away from the main thread); Decode and ToSprite make a Sprite and are main-thread only.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,6 +29,9 @@ struct PictureLimits {
     // A progressive JPEG is decoded once per scan: ten or so make a normal one, while thousands of
     // near-empty scans make a 100 KB file cost seconds.
     int maxScans = 32;
+    // A PNG's compressed text and colour profile (zTXt, iTXt, iCCP) are inflated by libpng before
+    // the first pixel, whatever their size: a few megabytes of them make gigabytes of text.
+    std::size_t maxPngMetadataBytes = 1u << 20;
 };
 
 // Decoded pixels, 32-bit ARGB, rows top to bottom, no padding.

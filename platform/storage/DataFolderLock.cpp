@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,7 +22,11 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
     if (fd < 0 && (errno == EACCES || errno == EROFS))
         fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        result.detail = "cannot open " + path + ": " + std::strerror(errno);
+        // A FIFO or a folder in its place is refused after a successful open: errno tells nothing.
+        const int cause = errno;
+        struct stat info {};
+        const bool odd = ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+        result.detail = "cannot open " + path + ": " + (odd ? "not a regular file" : std::strerror(cause));
         return result;
     }
     int locked;

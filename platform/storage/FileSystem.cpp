@@ -216,6 +216,24 @@ bool FileSystem::CreateDirectory(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
+bool FileSystem::CreateOwnDirectory(const std::string& root, const std::string& relative) {
+    if (!CreateDirectory(root)) return false;
+    fs::path folder(root);
+    for (const fs::path& part : fs::path(relative).relative_path()) {
+        if (part.empty() || part == "." || part == "..") return false;
+        folder /= part;
+        if (IsSymbolicLink(folder.string())) {
+            Debug::LogWarning("FileSystem: " + folder.string() +
+                              " was a symbolic link; it is replaced by a folder of its own");
+            ::unlink(folder.c_str());
+        }
+        if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    }
+    return true;
+}
+
 std::optional<std::string> FileSystem::ReadAllText(const std::string& path, std::size_t maxBytes) {
     return ReadWhole<std::string>(path, maxBytes);
 }

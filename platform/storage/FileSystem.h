@@ -27,6 +27,11 @@ public:
     static void ReplaceLinkWithOwnFile(const std::string& path, const std::string& owner);
     // Creates the folder and its missing parents. True when the folder exists afterwards.
     static bool CreateDirectory(const std::string& path);
+    // Creates `relative` (such as "data/image") inside `root`, the folders of `relative` being the
+    // game's own: a symbolic link in place of one is replaced by a real folder, with a warning (what
+    // it pointed at is left alone), so nothing the game writes there lands outside through it.
+    // `root` itself may be a link (the player's choice). True when the folder exists afterwards.
+    static bool CreateOwnDirectory(const std::string& root, const std::string& relative);
 
     // What a read takes at most unless the caller says less: no file of the game's comes near it.
     static constexpr std::size_t READ_CAP = std::size_t{64} << 20;

@@ -7,7 +7,9 @@ namespace Platform::PrefsReadOnly {
 
 bool CannotWrite(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+    // A full disk fails the journal files with an I/O error (their shared-memory file cannot grow).
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+           primary == SQLITE_FULL || primary == SQLITE_IOERR;
 }
 
 std::string Cause(const std::string& folder, const std::string& path, const std::string& reason) {

@@ -6,8 +6,8 @@
 
 namespace Platform::PrefsReadOnly {
 
-// An open for writing that failed with `code` (read-only, cannot open, no permission) may still
-// read the file.
+// An open for writing that failed with `code` (read-only, cannot open, no permission, a full
+// disk or another I/O error) may still read the file.
 bool CannotWrite(int code);
 
 // Why a store opened for reading only cannot be written: the folder is read-only, the file is,

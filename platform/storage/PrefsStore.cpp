@@ -99,7 +99,7 @@ bool PrefsStore::SaveLocked() {
     if (readOnly_) {
         if (!reportedReadOnly_)
             Debug::LogError("PlayerPrefs: cannot save, " + readOnlyCause_ +
-                            "; changes are kept for this session only (" + path_ + ")");
+                            "; changes are kept in memory and saved once the disk takes them (" + path_ + ")");
         reportedReadOnly_ = true;
         return false;
     }
@@ -201,8 +201,8 @@ void PrefsStore::MarkReadOnly(const std::string& reason) {
     readOnlyCause_ = PrefsReadOnly::Cause(folder_, path_, reason);
     if (!warnedReadOnly_) {
         warnedReadOnly_ = true;
-        Debug::LogWarning("PlayerPrefs: " + readOnlyCause_ + ": stored values are read, changes will not be saved (" +
-                          path_ + ")");
+        Debug::LogWarning("PlayerPrefs: " + readOnlyCause_ +
+                          ": stored values are read, changes are saved once the disk takes them (" + path_ + ")");
     }
 }
 

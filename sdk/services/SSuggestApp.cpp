@@ -97,10 +97,9 @@ Platform::PictureCache& SSuggestApp::Pictures() const {
 }
 
 void SSuggestApp::CreateDefaultFolders() {
-    CheckAndCreateFolder(ConfigPath());
-    CheckAndCreateFolder(ImagePath());
-    CheckAndCreateFolder(VideoPath());
-    CheckAndCreateFolder(GifPath());
+    // The game's own folders: a link in place of one would send the downloads out of the data folder.
+    for (const char* folder : {"data/config", "data/image", "data/video", "data/gif"})
+        Platform::FileSystem::CreateOwnDirectory(Platform::Paths::PersistentDataPath(), folder);
 }
 
 bool SSuggestApp::CheckAndCreateFolder(const std::string& folderPath) {

@@ -108,7 +108,7 @@ void ConsentInformation::StoreAnswer(const std::string& answer) {
     state.answer = answer;
     if (answer == "accepted" || answer == "declined") state.status = ConsentStatus::Obtained;
     const std::string path = StorePath();
-    FileSystem::CreateDirectory(path.substr(0, path.rfind('/')));
+    FileSystem::CreateOwnDirectory(Paths::PersistentDataPath(), "consent");
     if (!FileSystem::WriteAllTextAtomic(path, nlohmann::json{{"answer", answer}}.dump() + "\n"))
         Debug::LogWarning("Stand-in consent SDK: cannot store the answer in " + path);
 }

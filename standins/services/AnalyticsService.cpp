@@ -150,7 +150,9 @@ nlohmann::json ParametersJson(const std::vector<AnalyticsService::Parameter>& pa
 void AppendLine(const std::string& path, const std::string& line) {
     try {
         std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+        // The log's folder is the game's own: a link there would send the events outside.
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        FileSystem::CreateOwnDirectory(folder.parent_path().string(), folder.filename().string());
         const auto size = std::filesystem::file_size(path, ec);
         if (!ec && size + line.size() + 1 > AnalyticsService::EVENT_LOG_CAP)
             std::filesystem::rename(path, path + ".1", ec);

@@ -428,7 +428,7 @@ TEST_F(EndToEnd, UnusableStartInputsExitNonZeroWithOneLineSayingWhy) {
         EXPECT_EQ(run.status, 2) << option;
         EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "fourinrow: " + option + " needs a path, not an empty value");
     }
-    for (const std::string origin : {"httpx://h", "http:h"}) {
+    for (const std::string origin : {"httpx://h", "http:h", "http://", "http:///x", "http://h/x?y=1"}) {
         const GameRun run = Start("--headless --download-origin " + origin);
         EXPECT_EQ(run.status, 2) << origin;
         EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
@@ -441,7 +441,7 @@ TEST_F(EndToEnd, UnusableStartInputsExitNonZeroWithOneLineSayingWhy) {
 }
 
 // Before, each of these was taken in silence: a data folder that is a file (18 error lines,
-// status 0), a download server in the environment that every download then failed on, a
+// status 0) or cannot be made, a download server in the environment that every download then failed on, a
 // screenshot cut short by a full disk or sent to a device (status 0), ads settings that were not
 // read.
 TEST_F(EndToEnd, BadInputsFromTheEnvironmentAndUnwrittenShotsAreSaidInOneLine) {
@@ -460,6 +460,8 @@ TEST_F(EndToEnd, BadInputsFromTheEnvironmentAndUnwrittenShotsAreSaidInOneLine) {
     const std::vector<Case> cases = {
         {"", "--headless --script " + plain + " --data-dir " + plain, 1, "is not a folder"},
         {"FOURINROW_DATA_DIR=" + plain, "--headless --script " + plain, 1, "is not a folder"},
+        // A folder that cannot be made (below a file): 21 error lines and status 0 before.
+        {"", "--headless --script " + plain + " --data-dir " + plain + "/sub", 1, "cannot be made"},
         {"FOURINROW_DOWNLOAD_ORIGIN=garbage", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http:// or https://"},
         {"FOURINROW_DOWNLOAD_ORIGIN=file:///etc", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http:// or https://"},
         {"FOURINROW_DOWNLOAD_ORIGIN=ftp://127.0.0.1/", data, 2, "FOURINROW_DOWNLOAD_ORIGIN takes an http://"},
@@ -515,6 +517,27 @@ TEST_F(EndToEnd, OddFilesInAFreshDataFolderAreSkippedAndNothingOutsideIsWritten)
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "fourinrow.lock")));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "prefs.sqlite")));
     EXPECT_FALSE(fs::is_symlink(fs::symlink_status(data / "analytics/events.jsonl")));
+}
+
+// Before, a link in place of one of the game's folders was written through: the events were
+// appended, the consent answer stored and the download folders made in the folders it pointed at.
+TEST_F(EndToEnd, FoldersLinkedOutOfTheDataFolderAreReplacedByItsOwn) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    for (const char* linked : {"data", "analytics", "consent"}) {
+        const fs::path outside = folder / (std::string(linked) + ".outside");
+        fs::create_directories(outside);
+        fs::create_directory_symlink(outside, data / linked);
+    }
+    const GameRun run = Play(kToMenu + "tap btnTwo\nwait 1\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const char* linked : {"data", "analytics", "consent"}) {
+        SCOPED_TRACE(linked);
+        EXPECT_TRUE(fs::is_empty(folder / (std::string(linked) + ".outside"))) << "written through the link";
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(data / linked)));
+    }
+    EXPECT_TRUE(fs::is_regular_file(data / "analytics/events.jsonl"));
+    EXPECT_TRUE(fs::is_directory(data / "data/image"));
 }
 
 // Two copies on one data folder used to raise "NUM_MATCH" once for two matches won at once.

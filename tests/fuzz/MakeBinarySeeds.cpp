@@ -4,7 +4,8 @@
 // hostile pictures and clips beside them (a JPEG cut in half, one with damaged data, a clip coded
 // larger than the popup shows). With --large, it writes instead the hostile seeds too large to
 // keep in the tree (a progressive JPEG of 25000 scans, a PNG whose image data inflates to a
-// gigabyte more than its rows), which scripts/fuzz.sh makes in its build folder at each run.
+// gigabyte more than its rows, one whose compressed comments inflate to a gigabyte), which
+// scripts/fuzz.sh makes in its build folder at each run.
 //   build-fuzz/tests/fuzz/make_binary_seeds tests/fuzz/corpus
 //   build-fuzz/tests/fuzz/make_binary_seeds --large build-fuzz/seeds
 #include <filesystem>
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         const std::string large = argv[2];
         Write(large + "/picture/jpeg-2048-25000-scans", HostilePictures::ManyScanJpeg(2048, 2048, 25000));
         Write(large + "/picture/png-1024-surplus-1g", HostilePictures::ExtraDataPng(1024, 1024, 1'000'000'000));
+        Write(large + "/picture/png-comments-1g",
+              HostilePictures::CompressedTextPng(EncodePicture(PictureKind::Png, 64, 48), 125, 7'900'000));
         return 0;
     }
     if (argc != 2) return 2;
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
     Write(root + "/picture/jpeg-damaged", HostilePictures::DamagedJpeg(jpeg));
     Write(root + "/picture/jpeg-64-scans", HostilePictures::ManyScanJpeg(64, 64, 64));
     Write(root + "/picture/png-surplus-data", HostilePictures::ExtraDataPng(16, 16, 20000));
+    Write(root + "/picture/png-compressed-comments",
+          HostilePictures::CompressedTextPng(EncodePicture(PictureKind::Png, 8, 6), 3, 600'000));
     if (!MakeClip(root + "/video/clip-coded-2048x32", 2048, 32, 10, 2, {0xff0000})) return 1;
     Write(root + "/picture/png-8x6", EncodePicture(PictureKind::Png, 8, 6));
     Write(root + "/picture/jpeg-16x16", EncodePicture(PictureKind::Jpeg, 16, 16, 0xffc04020));

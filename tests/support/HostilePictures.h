@@ -118,6 +118,28 @@ inline std::vector<std::uint8_t> ExtraDataPng(int width, int height, std::size_t
     return png;
 }
 
+// `png` with `chunks` zTXt chunks put before its image data, each holding a comment that inflates
+// to `bytesEach` zeros: libpng inflates every one of them before the first pixel.
+inline std::vector<std::uint8_t> CompressedTextPng(const std::vector<std::uint8_t>& png, int chunks,
+                                                   std::size_t bytesEach) {
+    std::vector<std::uint8_t> data = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
+    std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(bytesEach)));
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    const std::vector<std::uint8_t> zeros(bytesEach, 0);
+    compress2(packed.data(), &packedSize, zeros.data(), static_cast<uLong>(zeros.size()), 9);
+    data.insert(data.end(), packed.begin(), packed.begin() + static_cast<long>(packedSize));
+    std::vector<std::uint8_t> chunk;
+    AppendBig32(chunk, static_cast<std::uint32_t>(data.size()));
+    chunk.insert(chunk.end(), {'z', 'T', 'X', 't'});
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    AppendBig32(chunk, static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4))));
+    constexpr std::size_t afterHeader = 8 + 8 + 13 + 4;
+    std::vector<std::uint8_t> out(png.begin(), png.begin() + static_cast<long>(afterHeader));
+    for (int i = 0; i < chunks; ++i) out.insert(out.end(), chunk.begin(), chunk.end());
+    out.insert(out.end(), png.begin() + static_cast<long>(afterHeader), png.end());
+    return out;
+}
+
 // `jpeg` with a run of its entropy-coded data overwritten by noise (no marker bytes in it).
 inline std::vector<std::uint8_t> DamagedJpeg(std::vector<std::uint8_t> jpeg) {
     std::size_t scan = 0;

@@ -81,12 +81,12 @@ int DataManager::GetRecordAI(int level, Result result) const {
 }
 void DataManager::AddRecordAI(int level, Result result) {
     const std::string key = RecordAIKey(level, result);
-    StoreInt(key, PlayerPrefs::GetInt(key, 0) + 1);
+    StoreInt(key, Platform::IncrementCount(PlayerPrefs::GetInt(key, 0)));
 }
 int DataManager::GetRecordTwo(int winner) const { return PlayerPrefs::GetInt(RecordTwoKey(winner), 0); }
 void DataManager::AddRecordTwo(int winner) {
     const std::string key = RecordTwoKey(winner);
-    StoreInt(key, PlayerPrefs::GetInt(key, 0) + 1);
+    StoreInt(key, Platform::IncrementCount(PlayerPrefs::GetInt(key, 0)));
 }
 
 std::int64_t DataManager::CurrentTimeStamp() {

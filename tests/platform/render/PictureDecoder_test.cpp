@@ -91,6 +91,7 @@ TEST(PictureDecoder, RefusesPicturesCutDamagedOrDearToDecode) {
     ASSERT_TRUE(PictureDecoder::Check(progressive));
     const auto baseline = EncodePicture(PictureKind::Jpeg, 256, 256, 0xff80c040);
     ASSERT_TRUE(PictureDecoder::Check(baseline));
+    const auto baselinePng = EncodePicture(PictureKind::Png, 64, 64);
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -100,6 +101,9 @@ TEST(PictureDecoder, RefusesPicturesCutDamagedOrDearToDecode) {
         {"jpeg with damaged data", HostilePictures::DamagedJpeg(baseline)},
         {"jpeg of 200 scans", HostilePictures::ManyScanJpeg(256, 256, 200)},
         {"png with 1 MB more data than its rows", HostilePictures::ExtraDataPng(64, 64, 1'000'000)},
+        // libpng inflated every compressed comment before the first pixel: 33 s for 1024 of them
+        // in 7.9 MB.
+        {"png with 3 MB of compressed comments", HostilePictures::CompressedTextPng(baselinePng, 3, 1'000'000)},
         // Its size is there but its header ends before the interlace byte.
         {"png header cut after its size", {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0,    0,    0x0d, 'I', 'H',
                                            'D',  'R', 0,   0,   0,    1,    0,    0,    0, 0xae, 0x42, 0x60, 0x82}},
@@ -110,8 +114,9 @@ TEST(PictureDecoder, RefusesPicturesCutDamagedOrDearToDecode) {
         EXPECT_FALSE(PictureDecoder::Check(c.bytes, {}, &why));
         EXPECT_FALSE(why.empty());
     }
-    // Image data that fits its rows is fine.
+    // Image data that fits its rows is fine, and so is a comment of a normal size.
     EXPECT_TRUE(PictureDecoder::Check(HostilePictures::ExtraDataPng(64, 64, 0)));
+    EXPECT_TRUE(PictureDecoder::Check(HostilePictures::CompressedTextPng(baselinePng, 2, 100'000)));
 }
 
 // Decoded pixels are the picture's own, whichever format, and become a sprite of the same size.

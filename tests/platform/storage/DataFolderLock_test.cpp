@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using Platform::DataFolderLock;
 
 // Two processes on one data folder used to count one of two matches won at once. The folder has
@@ -39,4 +41,13 @@ TEST(DataFolderLock, AFolderThatTakesNoFileIsUnavailableNotHeld) {
     DataFolderLock::Result result = DataFolderLock::Acquire(folder / "missing/deeper");
     EXPECT_EQ(result.outcome, DataFolderLock::Outcome::Unavailable);
     EXPECT_FALSE(result.detail.empty());
+}
+
+// A FIFO in place of the lock file was said to be "cannot open ...: Success".
+TEST(DataFolderLock, AFifoInPlaceOfTheLockIsNamedAsSuch) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / DataFolderLock::FILE_NAME).c_str(), 0644), 0);
+    DataFolderLock::Result result = DataFolderLock::Acquire(folder.Path());
+    EXPECT_EQ(result.outcome, DataFolderLock::Outcome::Unavailable);
+    EXPECT_NE(result.detail.find("not a regular file"), std::string::npos) << result.detail;
 }

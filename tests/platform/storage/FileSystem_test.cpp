@@ -176,6 +176,22 @@ TEST(FileSystem, OwnFilesAreNeverOpenedThroughALinkOrOnAFifo) {
     EXPECT_EQ(FileSystem::OpenOwnFile(temp / "fifo", O_RDWR), -1);
 }
 
+TEST(FileSystem, OwnFoldersReplaceLinksBelowTheRootButNotTheRootItself) {
+    TempFolder temp, outside;
+    std::filesystem::create_directory_symlink(outside.Path(), temp / "root");
+    std::filesystem::create_directories(outside / "elsewhere");
+    ASSERT_TRUE(FileSystem::CreateDirectory(temp / "root/data"));
+    std::filesystem::create_directory_symlink(outside / "elsewhere", temp / "root/data/image");
+    ASSERT_TRUE(FileSystem::CreateOwnDirectory(temp / "root", "data/image"));
+    EXPECT_TRUE(FileSystem::IsSymbolicLink(temp / "root")) << "the root is the player's choice";
+    EXPECT_FALSE(FileSystem::IsSymbolicLink(temp / "root/data/image"));
+    EXPECT_TRUE(std::filesystem::is_directory(temp / "root/data/image"));
+    EXPECT_TRUE(std::filesystem::is_directory(outside / "elsewhere")) << "what the link pointed at stays";
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(temp / "root/plain", "x"));
+    EXPECT_FALSE(FileSystem::CreateOwnDirectory(temp / "root", "plain/sub")) << "a file is in the way";
+    EXPECT_FALSE(FileSystem::CreateOwnDirectory(temp / "root", "../escape"));
+}
+
 TEST(FileSystem, MoveAsideTakesTheFirstNameFreeForTheFileAndItsCompanions) {
     TempFolder temp;
     ASSERT_TRUE(FileSystem::WriteAllTextAtomic(temp / "store", "damaged"));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -385,6 +387,24 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeWrittenIsReadAndSavesFailWithTheCause) 
          [](const TempFolder& t) {
              Platform::FileSystem::Delete(t / "prefs.sqlite-wal");
              Platform::FileSystem::Delete(t / "prefs.sqlite-shm");
+         },
+         "cannot be made"},
+        // No file may grow, as on a full disk (the signal that would end the test is ignored):
+        // the journal files fail with an I/O error, and the stored values used not to be read.
+        {"full disk",
+         [](const TempFolder&) {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit none{};
+             getrlimit(RLIMIT_FSIZE, &none);
+             none.rlim_cur = 0;
+             return setrlimit(RLIMIT_FSIZE, &none) == 0;
+         },
+         [](const TempFolder&) {
+             rlimit all{};
+             getrlimit(RLIMIT_FSIZE, &all);
+             all.rlim_cur = all.rlim_max;
+             setrlimit(RLIMIT_FSIZE, &all);
+             std::signal(SIGXFSZ, SIG_DFL);
          },
          "cannot be made"},
     };

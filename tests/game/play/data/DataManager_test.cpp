@@ -88,6 +88,13 @@ TEST_F(DataManagerTest, CountersStopAtTheTopOfTheirRange) {
     data.IncreaseNumMatch();
     EXPECT_EQ(data.GetNumWinAI(), std::numeric_limits<int>::max());
     EXPECT_EQ(data.GetNumMatch(), std::numeric_limits<int>::max());
+    // The kept record the STATS popup shows, one key per level and result, and per side.
+    PlayerPrefs::SetInt("RECORD_AI_1_WIN", std::numeric_limits<int>::max());
+    PlayerPrefs::SetInt("RECORD_TWO_DRAW", std::numeric_limits<int>::max());
+    data.AddRecordAI(1, DataManager::Result::Win);
+    data.AddRecordTwo(0);
+    EXPECT_EQ(data.GetRecordAI(1, DataManager::Result::Win), std::numeric_limits<int>::max());
+    EXPECT_EQ(data.GetRecordTwo(0), std::numeric_limits<int>::max());
 }
 
 TEST_F(DataManagerTest, AFlagIsSetOnlyWhenItHoldsExactlyOne) {
