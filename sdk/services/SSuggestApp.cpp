@@ -97,12 +97,15 @@ Platform::PictureCache& SSuggestApp::Pictures() const {
 }
 
 void SSuggestApp::CreateDefaultFolders() {
-    // The game's own folders: a link in place of one would send the downloads out of the data folder.
-    for (const char* folder : {"data/config", "data/image", "data/video", "data/gif"})
-        Platform::FileSystem::CreateOwnDirectory(Platform::Paths::PersistentDataPath(), folder);
+    for (const std::string& folder : {ConfigPath(), ImagePath(), VideoPath(), GifPath()}) CheckAndCreateFolder(folder);
 }
 
 bool SSuggestApp::CheckAndCreateFolder(const std::string& folderPath) {
+    // Below the data folder the folders are the game's own: a link in place of one would send the
+    // downloads out of it.
+    const std::string root = Platform::Paths::PersistentDataPath();
+    if (!root.empty() && folderPath.starts_with(root + "/"))
+        return Platform::FileSystem::CreateOwnDirectory(root, folderPath.substr(root.size() + 1));
     return Platform::FileSystem::CreateDirectory(folderPath);
 }
 

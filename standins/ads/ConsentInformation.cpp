@@ -45,7 +45,9 @@ const std::string& Answer(State& state) {
 
 } // namespace
 
-std::string ConsentInformation::StorePath() { return Paths::PersistentDataPath() + "/consent/consent.json"; }
+std::string ConsentInformation::StorePath() {
+    return Paths::PersistentDataPath() + "/" + STORE_FOLDER + "/consent.json";
+}
 
 SdkWorker& ConsentInformation::Worker() {
     State& state = Shared();
@@ -108,7 +110,7 @@ void ConsentInformation::StoreAnswer(const std::string& answer) {
     state.answer = answer;
     if (answer == "accepted" || answer == "declined") state.status = ConsentStatus::Obtained;
     const std::string path = StorePath();
-    FileSystem::CreateOwnDirectory(Paths::PersistentDataPath(), "consent");
+    FileSystem::CreateOwnDirectory(Paths::PersistentDataPath(), STORE_FOLDER);
     if (!FileSystem::WriteAllTextAtomic(path, nlohmann::json{{"answer", answer}}.dump() + "\n"))
         Debug::LogWarning("Stand-in consent SDK: cannot store the answer in " + path);
 }

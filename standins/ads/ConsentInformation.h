@@ -38,8 +38,9 @@ public:
     // --- used by ConsentForm ---
     static void StoreAnswer(const std::string& answer);
     static SdkWorker& Worker();
-    // Where the answer is kept.
+    // Where the answer is kept: a file in STORE_FOLDER, a folder of the game's own in the data folder.
     static std::string StorePath();
+    static constexpr const char* STORE_FOLDER = "consent";
 
     // Stops the consent SDK's thread and forgets what was read (tests). Main thread.
     static void Shutdown();

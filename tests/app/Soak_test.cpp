@@ -42,9 +42,9 @@
 #include "platform/render/Display.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "support/RuntimeReset.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Template.h"
+#include "support/RuntimeReset.h"
 
 namespace fs = std::filesystem;
 

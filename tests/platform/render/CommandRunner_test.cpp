@@ -27,7 +27,8 @@ SurfacePtr GappedPicture() {
             const int at = (x + y) % 64;
             const bool clear = at == 3 || (at >= 8 && at < 23) || (at >= 27 && at < 43) || at >= 50;
             const Uint32 alpha = clear ? 0 : (at % 3 == 0 ? 255 : 40 + 7 * at);
-            Row(s.get(), y)[x] = alpha << 24 | static_cast<Uint32>(x * 4) << 16 | static_cast<Uint32>(y * 5) << 8 | 0x80;
+            Row(s.get(), y)[x] =
+                alpha << 24 | static_cast<Uint32>(x * 4) << 16 | static_cast<Uint32>(y * 5) << 8 | 0x80;
         }
     }
     return s;
