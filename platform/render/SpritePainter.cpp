@@ -57,8 +57,24 @@ void SpritePainter::CopyStretched(const Sprite& sprite, const SDL_Rect& src, con
         CopyScaled(sprite, src, dst, colour, opaque);
         return;
     }
+    Submit(DrawCommand::Kind::Stretch, sprite, src, w, h, dst, colour, opaque);
+}
+
+bool SpritePainter::IsHuge(const SDL_FRect& dst) const {
+    const float W = static_cast<float>(target.Width()), H = static_cast<float>(target.Height());
+    return dst.x < -W || dst.y < -H || dst.x + dst.w > 2 * W || dst.y + dst.h > 2 * H;
+}
+
+void SpritePainter::CopyScaled(const Sprite& sprite, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color colour,
+                               bool opaque) {
+    if (Empty(dst) || Empty(src)) return;
+    Submit(DrawCommand::Kind::Copy, sprite, src, dst.w, dst.h, dst, colour, opaque);
+}
+
+void SpritePainter::Submit(DrawCommand::Kind kind, const Sprite& sprite, const SDL_Rect& src, int w, int h,
+                           const SDL_Rect& dst, SDL_Color colour, bool opaque) {
     DrawCommand c;
-    c.kind = DrawCommand::Kind::Stretch;
+    c.kind = kind;
     c.colour = colour;
     c.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     c.opaque = opaque;
@@ -74,35 +90,6 @@ void SpritePainter::CopyStretched(const Sprite& sprite, const SDL_Rect& src, con
         c.source = picture->surface.get();
         c.sourceId = picture->id;
         c.src = {0, 0, w, h};
-    }
-    recorder.Submit(std::move(c));
-}
-
-bool SpritePainter::IsHuge(const SDL_FRect& dst) const {
-    const float W = static_cast<float>(target.Width()), H = static_cast<float>(target.Height());
-    return dst.x < -W || dst.y < -H || dst.x + dst.w > 2 * W || dst.y + dst.h > 2 * H;
-}
-
-void SpritePainter::CopyScaled(const Sprite& sprite, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color colour,
-                               bool opaque) {
-    if (Empty(dst) || Empty(src)) return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Copy;
-    c.colour = colour;
-    c.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    c.opaque = opaque;
-    c.dst = dst;
-    c.bounds = dst;
-    if (src.w == dst.w && src.h == dst.h) {
-        c.source = sprite.Surface();
-        c.sourceId = sprite.Serial() << 1;
-        c.src = src;
-    } else {
-        const RenderCache::Cached* picture = cache.ScaledFor(sprite, src, dst.w, dst.h);
-        if (!picture) return;
-        c.source = picture->surface.get();
-        c.sourceId = picture->id;
-        c.src = {0, 0, dst.w, dst.h};
     }
     recorder.Submit(std::move(c));
 }

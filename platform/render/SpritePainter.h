@@ -36,6 +36,10 @@ private:
     // More than the screen's own size past an edge of it.
     bool IsHuge(const SDL_FRect& dst) const;
     void CopyScaled(const Sprite& sprite, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color colour, bool opaque);
+    // Submits a `kind` command drawing `src` of the sprite, scaled once to `w` x `h` (or as it is
+    // at its own size), to `dst`.
+    void Submit(DrawCommand::Kind kind, const Sprite& sprite, const SDL_Rect& src, int w, int h, const SDL_Rect& dst,
+                SDL_Color colour, bool opaque);
     void CopyHuge(const Sprite& sprite, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color colour, bool opaque);
 
     const RenderTarget& target;
